@@ -1,0 +1,26 @@
+#include "engine/core/log.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The game logs an escaped exception and goes on. A test fails, unless it said that it expects one.
+class FailOnEscapedException : public testing::EmptyTestEventListener {
+    static int unwatched() { return engine::log::escapedExceptionCount() - LogCapture::exceptionsSeen; }
+
+    void OnTestStart(const testing::TestInfo&) override { before_ = unwatched(); }
+    void OnTestEnd(const testing::TestInfo&) override {
+        EXPECT_EQ(unwatched(), before_) << "An exception escaped from a callback";
+    }
+
+    int before_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FailOnEscapedException);
+    return RUN_ALL_TESTS();
+}
