@@ -1,0 +1,98 @@
+// Collects a frame's triangles, in order, into as few draw calls as their textures and materials allow.
+// It knows no GL, drops what is out of view, and stops allocating once it has seen its largest frame.
+#pragma once
+
+#include "engine/render/material.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+struct Sprite;
+
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Color color;
+};
+
+// Corners in order round the quad: lower left, upper left, upper right, lower right.
+using Quad = std::array<Vertex, 4>;
+
+Quad makeQuad(const Rect& rect, const Rect& uv, Color color);
+
+// What a piece of drawing has to do with the sprite masks.
+enum class Masking : std::uint8_t { None, Inside, Outside, Write, Erase };
+
+class Batcher {
+public:
+    // For whatever draws. Positions are in its node's space.
+
+    void quad(const Texture& texture, const Quad& corners);
+    void quad(const Texture& texture, const Rect& rect, const Rect& uv, Color color);
+    void triangles(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    // Holds until the next setSpace. The effects need to know the sprite that they work on.
+    void setMaterial(const Material& material, const Sprite& sprite);
+
+    // For the canvas and the renderer.
+
+    // Maps what follows into the world, fades it by `opacity`, and goes back to the normal material.
+    void setSpace(const Affine& toWorld, float opacity = 1);
+    // Shows only what lies in this part of the world, until the next call.
+    void setClip(const Rect& clip);
+    void setMasking(Masking masking);
+    // Forgets everything and starts on a camera that sees `view` of the world.
+    void begin(const Rect& view);
+    const Rect& view() const { return view_; }
+
+    struct PackedVertex {
+        Vec2 position; // in the world
+        Vec2 uv;
+        std::array<std::uint8_t, 4> color; // premultiplied; alpha 0 adds light
+    };
+
+    // An effect material, with what its shader must know of the sprite.
+    struct Effect {
+        Material material;
+        Rect uv;
+        Vec2 size;
+    };
+
+    struct Batch {
+        const Texture* texture;
+        int effect; // in effects(), or kNoEffect
+        Masking masking;
+        Rect clip;
+        int firstIndex;
+        int indexCount;
+    };
+    static constexpr int kNoEffect = -1;
+
+    const std::vector<PackedVertex>& vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    const std::vector<Effect>& effects() const { return effects_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+
+private:
+    void append(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    Batch& batchFor(const Texture& texture);
+
+    Rect view_;
+    Rect clip_;
+    Affine toWorld_;
+    float opacity_ = 1;
+    bool additive_ = false;
+    int effect_ = kNoEffect;
+    Masking masking_ = Masking::None;
+
+    std::vector<PackedVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<Effect> effects_;
+    std::vector<Batch> batches_;
+};
+
+} // namespace engine

@@ -1,0 +1,31 @@
+// How a picture is put on the screen. The default is plain alpha blending, and the effects combine.
+// Normal and additive drawing share a batch; each of the other effects costs a draw call.
+#pragma once
+
+#include "engine/core/color.h"
+
+namespace engine {
+
+struct Material {
+    // Adds light instead of covering what is behind.
+    bool additive = false;
+    // A flat colour laid over the picture's shape; its alpha is how much of it shows.
+    Color flash = kClear;
+    // A rim round the picture's shape, this many of the sprite's units wide.
+    Color outlineColor = kWhite;
+    float outlineWidth = 0;
+    // The picture slides within its frame and wraps round: by `scroll`, plus `scrollSpeed` each second.
+    // Both are fractions of the picture.
+    Vec2 scroll;
+    Vec2 scrollSpeed;
+    // Holes with glowing edges eat the picture: whole at 0, gone at 1.
+    float burn = 0;
+    Color burnColor = Color::rgb(0xff8a2a);
+
+    friend bool operator==(const Material&, const Material&) = default;
+};
+
+inline const Material kNormal{};
+inline const Material kAdditive{.additive = true};
+
+} // namespace engine
