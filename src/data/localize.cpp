@@ -1,0 +1,153 @@
+#include "data/localize.h"
+
+#include "data/localize_data.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace L {
+namespace {
+
+using Dictionary = LocalizeDataMana::Dictionary;
+
+E deviceNum = E::None;
+E currentNum = E::None;
+LocalizeDataMana localizeDataMana;
+Dictionary MainDict;
+Dictionary ButtonDict;
+Dictionary ItemDict;
+const std::string kNoText;
+
+void switchTo(E language) {
+    currentNum = language;
+    localizeDataMana.ReInit(currentNum, MainDict, ButtonDict, ItemDict);
+}
+
+const std::string& textOrEmpty(const Dictionary& dictionary, std::string_view kind, std::string_view key) {
+    if (const auto entry = dictionary.find(key); entry != dictionary.end()) return *entry->second;
+    if (currentNum != E::None) engine::log::noteMissing(kind, key);
+    return kNoText;
+}
+
+} // namespace
+
+void start(LocalizeDataMana tables, E language, E deviceLanguage) {
+    localizeDataMana = std::move(tables);
+    deviceNum = deviceLanguage;
+    switchTo(language);
+}
+
+void Init(LocalizeDataMana tables) {
+    start(std::move(tables), E::EN, E::EN);
+}
+
+void ChangeLocalize(E language) {
+    switchTo(language);
+}
+
+const std::string& Main(std::string_view Key) {
+    return textOrEmpty(MainDict, "text", Key);
+}
+
+std::string Main(std::string_view Key, const Filler& num1) {
+    return engine::replaceAll(Main(Key), "[0]", num1.text);
+}
+
+std::string Main(std::string_view Key, const Filler& num1, const Filler& num2) {
+    return engine::replaceAll(Main(Key, num1), "[1]", num2.text);
+}
+
+const std::string& Button(std::string_view Key) {
+    return textOrEmpty(ButtonDict, "button text", Key);
+}
+
+const std::string& Item(std::string_view Key) {
+    if (const auto entry = ItemDict.find(Key); entry != ItemDict.end()) return *entry->second;
+    if (currentNum != E::None && engine::log::noteMissing("item text", Key))
+        engine::log::error("Missing item text: " + std::string(Key));
+    static std::set<std::string> standIns;
+    return *standIns.emplace(Key).first;
+}
+
+E GetContry() {
+    return currentNum;
+}
+
+E GetDeviceContry() {
+    return deviceNum;
+}
+
+std::string_view GetContryStr() {
+    return countryCode(currentNum);
+}
+
+std::string_view GetDeviceContryStr() {
+    return countryCode(deviceNum);
+}
+
+std::string_view countryCode(E language) {
+    if (language < E::JA || language > E::DE) return "未設定";
+    return DO_Excel_Localize::kLanguages[static_cast<std::size_t>(language) - 1];
+}
+
+E fromCountryCode(std::string_view code) {
+    const auto& codes = DO_Excel_Localize::kLanguages;
+    const auto found = std::ranges::find(codes, code);
+    return found == codes.end() ? E::None : static_cast<E>(found - codes.begin() + 1);
+}
+
+E fromDeviceLocale(std::string_view locale) {
+    const std::string_view code = locale.substr(0, locale.find_first_of("-_."));
+    if (code == "zh") {
+        const auto has = [locale](std::string_view part) { return locale.find(part) != locale.npos; };
+        const bool traditional = has("Hant") || (!has("Hans") && (has("TW") || has("HK") || has("MO")));
+        return traditional ? E::ZHTW : E::ZHCN;
+    }
+    // French is reached only through the language menu.
+    const E language = fromCountryCode(code);
+    return language == E::None || language == E::FR ? E::EN : language;
+}
+
+const std::string& IcoCoin(int fontNum) {
+    static const std::string tags[] = {"<sprite=1>", "<sprite=0>"};
+    return tags[fontNum != 0];
+}
+
+const std::string& IcoCrystal(int fontNum) {
+    static const std::string tags[] = {"<sprite=3>", "<sprite=2>"};
+    return tags[fontNum != 0];
+}
+
+const std::string& IcoItem(int index) {
+    constexpr int kIcons = 12;
+    constexpr int kUnusedIcon = 6;
+    static const auto tags = [] {
+        std::vector<std::string> all;
+        for (int i = 0; i < kIcons; ++i)
+            all.push_back("<sprite=\"QVREmoji_Item\" index=" + engine::toText(i) + '>');
+        return all;
+    }();
+    const bool known = index > 0 && index < kIcons && index != kUnusedIcon;
+    return tags[known ? static_cast<std::size_t>(index) : 0];
+}
+
+const std::string& IcoMovie() {
+    static const std::string tag = "<sprite=\"QVREmoji_MovieIco\" index=0>";
+    return tag;
+}
+
+const std::vector<int>& TaniA(double t) {
+    static std::vector<int> digits;
+    digits.clear();
+    double rest = std::isfinite(t) && t > 0 ? std::floor(t) : 0;
+    do {
+        digits.push_back(static_cast<int>(std::fmod(rest, 10)));
+        rest = std::floor(rest / 10);
+    } while (rest >= 1);
+    return digits;
+}
+
+} // namespace L
