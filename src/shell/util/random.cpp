@@ -1,0 +1,77 @@
+#include "shell/util/random.h"
+
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "shell/util/arrays.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+
+namespace QVRRandom {
+
+bool chance(float probability) {
+    return engine::random().value() < probability;
+}
+
+float plusMinus(float r) {
+    return chance(r) ? 1.0f : -1.0f;
+}
+
+int plusMinus_int() {
+    return chance(0.5f) ? 1 : -1;
+}
+
+float plusMinus_range_base0(float plusMin, float r) {
+    const float sign = plusMinus();
+    return sign * (plusMin + engine::random().value() * r);
+}
+
+float plusMinus_range_base1(float plusMin, float r) {
+    return 1 + plusMinus_range_base0(plusMin, r);
+}
+
+int RandomRangeBase(int a1, int a2, float start, float end) {
+    const auto span = static_cast<float>(a2 - a1);
+    return engine::random().range(a1 + engine::toInt(span * start), a1 + engine::toInt(span * end));
+}
+
+int GetIDRandomWeightList(std::span<const float> weightList) {
+    const int count = static_cast<int>(weightList.size());
+    float left = engine::random().range(0.0f, QVRArray::Sum(weightList));
+    for (int i = 0; i < count; ++i) {
+        left -= weightList[i];
+        if (left <= 0) return i;
+    }
+    return count - 1;
+}
+
+float GetFixRandom(int seed) {
+    return engine::Random(seed).value();
+}
+
+float ThreadValue() {
+    static engine::Random cRandom(
+        static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    constexpr int kSteps = 1 << 24;
+    return static_cast<float>(cRandom.range(0, kSteps)) / kSteps;
+}
+
+float ThreadRandom(float a, float b) {
+    return engine::lerp(a, b, ThreadValue());
+}
+
+int GetAryRand(std::span<const int> ary, std::span<const int> zyogai) {
+    const std::size_t start = indexIn(ary);
+    for (std::size_t i = 0; i < ary.size(); ++i) {
+        const int candidate = ary[(start + i) % ary.size()];
+        if (!QVRArray::IsEqual_1vsN(candidate, zyogai)) return candidate;
+    }
+    return GetAryRand(ary);
+}
+
+void logTooFewToPickFrom(std::size_t available, std::size_t wanted) {
+    engine::log::error(fmt::format("重複なしで取得不可能 配列数:{} ターゲット数:{}", available, wanted));
+}
+
+} // namespace QVRRandom
