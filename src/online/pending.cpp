@@ -1,0 +1,7 @@
+#include "online/backend/backend_client.h"
+
+bool ZandriMana::isLoggedIn() const {
+    return false;
+}
+void ZandriMana::UpdRunFunc(int, float) {}
+void ZandriMana::SetEvent(std::string_view, int) {}

@@ -1,0 +1,36 @@
+// What the two save records share: a document, and the rule that its file is written at most once for each
+// save and only when something other than a time stamp has changed.
+#pragma once
+
+#include "save/save_value.h"
+
+#include <memory>
+#include <string_view>
+
+namespace engine {
+template <class Result>
+class Task;
+} // namespace engine
+
+class SaveRecord {
+public:
+    SaveRecord(const SaveRecord&) = delete;
+    SaveRecord& operator=(const SaveRecord&) = delete;
+
+protected:
+    using Values = std::vector<SaveTypeWParent*>;
+
+    SaveRecord();
+    ~SaveRecord();
+
+    // Opens the document and reads each group of values, a frame apart. A second call does nothing.
+    engine::Task<void> load(std::string_view path, std::vector<Values> groups);
+    // Throws when the file cannot be written; the next call then writes it, changed again or not.
+    void save(const Values& timeStamps, const Values& values);
+
+    std::unique_ptr<QVRStashMana> stashmana_;
+
+private:
+    bool isLoad_ = false;
+    bool fileIsBehind_ = false;
+};
