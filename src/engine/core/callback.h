@@ -1,6 +1,6 @@
 // A stored callable, made for callbacks:
 // - a call runs a copy, so the callback may replace or clear itself, or destroy its holder;
-// - calling an unset one does nothing and gives a default result;
+// - calling an unset one does nothing and gives a default result (one that returns a reference must be set);
 // - captures of up to 56 bytes are kept in place, with no allocation.
 // Since a copy is called, a callable cannot keep state in itself: `mutable` lambdas are refused.
 #pragma once
@@ -44,7 +44,9 @@ public:
     explicit operator bool() const { return operations_ != nullptr; }
 
     Result operator()(Args... args) const {
-        if (!operations_) return Result();
+        if constexpr (!std::is_reference_v<Result>) {
+            if (!operations_) return Result();
+        }
         const Callback copy(*this);
         return copy.operations_->call(copy.storage_, std::forward<Args>(args)...);
     }

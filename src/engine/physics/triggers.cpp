@@ -40,10 +40,12 @@ void Triggers::remove(Collider& collider) {
 
 // Everything is found before anything is reported, since handlers switch colliders on and off.
 void Triggers::step() {
-    for (auto& shapes : byKind_) std::ranges::for_each(shapes, place);
+    for (auto& shapes : byKind_)
+        std::ranges::for_each(shapes, place);
     entries_.clear();
     for (const auto& shapes : byKind_) {
-        for (const Shape& shape : shapes) findEntries(shape);
+        for (const Shape& shape : shapes)
+            findEntries(shape);
     }
     for (const Entry& entry : entries_) {
         if (!entry.listener->node().activeInTree() || !entry.other->node().activeInTree()) continue;
@@ -86,7 +88,8 @@ bool Triggers::overlap(const Shape& a, const Shape& b) {
 
     using Points = std::array<b2Vec2, Collider::kMostCorners>;
     const auto describe = [](const Shape& shape, Points& points, b2DistanceProxy& proxy) {
-        for (std::size_t i = 0; i < shape.pointCount; ++i) points[i] = {shape.points[i].x, shape.points[i].y};
+        for (std::size_t i = 0; i < shape.pointCount; ++i)
+            points[i] = {shape.points[i].x, shape.points[i].y};
         proxy.Set(points.data(), static_cast<int32>(shape.pointCount), shape.radius);
     };
     Points pointsA;

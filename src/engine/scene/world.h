@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/callback.h"
-#include "engine/scene/scheduler.h"
+#include "engine/scene/node.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +17,7 @@ public:
     World& operator=(const World&) = delete;
     ~World();
 
-    Node& root() { return scheduler_->root(); }
+    Node& root();
 
     // Runs one frame that stands for `elapsedSeconds`.
     void step(double elapsedSeconds = 1.0 / 60);
@@ -28,8 +28,13 @@ public:
 private:
     void runFixedSteps();
 
-    std::unique_ptr<Scheduler> scheduler_;
+    struct Systems;
+    std::unique_ptr<Systems> systems_;
     double fixedTimeOwed_ = 0;
 };
+
+// Asks the app to end in good order once this frame is over.
+void requestQuit();
+bool quitRequested();
 
 } // namespace engine

@@ -42,7 +42,8 @@ void TaskRunner::stop(const Tracked& owner) {
 }
 
 void TaskRunner::stopAll() {
-    for (Strand& strand : strands_) strand.owner = nullptr;
+    for (Strand& strand : strands_)
+        strand.owner = nullptr;
     dropEnded();
 }
 

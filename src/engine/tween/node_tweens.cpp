@@ -40,11 +40,13 @@ Tween swing(Node& node, float degrees, float seconds, int vibrato, Peak peak) {
     const int swings = std::max(toInt(static_cast<float>(vibrato) * seconds), 2);
     const auto curve = [swings, peak](float share) {
         const auto height = [&](int i) {
-            return i < 0 || i >= swings - 1 ? 0 : peak(i, 1 - static_cast<float>(i) / static_cast<float>(swings));
+            return i < 0 || i >= swings - 1 ? 0
+                                            : peak(i, 1 - static_cast<float>(i) / static_cast<float>(swings));
         };
         float time = share * static_cast<float>(swings * (swings + 1)) / 2;
         int i = 0;
-        for (; i < swings - 1 && time > static_cast<float>(i + 1); ++i) time -= static_cast<float>(i + 1);
+        for (; i < swings - 1 && time > static_cast<float>(i + 1); ++i)
+            time -= static_cast<float>(i + 1);
         return lerp(height(i - 1), height(i), eased(Ease::OutQuad, time / static_cast<float>(i + 1)));
     };
     return rotateWhole(node, degrees, seconds).relative().curve(curve);

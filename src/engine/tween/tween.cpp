@@ -110,7 +110,8 @@ Sequence Sequence::insert(float atSeconds, Tween tween) const {
     sequence->duration = std::max(sequence->duration, member->startInSequence + member->totalSeconds());
 
     TweenRecord** link = &sequence->firstMember;
-    while (*link && (*link)->startInSequence <= member->startInSequence) link = &(*link)->nextMember;
+    while (*link && (*link)->startInSequence <= member->startInSequence)
+        link = &(*link)->nextMember;
     member->nextMember = std::exchange(*link, member);
     return *this;
 }

@@ -141,8 +141,8 @@ T unpack(const Channels& channels) {
     }
 }
 
-Tween start(const Tracked& target, const Callback<Channels()>& get, const Callback<void(const Channels&)>& set,
-            const Channels& end, float seconds);
+Tween start(const Tracked& target, const Callback<Channels()>& get,
+            const Callback<void(const Channels&)>& set, const Channels& end, float seconds);
 
 } // namespace detail
 

@@ -34,7 +34,8 @@ bool TweenRecord::targetsAlive() const {
 void TweenRecord::begin() {
     begun = true;
     from = get();
-    for (std::size_t i = 0; relative && i < to.size(); ++i) to[i] += from[i];
+    for (std::size_t i = 0; relative && i < to.size(); ++i)
+        to[i] += from[i];
     if (shortestTurn && !relative) to[0] = from[0] + std::remainder(to[0] - from[0], 360.0);
 }
 
@@ -69,7 +70,8 @@ void TweenRecord::show(float share) {
         backward ? rewindMembers(firstMember, seconds) : playMembers(seconds);
     } else if (set) {
         auto now = to;
-        for (std::size_t i = 0; way != 1 && i < now.size(); ++i) now[i] = from[i] + (to[i] - from[i]) * way;
+        for (std::size_t i = 0; way != 1 && i < now.size(); ++i)
+            now[i] = from[i] + (to[i] - from[i]) * way;
         set(now);
     }
 }
@@ -90,7 +92,8 @@ void TweenRecord::rewindMembers(TweenRecord* member, float seconds) {
 }
 
 TweenPlayer::TweenPlayer() : records_(kReservedTweens) {
-    for (TweenRecord& record : records_) free_.push_back(&record);
+    for (TweenRecord& record : records_)
+        free_.push_back(&record);
     playing_.reserve(kReservedTweens);
     running = this;
 }
@@ -136,7 +139,8 @@ void TweenPlayer::step() {
 }
 
 void TweenPlayer::recycle(TweenRecord& record) {
-    for (TweenRecord* member = record.firstMember; member;) recycle(*std::exchange(member, member->nextMember));
+    for (TweenRecord* member = record.firstMember; member;)
+        recycle(*std::exchange(member, member->nextMember));
     record = {.generation = record.generation + 1};
     free_.push_back(&record);
 }
