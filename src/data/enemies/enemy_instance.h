@@ -1,4 +1,5 @@
-// One enemy of one battle, before it is spawned: its kind, its strength, its random quirks and what it carries.
+// One enemy of one battle, before it is spawned: its kind, its strength, its random quirks and what it
+// carries.
 #pragma once
 
 #include "engine/core/color.h"

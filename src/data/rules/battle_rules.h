@@ -95,7 +95,8 @@ void favourFrailestBoss(std::span<int> counts, std::span<const EnemyBattleData_D
 // The bosses of each wave: two on a run's first stages, else `baseTimes`.
 int AddWaveBaseTimes_LowLVSpecial(int baseTimes, const MapInfoOne_OPD& info);
 // How many kinds the wave bosses are of, with an optional cap. It draws.
-int AddWaveTypeTimes(int WaveBossTimes, int WaveTimes, bool Lv4Ene_WaveBossTimes = false, int lv4EneTimes = 0);
+int AddWaveTypeTimes(int WaveBossTimes, int WaveTimes, bool Lv4Ene_WaveBossTimes = false,
+                     int lv4EneTimes = 0);
 
 // The shortest and longest seconds between shots, and the factor on a shot's time of flight.
 float MapLV_EneAtkMinInterval(float MapLV);

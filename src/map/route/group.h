@@ -41,7 +41,8 @@ public:
     // Its index among the groups of the run.
     int groupNum = 0;
     TENum::MapBonusType mapBonusType = TENum::MapBonusType::Normal;
-    // A warp's target: into a bonus world, the id of the group to build; back, the id of the node to return to.
+    // A warp's target: into a bonus world, the id of the group to build; back, the id of the node to return
+    // to.
     int warpbonus_zahyouMapInfoUID = 0;
     // Null once its bonus world has been discarded.
     WorldTypeMapIcoObjList* worldType = nullptr;

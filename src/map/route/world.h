@@ -13,7 +13,8 @@ class MapInfoOne_OPD;
 class MapSelectIcoButtonOne;
 class MRS_GroupOne_OPD;
 
-// How far the player has come among some nodes. Each is null when there is none; a tie goes to the later node.
+// How far the player has come among some nodes. Each is null when there is none; a tie goes to the later
+// node.
 struct RouteProgress {
     static RouteProgress of(std::span<MapInfoOne_OPD* const> nodes);
 
