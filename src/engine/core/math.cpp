@@ -35,6 +35,11 @@ float shortestTurn(float fromDegrees, float toDegrees) {
     return std::remainder(toDegrees - fromDegrees, 360.0f);
 }
 
+Rect Rect::intersection(const Rect& other) const {
+    return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+            {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+}
+
 Affine Affine::from(Vec2 position, float degrees, Vec2 scale) {
     if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
     const float cosine = std::cos(degrees * kDegreesToRadians);

@@ -62,6 +62,10 @@ struct Rect {
     bool overlaps(const Rect& other) const {
         return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
     }
+    // Inside out when the two do not meet.
+    Rect intersection(const Rect& other) const;
+
+    friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 // A map from one plane to another: where the two unit axes and the origin land.

@@ -34,6 +34,7 @@ public:
 
     void quad(const Texture& texture, const Quad& corners);
     void quad(const Texture& texture, const Rect& rect, const Rect& uv, Color color);
+    // Three indices for each. A triangle that names a vertex which is not there is left out.
     void triangles(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices);
     // Holds until the next setSpace. The effects need to know the sprite that they work on.
     void setMaterial(const Material& material, const Sprite& sprite);
@@ -45,6 +46,8 @@ public:
     // Shows only what lies in this part of the world, until the next call.
     void setClip(const Rect& clip);
     void setMasking(Masking masking);
+    // Forgets the masks written so far.
+    void eraseMasks();
     // Forgets everything and starts on a camera that sees `view` of the world.
     void begin(const Rect& view);
     const Rect& view() const { return view_; }
@@ -60,10 +63,12 @@ public:
         Material material;
         Rect uv;
         Vec2 size;
+
+        friend bool operator==(const Effect&, const Effect&) = default;
     };
 
     struct Batch {
-        const Texture* texture;
+        const Texture* texture; // null when it erases the masks
         int effect; // in effects(), or kNoEffect
         Masking masking;
         Rect clip;
@@ -78,7 +83,7 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
-    void append(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    std::array<std::uint8_t, 4> pack(Color color) const;
     Batch& batchFor(const Texture& texture);
 
     Rect view_;

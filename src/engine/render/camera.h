@@ -25,7 +25,7 @@ public:
     // Unset, it draws over what the cameras before it left. A frame starts black.
     std::optional<Color> clearColor;
 
-    // Called round its drawing, so only in frames that are drawn: the second should undo the first.
+    // Called round its drawing, so only in frames that are drawn: nothing may advance in them.
     Action preRender;
     Action postRender;
 

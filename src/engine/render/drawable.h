@@ -29,6 +29,10 @@ public:
     void onEnable() override;
     void onDisable() override;
 
+    bool isBehind(const Drawable& other) const {
+        return order != other.order ? order < other.order : serial() < other.serial();
+    }
+
     // In no particular order.
     static const std::vector<Drawable*>& live();
 

@@ -26,7 +26,7 @@ public:
     ~Renderer();
 
     // Draws the running world at that many pixels and fills the pending captures.
-    // Pages that have not been drawn for a good while are given back, to be loaded again when needed.
+    // When the pages held grow too many, those long unused are given back, to be loaded again when needed.
     void draw(int width, int height);
     // Draws at the size that suits the window, and shows the frame there.
     void drawToWindow();

@@ -31,6 +31,8 @@ struct Sprite {
 
     // Where it lies when its pivot is at the origin.
     Rect rect() const { return {-size * pivot, size - size * pivot}; }
+    // The texture coordinates of a place in it, given in fractions from the bottom left.
+    Vec2 uvAt(Vec2 place) const { return uv.min + uv.size() * place; }
 };
 
 // The picture "folder/name". Never null: a missing one is a logged error and a visible stand-in.

@@ -3,13 +3,13 @@
 
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprite_fill.h"
 
 namespace engine {
 
 class SpriteRenderer : public Drawable {
 public:
-    enum class Mode { Simple, Sliced, Tiled };
+    using Mode = FillMode;
 
     explicit SpriteRenderer(const Sprite* shown = nullptr, int drawOrder = 0) : sprite(shown) {
         order = drawOrder;

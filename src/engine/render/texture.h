@@ -52,7 +52,7 @@ private:
     mutable unsigned name_ = 0;
     mutable int staleTop_ = 0; // the rows written since the last upload
     mutable int staleBottom_ = 0;
-    mutable double lastDrawn_ = 0;
+    mutable std::int64_t lastDrawn_ = 0;
 };
 
 } // namespace engine

@@ -1,17 +1,15 @@
 // A sprite, or a plain rectangle, that fills its node's rectangle.
 #pragma once
 
-#include "engine/core/callback.h"
 #include "engine/render/material.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprite_fill.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
 
 class Image : public Graphic {
 public:
-    // Sliced and tiled keep the sprite's borders at their size, or shrink them when the rectangle is smaller.
-    enum class Mode { Simple, Sliced, Tiled };
+    using Mode = FillMode;
 
     explicit Image(const Sprite* shown = nullptr, Mode fill = Mode::Simple) : sprite(shown), mode(fill) {}
 
@@ -25,7 +23,7 @@ public:
     Material material;
     // Gives each vertex its colour, from its place in the rectangle (fractions from the bottom left) and the
     // image's own colour.
-    Callback<Color(Vec2 place, Color color)> vertexColor;
+    VertexColor vertexColor;
 
     // Gives the node the sprite's own size.
     void fitNodeToSprite();

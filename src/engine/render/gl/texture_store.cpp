@@ -1,0 +1,122 @@
+#include "engine/render/gl/texture_store.h"
+
+#include "engine/core/assets.h"
+#include "engine/render/png.h"
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+// Pages stay while they fit in this, because loading one again stalls a frame.
+constexpr std::int64_t kPageBudgetPixels = 48 << 20;
+constexpr std::int64_t kFramesUntilUnused = 600;
+// Smaller levels would blend neighbours of an atlas into each other.
+constexpr GLint kSmallestMipLevel = 2;
+
+void setParameter(GLenum name, GLint value) {
+    glTexParameteri(GL_TEXTURE_2D, name, value);
+}
+
+void uploadRgba(int width, int height, const std::uint8_t* pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+} // namespace
+
+TextureStore::TextureStore() {
+    inst = this;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+TextureStore::~TextureStore() {
+    while (!held_.empty())
+        release(*held_.back());
+    inst = nullptr;
+}
+
+void TextureStore::bind(const Texture& texture) {
+    texture.lastDrawn_ = frame_;
+    if (texture.name_ == 0) {
+        create(texture);
+        texture.asset_.empty() ? uploadPixels(texture) : uploadAsset(texture);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, texture.name_);
+        if (texture.staleTop_ < texture.staleBottom_) uploadStaleRows(texture);
+    }
+    texture.staleTop_ = texture.staleBottom_ = 0;
+}
+
+void TextureStore::release(const Texture& texture) {
+    if (texture.name_ == 0) return;
+    glDeleteTextures(1, &texture.name_);
+    texture.name_ = 0;
+    std::erase(held_, &texture);
+}
+
+void TextureStore::copyFramebuffer(Texture& texture, int width, int height) {
+    release(texture);
+    create(texture);
+    texture.width_ = width;
+    texture.height_ = height;
+    texture.pixels_.clear();
+    uploadRgba(width, height, nullptr);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    setParameter(GL_TEXTURE_SWIZZLE_A, GL_ONE);
+}
+
+void TextureStore::endFrame() {
+    ++frame_;
+    std::int64_t pixels = 0;
+    const Texture* oldest = nullptr;
+    for (const Texture* texture : held_) {
+        if (texture->asset_.empty()) continue;
+        pixels += std::int64_t{texture->width_} * texture->height_;
+        if (!oldest || texture->lastDrawn_ < oldest->lastDrawn_) oldest = texture;
+    }
+    if (pixels > kPageBudgetPixels && frame_ - oldest->lastDrawn_ > kFramesUntilUnused) release(*oldest);
+}
+
+void TextureStore::create(const Texture& texture) {
+    glGenTextures(1, &texture.name_);
+    glBindTexture(GL_TEXTURE_2D, texture.name_);
+    setParameter(GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    setParameter(GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    setParameter(GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    held_.push_back(&texture);
+}
+
+// Art is made for the phone's full resolution, so a small window needs the mip levels to look smooth.
+void TextureStore::uploadAsset(const Texture& texture) {
+    auto picture = readPng(assets::path(texture.asset_));
+    if (!picture) {
+        assets::reportMissing(texture.asset_);
+        picture = Picture{1, 1, {255, 0, 255, 255}};
+    }
+    uploadRgba(picture->width, picture->height, picture->pixels.data());
+    setParameter(GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
+    setParameter(GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void TextureStore::uploadPixels(const Texture& texture) {
+    const std::uint8_t* pixels = texture.pixels_.empty() ? nullptr : texture.pixels_.data();
+    if (texture.format_ == Texture::Format::Rgba) {
+        uploadRgba(texture.width_, texture.height_, pixels);
+        return;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width_, texture.height_, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+        setParameter(channel, GL_RED);
+}
+
+void TextureStore::uploadStaleRows(const Texture& texture) {
+    const std::size_t rowBytes = texture.pixels_.size() / static_cast<std::size_t>(texture.height_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.staleTop_, texture.width_,
+                    texture.staleBottom_ - texture.staleTop_,
+                    texture.format_ == Texture::Format::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                    &texture.pixels_[rowBytes * static_cast<std::size_t>(texture.staleTop_)]);
+}
+
+} // namespace engine

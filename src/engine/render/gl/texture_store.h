@@ -1,0 +1,40 @@
+// GL's copies of the textures. It exists only while there is a renderer.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+class TextureStore {
+public:
+    static inline TextureStore* inst = nullptr;
+
+    TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
+    ~TextureStore();
+
+    // Makes it GL's current texture, loading or refreshing it first.
+    void bind(const Texture& texture);
+    void release(const Texture& texture);
+    // Replaces it with the framebuffer that GL reads from now.
+    void copyFramebuffer(Texture& texture, int width, int height);
+    // Gives back the asset page longest unused, while they are over budget.
+    void endFrame();
+
+    int count() const { return static_cast<int>(held_.size()); }
+
+private:
+    void create(const Texture& texture);
+    static void uploadAsset(const Texture& texture);
+    static void uploadPixels(const Texture& texture);
+    static void uploadStaleRows(const Texture& texture);
+
+    std::vector<const Texture*> held_;
+    std::int64_t frame_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/ui/image.h"
+
+#include "engine/scene/node.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Rect fittedRect(const Node& node, Vec2 shape) {
+    const Vec2 size = shape * std::min(node.size().x / shape.x, node.size().y / shape.y);
+    return {-size * node.pivot(), size - size * node.pivot()};
+}
+
+} // namespace
+
+void Image::fitNodeToSprite() {
+    if (sprite) node().setSizeDelta(node().sizeDelta() + sprite->size - node().size());
+}
+
+void Image::draw(Batcher& batcher) {
+    const bool fits = sprite && keepAspect && mode == Mode::Simple;
+    SpriteFill{.sprite = sprite ? *sprite : *whiteSprite(),
+               .rect = fits ? fittedRect(node(), sprite->size) : node().rect(),
+               .color = color,
+               .material = material,
+               .mode = sprite ? mode : Mode::Simple,
+               .borderScale = borderScale,
+               .vertexColor = vertexColor ? &vertexColor : nullptr}
+        .draw(batcher);
+}
+
+} // namespace engine
