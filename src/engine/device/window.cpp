@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 
 #include <SDL.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -34,7 +35,8 @@ public:
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("There is no display to open a window on");
 
         // With no display SDL falls back to a window that nobody can see.
-        if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" &&
+            !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             throw std::runtime_error("There is no display to open a window on");
         }
@@ -63,7 +65,8 @@ SDL_Window* openWindow(const Window::Options& options) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
-    const PixelRect size = options.offscreen ? PixelRect{0, 0, kOffscreenSide, kOffscreenSide} : openingSize();
+    const PixelRect size =
+        options.offscreen ? PixelRect{0, 0, kOffscreenSide, kOffscreenSide} : openingSize();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
@@ -138,8 +141,8 @@ Window::~Window() = default;
 void Window::setIcon(const Picture& icon) {
     // SDL copies the pixels and does not write to them.
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()), icon.width, icon.height,
-                                           32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()), icon.width,
+                                           icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(state_->window.get(), surface);
     SDL_FreeSurface(surface);
 }

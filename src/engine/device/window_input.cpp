@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 
 #include <SDL.h>
+
 #include <utility>
 
 namespace engine {
@@ -33,12 +34,8 @@ void WindowInput::handle(const SDL_Event& event, const Rect& view) {
     switch (event.type) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        handleMouse(event, view);
-        break;
-    case SDL_KEYDOWN:
-        handleKey(event);
-        break;
+    case SDL_MOUSEBUTTONUP: handleMouse(event, view); break;
+    case SDL_KEYDOWN: handleKey(event); break;
     case SDL_TEXTINPUT:
         composing_ = false;
         input::feed::edit(Kind::Insert, event.text.text);
@@ -47,8 +44,7 @@ void WindowInput::handle(const SDL_Event& event, const Rect& view) {
         composing_ = event.edit.text[0] != '\0';
         input::feed::edit(Kind::Compose, event.edit.text);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

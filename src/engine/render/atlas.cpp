@@ -4,8 +4,9 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 
-#include <array>
 #include <fmt/format.h>
+
+#include <array>
 
 namespace engine {
 namespace {
@@ -49,7 +50,8 @@ bool Atlas::addRow(std::string_view row) {
     const auto [pageNumber, x, y, w, h, width, height, pivotX, pivotY, left, bottom, right, top] = numbers;
 
     const int index = toInt(pageNumber);
-    const Texture& page = pages_.try_emplace(index, fmt::format("{}/page_{}.png", folder_, index)).first->second;
+    const Texture& page =
+        pages_.try_emplace(index, fmt::format("{}/page_{}.png", folder_, index)).first->second;
     const Vec2 pageSize(page.width(), page.height());
     sprites_[std::string(fields[0])] = {.texture = &page,
                                         .uv = {Vec2(x, y + h) / pageSize, Vec2(x + w, y) / pageSize},

@@ -34,7 +34,8 @@ void Batcher::quad(const Texture& texture, const Rect& rect, const Rect& uv, Col
     quad(texture, makeQuad(rect, uv, color));
 }
 
-void Batcher::triangles(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+void Batcher::triangles(const Texture& texture, std::span<const Vertex> vertices,
+                        std::span<const int> indices) {
     const std::size_t first = vertices_.size();
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     bool shows = false;
@@ -106,17 +107,21 @@ void Batcher::begin(const Rect& view) {
 
 std::array<std::uint8_t, 4> Batcher::pack(Color color) const {
     const float alpha = clamp01(color.a) * opacity_ * 255;
-    const auto channel = [alpha](float level) { return static_cast<std::uint8_t>(clamp01(level) * alpha + 0.5f); };
+    const auto channel = [alpha](float level) {
+        return static_cast<std::uint8_t>(clamp01(level) * alpha + 0.5f);
+    };
     return {channel(color.r), channel(color.g), channel(color.b), channel(additive_ ? 0 : 1)};
 }
 
 Batcher::Batch& Batcher::batchFor(const Texture& texture) {
     if (!batches_.empty()) {
         Batch& last = batches_.back();
-        if (last.texture == &texture && last.effect == effect_ && last.masking == masking_ && last.clip == clip_)
+        if (last.texture == &texture && last.effect == effect_ && last.masking == masking_ &&
+            last.clip == clip_)
             return last;
     }
-    return batches_.emplace_back(Batch{&texture, effect_, masking_, clip_, static_cast<int>(indices_.size()), 0});
+    return batches_.emplace_back(
+        Batch{&texture, effect_, masking_, clip_, static_cast<int>(indices_.size()), 0});
 }
 
 } // namespace engine

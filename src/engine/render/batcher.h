@@ -69,7 +69,7 @@ public:
 
     struct Batch {
         const Texture* texture; // null when it erases the masks
-        int effect; // in effects(), or kNoEffect
+        int effect;             // in effects(), or kNoEffect
         Masking masking;
         Rect clip;
         int firstIndex;

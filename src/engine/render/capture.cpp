@@ -20,7 +20,8 @@ void Capture::request() {
 }
 
 Sprite Capture::part(const Rect& viewport, Vec2 size) const {
-    return {.texture = &texture_, .uv = {sprite_.uvAt(viewport.min), sprite_.uvAt(viewport.max)}, .size = size};
+    return {
+        .texture = &texture_, .uv = {sprite_.uvAt(viewport.min), sprite_.uvAt(viewport.max)}, .size = size};
 }
 
 bool Capture::anyPending() {

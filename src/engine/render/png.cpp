@@ -1,8 +1,9 @@
 #include "engine/render/png.h"
 
-#include <fstream>
 #include <stb_image.h>
 #include <stb_image_write.h>
+
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -32,8 +33,9 @@ bool writePng(const Picture& picture, const std::string& path) {
     const auto append = [](void* stream, void* bytes, int count) {
         static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), count);
     };
-    const bool encoded = file && stbi_write_png_to_func(append, &file, picture.width, picture.height, kChannels,
-                                                        picture.pixels.data(), picture.width * kChannels) != 0;
+    const bool encoded =
+        file && stbi_write_png_to_func(append, &file, picture.width, picture.height, kChannels,
+                                       picture.pixels.data(), picture.width * kChannels) != 0;
     file.close();
     return encoded && file.good();
 }

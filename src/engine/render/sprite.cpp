@@ -29,7 +29,8 @@ Address locate(std::string_view name) {
 
 // A magenta and black check.
 const Sprite* const& standInFor(std::string_view name) {
-    static const Texture texture(Picture{2, 2, {255, 0, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 0, 255, 255}});
+    static const Texture texture(
+        Picture{2, 2, {255, 0, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 0, 255, 255}});
     static const Sprite sprite{.texture = &texture, .size = Vec2(kStandInSize)};
     static const Sprite* const address = &sprite;
     assets::reportMissing(std::string(kArtFolder).append(name));

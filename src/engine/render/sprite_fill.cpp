@@ -39,10 +39,13 @@ void forEachStrip(const Axis& axis, float borderScale, bool tiled, Visit visit) 
     if (span > 0 && !tiled) visit(middle);
     if (span > 0 && tiled) {
         const float tile = std::max((axis.spriteSize - borders) * borderScale, span / kMostTilesInARow);
-        const auto edge = [&](int i) { return std::min(middle.from + tile * static_cast<float>(i), middle.to); };
+        const auto edge = [&](int i) {
+            return std::min(middle.from + tile * static_cast<float>(i), middle.to);
+        };
         for (int i = 0, tiles = ceilToInt(span / tile); i < tiles; ++i) {
             const float shown = (edge(i + 1) - edge(i)) / tile;
-            visit(Strip{edge(i), edge(i + 1), middle.shareFrom, lerp(middle.shareFrom, middle.shareTo, shown)});
+            visit(
+                Strip{edge(i), edge(i + 1), middle.shareFrom, lerp(middle.shareFrom, middle.shareTo, shown)});
         }
     }
     if (axis.highBorder > 0) visit(Strip{middle.to, axis.to, middle.shareTo, 1});
@@ -53,7 +56,8 @@ void drawPiece(const SpriteFill& fill, Batcher& batcher, const Rect& piece, cons
     Quad corners = makeQuad(piece, uv, fill.color);
     for (Vertex& corner : corners) {
         if (fill.vertexColor)
-            corner.color = (*fill.vertexColor)((corner.position - fill.rect.min) / fill.rect.size(), fill.color);
+            corner.color =
+                (*fill.vertexColor)((corner.position - fill.rect.min) / fill.rect.size(), fill.color);
         corner.position *= fill.mirror;
     }
     batcher.quad(*fill.sprite.texture, corners);

@@ -34,7 +34,8 @@ void walk(const Node& node, const UiInheritance& inherited, const Matters& matte
         if (graphic && graphic->enabled()) visit(*graphic, inherited);
     }
     for (const Node* child : node.children()) {
-        if (child->activeSelf() && !child->get<Canvas>()) walk(*child, withOwnOf(*child, inherited), matters, visit);
+        if (child->activeSelf() && !child->get<Canvas>())
+            walk(*child, withOwnOf(*child, inherited), matters, visit);
     }
 }
 
@@ -47,7 +48,9 @@ bool covers(const Node& node, Vec2 worldPoint) {
 void appendHits(const Canvas& canvas, Vec2 worldPoint, std::vector<Graphic*>& hits) {
     walk(
         canvas.node(), inheritedAt(canvas.node()),
-        [&](const UiInheritance& inherited) { return inherited.blocksTouches && inherited.clip.contains(worldPoint); },
+        [&](const UiInheritance& inherited) {
+            return inherited.blocksTouches && inherited.clip.contains(worldPoint);
+        },
         [&](Graphic& graphic, const UiInheritance&) {
             if (graphic.touchable && covers(graphic.node(), worldPoint)) hits.push_back(&graphic);
         });

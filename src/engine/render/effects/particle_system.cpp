@@ -119,7 +119,8 @@ void ParticleSystem::draw(Batcher& batcher) {
         const Sprite& sprite = spriteAt(style, share);
         const float width = particle.size * valueAt(style.sizeOverLife, share, 1.0f);
         const Affine place = placeOf(particle, style, width / sprite.size.x);
-        Quad quad = makeQuad(sprite.rect(), sprite.uv, particle.color * valueAt(style.colorOverLife, share, kWhite));
+        Quad quad =
+            makeQuad(sprite.rect(), sprite.uv, particle.color * valueAt(style.colorOverLife, share, kWhite));
         for (Vertex& corner : quad)
             corner.position = place.point(corner.position);
         batcher.setMaterial(style.material, sprite);

@@ -10,7 +10,8 @@ namespace engine {
 void RibbonTrail::restart() {
     sinceSnapshot_ = 0;
     spline_.points.clear();
-    if (startPoint && endPoint) spline_.points.assign(static_cast<std::size_t>(std::max(frames, 2)), present());
+    if (startPoint && endPoint)
+        spline_.points.assign(static_cast<std::size_t>(std::max(frames, 2)), present());
 }
 
 void RibbonTrail::onEnable() {
@@ -40,7 +41,8 @@ void RibbonTrail::draw(Batcher& batcher) {
         const float share = static_cast<float>(row) / static_cast<float>(granularity - 1);
         const auto [center, across] = spline_.at(share);
         const Color fade = kWhite.withAlpha(lerp(1, tailOpacity, share));
-        mesh_.addRow(std::array{Vertex{center + across / 2.0f, {0, share}, fade}, Vertex{center, {0.5f, share}, fade},
+        mesh_.addRow(std::array{Vertex{center + across / 2.0f, {0, share}, fade},
+                                Vertex{center, {0.5f, share}, fade},
                                 Vertex{center - across / 2.0f, {1, share}, fade}});
     }
     batcher.setSpace({});

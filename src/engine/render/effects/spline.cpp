@@ -24,7 +24,8 @@ Spline::Point Spline::at(float share) const {
     const float distance = clamp01(share) * distances_.back();
     if (!(distance > 0)) return points.front();
 
-    const auto to = static_cast<std::size_t>(std::ranges::lower_bound(distances_, distance) - distances_.begin());
+    const auto to =
+        static_cast<std::size_t>(std::ranges::lower_bound(distances_, distance) - distances_.begin());
     const float t = (distance - distances_[to - 1]) / (distances_[to] - distances_[to - 1]);
     const Point& a = points[to >= 2 ? to - 2 : 0];
     const Point& b = points[to - 1];

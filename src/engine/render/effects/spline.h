@@ -1,4 +1,5 @@
-// A smooth (Catmull-Rom) curve through control points, each with a normal, that is read by share of its length.
+// A smooth (Catmull-Rom) curve through control points, each with a normal, that is read by share of its
+// length.
 #pragma once
 
 #include "engine/core/math.h"

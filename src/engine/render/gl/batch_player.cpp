@@ -3,6 +3,7 @@
 #include "engine/render/gl/texture_store.h"
 
 #include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <cstddef>
 

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
+
 #include <stdexcept>
 
 namespace engine {
@@ -42,7 +43,8 @@ void Framebuffer::clear(Color color) {
 }
 
 Picture Framebuffer::read() const {
-    Picture picture{width_, height_, std::vector<std::uint8_t>(static_cast<std::size_t>(width_ * height_) * 4)};
+    Picture picture{width_, height_,
+                    std::vector<std::uint8_t>(static_cast<std::size_t>(width_ * height_) * 4)};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, name_);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     // Blending may round the alpha down.

@@ -1,6 +1,7 @@
 #include "engine/render/gl/shaders.h"
 
 #include <GLES3/gl3.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -133,7 +134,8 @@ GLuint buildProgram(unsigned features) {
     const GLuint program = glCreateProgram();
     std::array<char, 512> complaint{};
     for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-        const char* const sources[] = {head.c_str(), stage == GL_VERTEX_SHADER ? kVertexSource : kFragmentSource};
+        const char* const sources[] = {head.c_str(),
+                                       stage == GL_VERTEX_SHADER ? kVertexSource : kFragmentSource};
         const GLuint shader = glCreateShader(stage);
         glShaderSource(shader, 2, sources, nullptr);
         glCompileShader(shader);
@@ -193,9 +195,9 @@ void Shaders::useMask() {
 
 void Shaders::useEffect(const Batcher::Effect& effect) {
     const Material& material = effect.material;
-    const GLuint program = use(kEffect | (material.wraps() ? kWrap : kPlain) |
-                               (material.outlineWidth > 0 ? kOutline : kPlain) |
-                               (material.burn > 0 ? kBurn : kPlain));
+    const GLuint program =
+        use(kEffect | (material.wraps() ? kWrap : kPlain) | (material.outlineWidth > 0 ? kOutline : kPlain) |
+            (material.burn > 0 ? kBurn : kPlain));
     set(program, "frame", effect.uv.min, effect.uv.size());
     set(program, "size", effect.size);
     set(program, "wrap", material.repeat, material.scroll);

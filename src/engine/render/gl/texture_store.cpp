@@ -106,7 +106,8 @@ void TextureStore::uploadPixels(const Texture& texture) {
         uploadRgba(texture.width_, texture.height_, pixels);
         return;
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width_, texture.height_, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width_, texture.height_, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 pixels);
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
         setParameter(channel, GL_RED);
 }
