@@ -3,6 +3,7 @@
 #include "data/localize_data.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "shell/widgets/text_label.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,7 @@ void Init(LocalizeDataMana tables) {
 
 void ChangeLocalize(E language) {
     switchTo(language);
+    GlyphTextCvsW::ChangeLange();
 }
 
 const std::string& Main(std::string_view Key) {

@@ -76,6 +76,10 @@ void Batcher::setMaterial(const Material& material, const Sprite& sprite) {
     effect_ = static_cast<int>(effects_.size()) - 1;
 }
 
+float Batcher::pixelsPerUnit() const {
+    return std::max(length(toWorld_.xAxis), length(toWorld_.yAxis)) * pixelsPerWorldUnit_;
+}
+
 void Batcher::setSpace(const Affine& toWorld, float opacity) {
     toWorld_ = toWorld;
     opacity_ = clamp01(opacity);
@@ -95,7 +99,8 @@ void Batcher::eraseMasks() {
     batches_.push_back({nullptr, kNoEffect, Masking::Erase, view_, static_cast<int>(indices_.size()), 0});
 }
 
-void Batcher::begin(const Rect& view) {
+void Batcher::begin(const Rect& view, float pixelsPerWorldUnit) {
+    pixelsPerWorldUnit_ = pixelsPerWorldUnit;
     view_ = clip_ = view;
     masking_ = Masking::None;
     setSpace({});

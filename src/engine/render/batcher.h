@@ -39,6 +39,9 @@ public:
     // Holds until the next setSpace. The effects need to know the sprite that they work on.
     void setMaterial(const Material& material, const Sprite& sprite);
 
+    // How many pixels of the frame one unit of this space covers, along its longer axis.
+    float pixelsPerUnit() const;
+
     // For the canvas and the renderer.
 
     // Maps what follows into the world, fades it by `opacity`, and goes back to the normal material.
@@ -49,7 +52,7 @@ public:
     // Forgets the masks written so far.
     void eraseMasks();
     // Forgets everything and starts on a camera that sees `view` of the world.
-    void begin(const Rect& view);
+    void begin(const Rect& view, float pixelsPerWorldUnit = 1);
     const Rect& view() const { return view_; }
 
     struct PackedVertex {
@@ -89,6 +92,7 @@ private:
     Rect view_;
     Rect clip_;
     Affine toWorld_;
+    float pixelsPerWorldUnit_ = 1;
     float opacity_ = 1;
     bool additive_ = false;
     int effect_ = kNoEffect;

@@ -9,9 +9,10 @@
 
 namespace engine {
 
-const Batcher& Composer::compose(const Camera& camera) {
+const Batcher& Composer::compose(const Camera& camera, int frameHeight) {
     gather(camera);
-    batcher_.begin(camera.viewRect());
+    const Rect view = camera.viewRect();
+    batcher_.begin(view, static_cast<float>(frameHeight) / view.height());
     anyLaid_ = false;
     for (Drawable* drawable : drawables_) {
         if (drawable->maskInteraction == MaskInteraction::None) {

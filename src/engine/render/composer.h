@@ -1,6 +1,7 @@
 // Turns what a camera sees into batches: sorts the drawables and lays the masks that each one needs.
 #pragma once
 
+#include "engine/device/screen.h"
 #include "engine/render/batcher.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ class SpriteMask;
 class Composer {
 public:
     // The result holds until the next call.
-    const Batcher& compose(const Camera& camera);
+    const Batcher& compose(const Camera& camera, int frameHeight = screen::height());
 
 private:
     void gather(const Camera& camera);

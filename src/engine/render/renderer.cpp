@@ -20,7 +20,7 @@ struct Renderer::State {
     void drawCamera(const Camera& camera) {
         log::guarded(camera.preRender);
         if (camera.clearColor) Framebuffer::clear(*camera.clearColor);
-        const Batcher& batcher = composer.compose(camera);
+        const Batcher& batcher = composer.compose(camera, frame.height());
         statistics.drawCalls += player.play(batcher, {frame.width(), frame.height()});
         statistics.triangles += static_cast<int>(batcher.indices().size() / 3);
         log::guarded(camera.postRender);

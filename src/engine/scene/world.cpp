@@ -48,7 +48,7 @@ void World::step(double elapsedSeconds) {
     auto& [triggers, tweens, tasks, pointer, scheduler] = *systems_;
     clock::beginFrame(elapsedSeconds);
     input::beginFrame();
-    // pointer.dispatch();
+    pointer.dispatch();
     scheduler.startPending();
     runFixedSteps();
     scheduler.run(Phase::Frame);

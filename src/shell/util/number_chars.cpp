@@ -1,6 +1,6 @@
 #include "shell/util/number_chars.h"
 
-#include "engine/text/language.h"
+#include "data/localize.h"
 
 #include <array>
 #include <charconv>
@@ -38,7 +38,7 @@ std::string_view GetCharA_Num_OP(double num, bool x, bool Percent) {
 }
 
 std::string_view GetCharA_Num_Sec(float num) {
-    return compose("", num, engine::text::language() == "ja" ? "秒" : "s");
+    return compose("", num, L::EqualContry(L::E::JA) ? "秒" : "s");
 }
 
 } // namespace QVRExt

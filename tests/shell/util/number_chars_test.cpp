@@ -1,4 +1,5 @@
-#include "engine/text/language.h"
+#include "data/localize.h"
+#include "data/localize_data.h"
 #include "shell/util/number_chars.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,8 @@ TEST(NumberChars, GivesTheWholePartWithItsSignAndMarks) {
 }
 
 TEST(NumberChars, SecondsFollowTheLanguage) {
-    engine::text::setLanguage("ja");
+    L::start({}, L::E::JA, L::E::EN);
     EXPECT_EQ(QVRExt::GetCharA_Num_Sec(3.2f), "3秒");
-    engine::text::setLanguage("en");
+    L::start({}, L::E::KO, L::E::JA);
     EXPECT_EQ(QVRExt::GetCharA_Num_Sec(3.2f), "3s");
 }

@@ -1,0 +1,91 @@
+#include "engine/text/shaping.h"
+
+#include "engine/render/sprite.h"
+#include "engine/text/face.h"
+#include "engine/text/fonts.h"
+
+#include <linebreak.h>
+
+namespace engine::text {
+namespace {
+
+bool isHangul(char32_t codePoint) {
+    return codePoint >= U'가' && codePoint <= U'힣';
+}
+
+bool isControl(const Character& character) {
+    return character.codePoint < ' ';
+}
+
+void findLineBreaks(ShapedText& text) {
+    static std::vector<utf32_t> codePoints;
+    static std::string breaks;
+    [[maybe_unused]] static const bool ready = (init_linebreak(), true);
+
+    codePoints.clear();
+    for (const Character& character : text.characters)
+        codePoints.push_back(character.codePoint);
+    breaks.resize(codePoints.size());
+    set_linebreaks_utf32(codePoints.data(), codePoints.size(), nullptr, breaks.data());
+
+    for (std::size_t i = 0; i + 1 < codePoints.size(); ++i) {
+        const Character& before = text.characters[i];
+        const Character& next = text.characters[i + 1];
+        // The standard lets Korean break between any two syllables, but it reads better by whole words.
+        const bool joined = (before.format.unbreakable && next.format.unbreakable) ||
+                            (isHangul(next.codePoint) && !isBlank(before.codePoint));
+        if (breaks[i] == LINEBREAK_MUSTBREAK) text.extents[i].after = LineBreak::Forced;
+        if (breaks[i] == LINEBREAK_ALLOWBREAK && !joined) text.extents[i].after = LineBreak::Allowed;
+    }
+}
+
+// Shapes as many characters from `first` on as share its face and size, and returns the one after them.
+// Colour does not end a run, so that kerning stays as it is while a text is revealed.
+std::size_t shapeRun(ShapedText& text, std::size_t first, FontWeight weight, std::string_view language) {
+    static std::u32string run;
+    Face& face = faceFor(text.characters[first].codePoint, weight, language);
+    const float size = text.characters[first].format.size;
+
+    run.clear();
+    for (const Character& character : std::span(text.characters).subspan(first)) {
+        if (character.sprite || isControl(character) || character.format.size != size ||
+            &faceFor(character.codePoint, weight, language) != &face)
+            break;
+        run += character.codePoint;
+    }
+    for (const ShapedGlyph& glyph : face.shape(run, language)) {
+        const std::size_t index = first + glyph.character;
+        float& width = text.extents[index].width;
+        if (!isBlank(text.characters[index].codePoint))
+            text.glyphs.push_back({&face, glyph.id, index, glyph.offset * size + Vec2(width, 0)});
+        width += glyph.advance * size;
+    }
+    return first + run.size();
+}
+
+float spriteWidth(const Character& character) {
+    const Vec2 size = character.sprite->size;
+    return (kSpriteHeight * size.x / size.y + 2 * kSpriteGap) * character.format.size;
+}
+
+} // namespace
+
+void ShapedText::set(std::string_view markup, const TextStyle& style, std::string_view language) {
+    parseMarkup(markup, style, characters);
+    glyphs.clear();
+    extents.clear();
+    if (characters.empty()) return;
+
+    for (const Character& character : characters) {
+        const Format& format = character.format;
+        extents.push_back({.width = character.sprite ? spriteWidth(character) : 0,
+                           .spacing = format.spacing + style.characterSpacing / 100 * format.size});
+    }
+    for (std::size_t i = 0; i < characters.size();) {
+        const bool hasGlyph = !characters[i].sprite && !isControl(characters[i]);
+        i = hasGlyph ? shapeRun(*this, i, style.weight, language) : i + 1;
+    }
+    findLineBreaks(*this);
+}
+
+} // namespace engine::text

@@ -1,0 +1,162 @@
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/render/batcher.h"
+#include "engine/scene/node.h"
+#include "engine/text/fonts.h"
+#include "engine/text/language.h"
+#include "engine/text/layout.h"
+#include "engine/ui/label.h"
+#include "support/world_test.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using engine::Align;
+using engine::Label;
+using engine::Vec2;
+
+class LabelTest : public WorldTest {
+protected:
+    Label& make(std::string_view text, Vec2 size = {}) {
+        auto& label = root.addChild("Label").place(engine::anchor::kCenter, {}, size).add<Label>(text);
+        label.style.fontSize = 40;
+        label.style.autoSize = false;
+        return label;
+    }
+
+    float widthOf(std::string_view text) { return make(text).renderedSize().x; }
+
+    // The text with a bar wherever a line of that width ends.
+    static std::string wrapped(std::string_view markup, float width) {
+        engine::text::Layout layout;
+        layout.update(markup, true, {.fontSize = 40, .autoSize = false}, {{}, {width, 0}});
+        std::string text;
+        for (std::size_t i = 0; i < layout.places().size(); ++i) {
+            if (i > 0 && layout.places()[i].y != layout.places()[i - 1].y) text += '|';
+            engine::appendCodePoint(text, layout.text().characters[i].codePoint);
+        }
+        return text;
+    }
+
+    void draw(Label& label, float scale = 1) {
+        batcher.begin({Vec2(-5000), Vec2(5000)});
+        batcher.setSpace(engine::Affine::from({}, 0, Vec2(scale)));
+        label.draw(batcher);
+    }
+
+    engine::Batcher batcher;
+};
+
+TEST_F(LabelTest, WrapsByTheRulesOfEachScript) {
+    EXPECT_EQ(wrapped("one two three", widthOf("one two")), "one two |three");
+    EXPECT_EQ(wrapped("one <nobr>two six</nobr>", widthOf("one two")), "one |two six");
+    EXPECT_EQ(wrapped("剣を守れ。次へ", 160), "剣を守|れ。次へ");
+    EXPECT_EQ(wrapped("검을 지켜라", 170), "검을 |지켜라");
+    EXPECT_EQ(wrapped("a\n\nb", 500), "a\n|\n|b");
+    EXPECT_EQ(wrapped("MMM", 1), "M|M|M");
+}
+
+TEST_F(LabelTest, OneLineFitsAndCentresAlikeInEveryScript) {
+    for (const char* text : {"Sword", "Меч", "Kılıç", "剣", "검", "★ → ×"}) {
+        const Label& label = make(text, {300, 40});
+        EXPECT_FALSE(label.overflows()) << text;
+        EXPECT_NEAR(label.renderedSize().y, 48, 0.01) << text;
+        EXPECT_NEAR(engine::length(label.renderedRect().center()), 0, 0.01) << text;
+    }
+}
+
+TEST_F(LabelTest, AutoSizeShrinksRatherThanCutAWordAndGrowsBack) {
+    const float width = widthOf("Schwertmeister");
+    Label& label = make("Schwertmeister", {width * 0.75f, 400});
+    EXPECT_TRUE(label.overflows());
+
+    label.style.autoSize = true;
+    EXPECT_FALSE(label.overflows());
+    EXPECT_EQ(label.lineCount(), 1);
+    EXPECT_NEAR(label.renderedFontSize(), 30, 0.3);
+    EXPECT_NEAR(label.preferredWidth(), width, 0.01);
+
+    label.style.minFontSize = 35;
+    EXPECT_TRUE(label.overflows());
+    EXPECT_FLOAT_EQ(label.renderedFontSize(), 35);
+
+    label.node().setSizeDelta({label.preferredWidth(), 400});
+    EXPECT_EQ(label.renderedFontSize(), 40);
+}
+
+TEST_F(LabelTest, SpacingAndLineTagsMoveWhatTheySay) {
+    const std::pair<const char*, Vec2> cases[] = {
+        {"剣剣 ", {80, 48}},
+        {"<cspace=0.5em>剣剣", {100, 48}},
+        {"剣<size=50%>剣\n剣", {60, 72}},
+        {"剣\n<size=25%>\n</size>剣", {40, 108}},
+        {"<line-height=25>\n剣", {40, 73}},
+        {"<line-height=50%>剣\n剣", {40, 72}},
+        {"剣\n<indent=10%>剣剣剣剣剣", {180, 144}},
+        {"<line-indent=10%>剣剣剣剣剣剣剣剣剣", {200, 96}},
+    };
+    for (const auto& [markup, size] : cases) {
+        const Vec2 rendered = make(markup, {200, 0}).renderedSize();
+        EXPECT_NEAR(rendered.x, size.x, 0.01) << markup;
+        EXPECT_NEAR(rendered.y, size.y, 0.01) << markup;
+    }
+}
+
+TEST_F(LabelTest, AlignsEachLineWithinTheMargins) {
+    Label& label = make("剣\n<align=\"right\">剣</align>\n剣", {200, 300});
+    label.style.align = Align::Left;
+    label.style.verticalAlign = engine::VerticalAlign::Top;
+    label.style.margins = {10, 20, 30, 0};
+    EXPECT_FLOAT_EQ(label.caretX(0), -90);
+    EXPECT_FLOAT_EQ(label.caretX(2), 30);
+    EXPECT_FLOAT_EQ(label.caretX(4), -90);
+    EXPECT_FLOAT_EQ(label.renderedRect().max.y, 130);
+}
+
+TEST_F(LabelTest, TransparentTextKeepsItsRoomAndKerningButIsNeitherDrawnNorRead) {
+    Label& label = make("A<alpha=#00>VA");
+    EXPECT_EQ(label.renderedSize().x, widthOf("AVA"));
+    EXPECT_LT(widthOf("AVA"), 2 * widthOf("A") + widthOf("V"));
+    EXPECT_EQ(label.plainText(), "A");
+    draw(label);
+    EXPECT_EQ(batcher.vertices().size(), 4U);
+}
+
+TEST_F(LabelTest, FollowsTheLanguageUnlessItHasItsOwn) {
+    const auto glyphOf = [this](Label& label) {
+        draw(label);
+        return batcher.vertices().at(0).uv;
+    };
+    Label& following = make("直");
+    Label& japanese = make("直");
+    japanese.style.language = "ja";
+    const Vec2 before = glyphOf(following);
+
+    engine::text::setLanguage("zh-CN");
+    EXPECT_NE(glyphOf(following), before);
+    EXPECT_EQ(glyphOf(japanese), before);
+    engine::text::setLanguage("en");
+}
+
+TEST_F(LabelTest, AnAnimatedScaleUsesOnlyAFewBitmaps) {
+    Label& label = make("8");
+    std::set<std::pair<float, float>> bitmaps;
+    for (int step = 1; step <= 1000; ++step) {
+        draw(label, static_cast<float>(step) / 100);
+        const Vec2 uv = batcher.vertices().at(0).uv;
+        bitmaps.emplace(uv.x, uv.y);
+    }
+    EXPECT_GT(bitmaps.size(), 3U);
+    EXPECT_LT(bitmaps.size(), 10U);
+}
+
+TEST_F(LabelTest, RecordsACharacterThatNoFaceHas) {
+    EXPECT_TRUE(engine::text::hasAllGlyphs("ğİış 剣 검 ★→×−\n", "ja"));
+    EXPECT_FALSE(engine::text::hasAllGlyphs("a\U0010FFF0", "en"));
+    EXPECT_GT(widthOf("\U0010FFF0"), 0);
+    EXPECT_EQ(std::ranges::count(engine::log::missing(), "glyph:U+10FFF0"), 1);
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#include "data/localize.h"
+#include "data/localize_data.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/text/language.h"
+#include "shell/widgets/text_label.h"
+#include "support/world_test.h"
+
+using TextLabel = WorldTest;
+
+TEST_F(TextLabel, HasAPictureForEveryIconTag) {
+    std::string tags = L::IcoCoin(0) + L::IcoCoin(1) + L::IcoCrystal(0) + L::IcoCrystal(1) + L::IcoMovie();
+    for (int index = 0; index <= 12; ++index)
+        tags += L::IcoItem(index);
+
+    const auto missingBefore = engine::log::missing();
+    EXPECT_EQ(root.add<GlyphTextCvsW>(tags).plainText(), "");
+    EXPECT_EQ(engine::log::missing(), missingBefore);
+}
+
+TEST_F(TextLabel, IsSetInTheLanguageOfTheTexts) {
+    L::start({}, L::E::ZHTW, L::E::EN);
+    GlyphTextCvsW::ChangeLange();
+    EXPECT_EQ(engine::text::language(), "zh-TW");
+}
