@@ -2,6 +2,9 @@
 // the game behaves as for a player.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 struct DebugCheckBox {
     // Never null.
     static DebugCheckBox* const inst;
@@ -40,7 +43,9 @@ struct DebugInspector2 {
 
 namespace DebugInspector {
 
-// Reads every switch from the settings. Call it before the scene is built; a later call does no harm.
+// The keys of all the switches' settings.
+std::vector<std::string_view> settingKeys();
+// Reads every switch from the settings. Call it before the scene is built.
 void InstInit();
 // Logs what this build is, then switches the log off unless isDebugLogALL is on.
 void reportStartUp();

@@ -1,7 +1,10 @@
 #include "online/backend/backend_client.h"
+#include "online/player_ids.h"
 
 bool ZandriMana::isLoggedIn() const {
     return false;
 }
 void ZandriMana::UpdRunFunc(int, float) {}
 void ZandriMana::SetEvent(std::string_view, int) {}
+
+void PlayerIDMana::GetNIDServerRun() {}

@@ -2,9 +2,9 @@
 // map, the level bonuses and the backend.
 #pragma once
 
-#include <string>
+#include "map/start_type.h"
 
-enum class MapSelectSceneStartType;
+#include <string>
 
 namespace PlayDataManaAllMediator {
 

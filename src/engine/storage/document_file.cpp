@@ -1,0 +1,79 @@
+#include "engine/storage/document_file.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/storage/cipher.h"
+#include "engine/storage/files.h"
+
+namespace engine::storage {
+namespace {
+
+constexpr int kSetAsideNumbers = 99999;
+
+Document decode(const std::string& path, std::string_view bytes, const std::string& password) {
+    try {
+        return password.empty() ? Document::parse(bytes) : Document::parse(decrypt(bytes, password));
+    } catch (const NewerFormat& error) {
+        throw NewerFormat("cannot open " + path + ": " + error.what());
+    }
+}
+
+std::optional<Document> decodeIfSound(const std::string& path, std::string_view bytes,
+                                      const std::string& password) {
+    try {
+        return decode(path, bytes, password);
+    } catch (const Damaged& error) {
+        log::warning("cannot open " + path + ": " + error.what());
+        return std::nullopt;
+    }
+}
+
+// The document is in hand by now, so a copy that fails, on a full disk say, need not stop the game.
+void copyIfPossible(const std::string& path, std::string_view bytes) {
+    try {
+        writeFile(path, bytes);
+    } catch (const Error& error) {
+        log::warning(error.what());
+    }
+}
+
+void setAside(const std::string& path, std::string_view bytes) {
+    std::string name;
+    do {
+        name = path + "_b_" + std::to_string(cosmeticRandom().range(0, kSetAsideNumbers));
+    } while (fileExists(name));
+    writeFile(name, bytes);
+    removeFile(path);
+    log::warning("kept the unreadable file as " + name);
+}
+
+} // namespace
+
+Document DocumentFile::read() const {
+    const auto bytes = readFile(path);
+    return bytes ? decode(path, *bytes, password) : Document();
+}
+
+void DocumentFile::write(const Document& document) const {
+    const std::string plain = document.serialize();
+    writeFile(path, password.empty() ? plain : encrypt(plain, password));
+}
+
+Document DocumentFile::openOrRecover() const {
+    const auto bytes = readFile(path);
+    if (!bytes) return {};
+    if (auto document = decodeIfSound(path, *bytes, password)) {
+        copyIfPossible(backupPath(), *bytes);
+        return std::move(*document);
+    }
+    if (const auto backup = readFile(backupPath())) {
+        if (auto document = decodeIfSound(backupPath(), *backup, password)) {
+            copyIfPossible(path, *backup);
+            return std::move(*document);
+        }
+    }
+    setAside(path, *bytes);
+    return {};
+}
+
+} // namespace engine::storage

@@ -1,0 +1,23 @@
+// What can go wrong with stored data. No message ever holds a password or stored contents.
+#pragma once
+
+#include <stdexcept>
+
+namespace engine::storage {
+
+// The base of the others, and by itself a failed file operation or a value of an unexpected type.
+struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The bytes are not what was written, or were written with another password.
+struct Damaged : Error {
+    using Error::Error;
+};
+
+// The bytes are sound, but a later version of the program wrote them.
+struct NewerFormat : Error {
+    using Error::Error;
+};
+
+} // namespace engine::storage

@@ -1,0 +1,123 @@
+#include "save/save_scheduler.h"
+
+#include "engine/core/log.h"
+#include "engine/storage/errors.h"
+#include "engine/task/task.h"
+#include "save/main_record.h"
+#include "save/second_record.h"
+#include "shell/loop/update_loop.h"
+
+namespace DataVIroSaveMana {
+namespace {
+
+constexpr float kRetrySeconds = 5;
+
+// One record, and the requests to save it.
+template <class Record>
+class Schedule {
+public:
+    engine::Task<> load() {
+        auto record = std::make_unique<Record>();
+        co_await record->Load();
+        record_ = std::move(record);
+        Record::inst = record_.get();
+    }
+
+    void unload() {
+        Record::inst = nullptr;
+        Record::isStopSave = false;
+        *this = {};
+    }
+
+    void request(DataSaveType type, float slowTime) {
+        slowTime_ = slowTime;
+        (type == DataSaveType::Slow ? slowPending_ : afterFramePending_) = true;
+        if (type == DataSaveType::Fast) save();
+    }
+
+    void advance(float dt) {
+        sinceSave_ += dt;
+        if ((slowPending_ && sinceSave_ > slowTime_) || (failed_ && sinceSave_ > kRetrySeconds)) save();
+    }
+
+    void endFrame() {
+        if (afterFramePending_) save();
+    }
+
+    void flush() {
+        if (afterFramePending_ || slowPending_ || failed_) save();
+    }
+
+private:
+    void save() {
+        if (!record_) return;
+        afterFramePending_ = slowPending_ = failed_ = false;
+        sinceSave_ = 0;
+        try {
+            record_->Save();
+        } catch (const engine::storage::Error& error) {
+            engine::log::error(std::string("The game could not be saved: ") + error.what());
+            failed_ = true;
+        }
+    }
+
+    std::unique_ptr<Record> record_;
+    bool afterFramePending_ = false;
+    bool slowPending_ = false;
+    bool failed_ = false;
+    float sinceSave_ = 0;
+    float slowTime_ = kSlowSaveSeconds;
+};
+
+Schedule<DataVIro38> mainRecord;
+Schedule<DataVIro59> secondRecord;
+
+class Ticker : public GeneralUPDOne {
+    void UPD(float dt) override {
+        if (DataVIro38* record = DataVIro38::inst) {
+            record->gameAllStartSumTime.add(dt);
+            record->game1StartSumTime.add(dt);
+        }
+        mainRecord.advance(dt);
+        secondRecord.advance(dt);
+    }
+
+    void LUPD() override {
+        mainRecord.endFrame();
+        secondRecord.endFrame();
+    }
+};
+
+void Init() {
+    static Ticker ticker;
+    GeneralUPDMana::AddUPD(ticker);
+    GeneralUPDMana::AddLUPD(ticker);
+}
+
+} // namespace
+
+void DataSave38(DataSaveType saveType, float slowTime) {
+    mainRecord.request(saveType, slowTime);
+}
+
+void DataSave59(DataSaveType saveType) {
+    secondRecord.request(saveType, kSlowSaveSeconds);
+}
+
+void AppCloseAndDataSaveAllCheck() {
+    mainRecord.flush();
+    secondRecord.flush();
+}
+
+engine::Task<> DataLoad() {
+    co_await mainRecord.load();
+    co_await secondRecord.load();
+    Init();
+}
+
+void unload() {
+    mainRecord.unload();
+    secondRecord.unload();
+}
+
+} // namespace DataVIroSaveMana

@@ -1,0 +1,49 @@
+// The save store: one encrypted document in the data folder, held whole in memory.
+// Only the records and their values use it, and the cloud restore, through GetSetting.
+#pragma once
+
+#include "engine/storage/document_file.h"
+
+class QVRStashMana {
+public:
+    // In the data folder. It holds the password that is made when the setting "save.password" has none,
+    // and must never leave the device.
+    static constexpr std::string_view kPasswordFile = "save-password";
+
+    // The file at `path` in the data folder, under the save password when `isAES`.
+    static engine::storage::DocumentFile GetSetting(std::string_view path, bool isAES);
+
+    // Opens the document, or its backup, or an empty one: see DocumentFile::openOrRecover.
+    explicit QVRStashMana(std::string_view path);
+
+    // The stored value, or `def` when there is none. Throws when the key holds another type.
+    template <class T>
+    T Load(const std::string& key, T def = T()) const {
+        const T* stored = stashFile_.find<T>(key);
+        return stored ? *stored : def;
+    }
+    // Changes only the document in memory.
+    void Save(const std::string& key, engine::storage::Value data) { stashFile_.set(key, std::move(data)); }
+    // Writes the document to its file, or throws.
+    void Sync() const { settings_.write(stashFile_); }
+
+    // The document as plain bytes, and back. Bytes that are no document throw and change nothing.
+    std::string GetRaw() const { return stashFile_.serialize(); }
+    void SetRaw(std::string_view bytes) { stashFile_ = engine::storage::Document::parse(bytes); }
+
+private:
+    engine::storage::DocumentFile settings_;
+    engine::storage::Document stashFile_;
+};
+
+// Key operations on the default document, a plain one that belongs to neither record.
+namespace Stash2Sousa {
+
+inline constexpr std::string_view kPath = "default";
+
+// Whether it holds the key.
+bool fileCheck(const std::string& key);
+// Removes the key if it is there. It never fails.
+void Delete(const std::string& key);
+
+} // namespace Stash2Sousa
