@@ -6,9 +6,11 @@
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -60,11 +62,44 @@ FT_Library rasterizer() {
     return library;
 }
 
+// A stroke turns a hole that is narrower than itself inside out, which leaves a speck where it should close.
+void fillHolesNarrowerThan(FT_Outline& outline, FT_Pos width) {
+    const FT_Orientation solid = FT_Outline_Get_Orientation(&outline);
+    const auto contours = std::exchange(outline.n_contours, 0);
+    outline.n_points = 0;
+    for (int i = 0, first = 0; i < contours; ++i) {
+        const int count = outline.contours[i] + 1 - first;
+        auto last = outline.contours[i];
+        last -= first;
+        FT_Outline contour = outline;
+        contour.n_contours = 1;
+        contour.n_points = count;
+        contour.points += first;
+        contour.tags += first;
+        contour.contours = &last;
+        first += count;
+
+        FT_BBox box{};
+        FT_Outline_Get_CBox(&contour, &box);
+        const bool narrow = std::min(box.xMax - box.xMin, box.yMax - box.yMin) < width;
+        if (narrow && FT_Outline_Get_Orientation(&contour) != solid) continue;
+
+        for (int point = 0; point < count; ++point, ++outline.n_points) {
+            outline.points[outline.n_points] = contour.points[point];
+            outline.tags[outline.n_points] = contour.tags[point];
+        }
+        outline.contours[outline.n_contours++] = outline.n_points - 1;
+    }
+}
+
 void widen(FT_Glyph& glyph, float pixels) {
+    if (glyph->format != FT_GLYPH_FORMAT_OUTLINE) return;
+    const int radius = roundToInt(pixels * kSubpixels);
+    fillHolesNarrowerThan(reinterpret_cast<FT_OutlineGlyph>(glyph)->outline, 2 * radius);
+
     FT_Stroker stroker = nullptr;
     if (FT_Stroker_New(rasterizer(), &stroker) != 0) return;
-    FT_Stroker_Set(stroker, roundToInt(pixels * kSubpixels), FT_STROKER_LINECAP_ROUND,
-                   FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Stroker_Set(stroker, radius, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     FT_Glyph_StrokeBorder(&glyph, stroker, /*inside=*/0, /*destroy=*/1);
     FT_Stroker_Done(stroker);
 }

@@ -78,7 +78,12 @@ void TextField::blur() {
 }
 
 void TextField::onPointerDown() {
+    // In this order, since taking the focus scrolls to the caret.
+    moveCaretToPointer();
     focus();
+}
+
+void TextField::moveCaretToPointer() {
     const Camera* camera = Camera::showing(node().layer());
     if (!camera || !composing_.empty()) return;
 

@@ -49,6 +49,7 @@ public:
     void onPointerDown() override;
 
 private:
+    void moveCaretToPointer();
     void apply(const input::Edit& edit);
     void insert(std::string_view typed);
     void erase(std::size_t index);
