@@ -2,8 +2,16 @@
 
 #include "shell/util/color_utility.h"
 #include "shell/util/rich_text.h"
+#include "shell/util/rope_text.h"
 
 namespace QVRColor {
+namespace {
+
+RopeText& appendColored(RopeText& buffer, std::string_view hex, std::string_view text) {
+    return buffer.Append("<color=#").Append(hex).Append('>').Append(text).Append("</color>");
+}
+
+} // namespace
 
 std::string NoNum(std::string_view s) {
     return StrC::colored("F0706B", s);
@@ -39,6 +47,14 @@ std::string KakurituMapBonus(std::string_view s) {
 
 std::string BossEtcMapBonus(std::string_view s) {
     return StrC::colored(bosstcMapBonusStr, s);
+}
+
+RopeText& BaseMapBonus(RopeText& fs, std::string_view s) {
+    return appendColored(fs, BaseMapBonusStr, s);
+}
+
+RopeText& KakurituMapBonus(RopeText& fs, std::string_view s) {
+    return appendColored(fs, KakurituMapBonusStr, s);
 }
 
 Color setHax(std::string_view hexColor) {

@@ -3,9 +3,12 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "engine/text/style.h"
 
 #include <string>
 #include <string_view>
+
+class RopeText;
 
 namespace QVRColor {
 
@@ -49,6 +52,12 @@ inline constexpr Color c0025005{0, 0.25f, 0, 0.5f};
 
 inline constexpr Color SkillSlotPowerGauge = Color::rgba(0xA3DAFFFF);
 
+// The marks on an item that is new, and on one that is worn.
+inline constexpr engine::TextGradient NewIco_GTX_ColorGradient{Color::rgb(0xFFD300), Color::rgb(0xFFD300),
+                                                               Color::rgb(0xFF8800), Color::rgb(0xFF8800)};
+inline constexpr engine::TextGradient EquipMark_GTX_ColorGradient{Color::rgb(0x8ECF8E), Color::rgb(0xEFFF8A),
+                                                                  Color::rgb(0x41BC57), Color::rgb(0x91CF91)};
+
 // For those who write their own tags.
 inline constexpr const char* RedStr = "FF685D";
 inline constexpr const char* BaseMapBonusStr = "FE6";
@@ -70,6 +79,9 @@ std::string Red(std::string_view s);
 std::string BaseMapBonus(std::string_view s);
 std::string KakurituMapBonus(std::string_view s);
 std::string BossEtcMapBonus(std::string_view s);
+// These append to `fs`, and so allocate nothing.
+RopeText& BaseMapBonus(RopeText& fs, std::string_view s);
+RopeText& KakurituMapBonus(RopeText& fs, std::string_view s);
 
 // The colour of 3, 6 or 8 hexadecimal digits.
 Color setHax(std::string_view hexColor);

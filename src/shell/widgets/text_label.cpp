@@ -17,8 +17,8 @@ void registerInlineIcons() {
     registerSpriteSheet("", {"icons/coin", "icons/coin", "icons/crystal", "icons/crystal"});
     registerSpriteSheet("QVREmoji_Item",
                         {"inline/cloak", "inline/sword", "inline/broken_ring", "inline/ring",
-                         "inline/blue_ring", "inline/book", "inline/cloak", "inline/upgrade_stone",
-                         "inline/ticket", "icons/gold_crystal", "inline/box_point", "icons/hp"});
+                         "inline/blue_ring", "icons/gold_crystal", "inline/cloak", "inline/upgrade_stone",
+                         "inline/upgrade_stone", "inline/book", "inline/box_point", "inline/ticket"});
     registerSpriteSheet("QVREmoji_MovieIco", {"inline/video"});
 }
 
