@@ -10,6 +10,8 @@
 #include "engine/render/gl/framebuffer.h"
 #include "engine/render/gl/texture_store.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -60,6 +62,10 @@ void Renderer::drawToWindow() {
     draw(std::min(view.width, screen::width()), std::min(view.height, screen::height()));
     state_->frame.copyToWindow(view);
     state_->window.swap();
+}
+
+void Renderer::finish() {
+    glFinish();
 }
 
 Picture Renderer::readFrame() const {

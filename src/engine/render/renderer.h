@@ -31,6 +31,9 @@ public:
     // Draws at the size that suits the window, and shows the frame there.
     void drawToWindow();
 
+    // Waits until GL has really drawn what it was given, for timing.
+    void finish();
+
     // The last frame drawn, opaque.
     Picture readFrame() const;
     const Statistics& statistics() const;

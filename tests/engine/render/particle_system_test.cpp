@@ -1,0 +1,81 @@
+#include "engine/core/random.h"
+#include "engine/render/effects/particle_system.h"
+#include "support/world_test.h"
+
+namespace {
+
+using namespace engine;
+
+using Particles = WorldTest;
+
+TEST_F(Particles, CycleWaitsEmitsAndEndsWithItsLastParticle) {
+    const Random gameRandom = engine::random();
+    auto& system = root.addChild("Effect").add<ParticleSystem>(
+        ParticleStyle{.startDelay = 0.5f, .duration = 1, .burst = 5, .rate = 20, .lifetime = 2});
+    system.play();
+    runSeconds(0.4);
+    EXPECT_TRUE(system.particles().empty());
+    EXPECT_TRUE(system.isPlaying());
+
+    runSeconds(1.6);
+    EXPECT_NEAR(system.particles().size(), 25, 1);
+    runSeconds(1.3);
+    EXPECT_TRUE(system.isPlaying());
+    runSeconds(0.3);
+    EXPECT_FALSE(system.isPlaying());
+    EXPECT_EQ(engine::random(), gameRandom);
+}
+
+TEST_F(Particles, LoopRepeatsItsBurstUpToTheCapUntilStoppedOrSwitchedOff) {
+    auto& system = root.addChild("Effect").add<ParticleSystem>(
+        ParticleStyle{.duration = 1, .looping = true, .burst = 4, .maxParticles = 10, .lifetime = 99});
+    system.playOnEnable = true;
+    runSeconds(1.5);
+    EXPECT_EQ(system.particles().size(), 8U);
+    runSeconds(2);
+    EXPECT_EQ(system.particles().size(), 10U);
+
+    system.stop();
+    system.clear();
+    runSeconds(2);
+    EXPECT_FALSE(system.isPlaying());
+
+    system.emit(3);
+    system.node().setActive(false);
+    EXPECT_FALSE(system.isPlaying());
+}
+
+TEST_F(Particles, EffectPlaysItsChildrenAndGoesOnlyWhenTheyAreDone) {
+    const Handle<Node> effect = root.addChild("Effect");
+    auto& flash = effect->add<ParticleSystem>(ParticleStyle{.burst = 1, .lifetime = 0.1f});
+    auto& smoke = effect->addChild("Smoke").add<ParticleSystem>(ParticleStyle{.burst = 1, .lifetime = 1});
+    flash.destroyWhenDone = true;
+    runSeconds(0.5);
+    ASSERT_TRUE(effect) << "it has not played yet";
+
+    flash.play();
+    smoke.style.startColor = kBlack;
+    runSeconds(0.5);
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(smoke.particles()[0].color, kBlack);
+    runSeconds(0.6);
+    EXPECT_FALSE(effect);
+}
+
+TEST_F(Particles, FallTheSameWayInEitherSpaceUnderATurnedAndScaledNode) {
+    for (const bool worldSpace : {false, true}) {
+        Node& node = root.addChild("Effect");
+        node.setPosition({100, 0});
+        node.setRotation(90);
+        node.setScale(2);
+        auto& system = node.add<ParticleSystem>(ParticleStyle{
+            .worldSpace = worldSpace, .lifetime = 2, .speed = 10, .direction = 90, .gravity = {0, -10}});
+        system.emit(1);
+        runSeconds(1);
+        const Vec2 position = system.particles()[0].position;
+        const Vec2 inWorld = worldSpace ? position : node.toWorld().point(position);
+        EXPECT_LT(length(inWorld - Vec2(80, -10)), 0.5f) << worldSpace;
+    }
+}
+
+} // namespace
