@@ -1,5 +1,5 @@
-// The sound card. Sources are heard for as long as a device lives; there is at most one, and it outlives the
-// world. A headless run makes none, and then no sound is ever decoded.
+// The sound card. Sources are heard for as long as a device lives; there is at most one.
+// A headless run makes none, and then no sound is ever decoded.
 #pragma once
 
 #include <memory>
@@ -29,7 +29,10 @@ public:
     std::vector<float> render(double seconds);
 
 private:
-    std::unique_ptr<Mixer> mixer_;
+    struct Connection;
+
+    std::unique_ptr<Connection> connection_;
+    std::unique_ptr<Mixer> mixer_; // null when there is no sound card
 };
 
 } // namespace engine

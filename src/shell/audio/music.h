@@ -47,15 +47,16 @@ public:
 
 private:
     struct Cue;
+    static constexpr float kLoudest = 0.6f;
 
     static void changeTo(const Cue& cue);
-    static void fadePlayingTo(float relativeVolume);
+    void fadePlayingTo(float relativeVolume);
     // Starts a track on the free source and fades it in.
-    engine::AudioSource& BGMStartFead(const Cue& cue);
+    void BGMStartFead(const Cue& cue);
     std::array<engine::AudioSource*, 2> sources() const { return {sBgm1AS, sBgm2AS}; }
 
     engine::AudioSource* sBgm1AS = nullptr;
     engine::AudioSource* sBgm2AS = nullptr;
-    float maxVolume = 0.6f; // the loudness of the option's level
-    float lastVolume = 0;   // the latest track's own volume, as a share of that
+    float maxVolume = kLoudest; // the loudness of the option's level
+    float lastVolume = 0;       // the latest track's own volume, as a share of that
 };

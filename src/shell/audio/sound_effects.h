@@ -73,8 +73,9 @@ public:
     void onAfterFrame() override;
 
 private:
-    static void PlayOneShot(int ID, const char* ac, float pitch, float volume, float nextPlayTime);
-    static void playSwing(float evenPitch, float oddPitch, bool automatic);
+    // `nextPlayTime` is the cooldown of the id, in seconds.
+    static void PlayOneShot(int ID, const char* ac, float pitch, float volume, float nextPlayTime = 0.06f);
+    static void playSwing(float pitch, bool automatic);
 
     std::unique_ptr<class SoundGate> gate_;
     int kenTimes = 0; // ground and air swings so far, whose pitch alternates

@@ -1,0 +1,14 @@
+# `cmake --install build --prefix DIR`. The folders are fixed: the game looks in ../share/swordward.
+
+foreach(program swordward swordward-service)
+    if(TARGET ${program})
+        install(TARGETS ${program} RUNTIME DESTINATION bin)
+    endif()
+endforeach()
+
+install(DIRECTORY ${built_assets}/art ${built_assets}/music ${built_assets}/sounds
+                  ${asset_sources}/tables ${asset_sources}/text
+        DESTINATION share/swordward)
+install(FILES packaging/swordward.desktop DESTINATION share/applications)
+install(FILES ${asset_sources}/art/icons/window.svg DESTINATION share/icons/hicolor/scalable/apps
+        RENAME swordward.svg)
