@@ -3,6 +3,8 @@
 #include "data/localize_data.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/device/device.h"
+#include "save/options.h"
 #include "shell/widgets/text_label.h"
 
 #include <algorithm>
@@ -27,6 +29,24 @@ void switchTo(E language) {
     localizeDataMana.ReInit(currentNum, MainDict, ButtonDict, ItemDict);
 }
 
+// French is not here: it is reached only through the language menu.
+E fromDevice(engine::device::Language language) {
+    using enum engine::device::Language;
+    switch (language) {
+    case Japanese: return E::JA;
+    case Korean: return E::KO;
+    case Chinese:
+    case ChineseSimplified: return E::ZHCN;
+    case ChineseTraditional: return E::ZHTW;
+    case Spanish: return E::ES;
+    case Indonesian: return E::ID;
+    case Russian: return E::RU;
+    case Turkish: return E::TR;
+    case German: return E::DE;
+    default: return E::EN;
+    }
+}
+
 const std::string& textOrEmpty(const Dictionary& dictionary, std::string_view kind, std::string_view key) {
     if (const auto entry = dictionary.find(key); entry != dictionary.end()) return *entry->second;
     if (currentNum != E::None) engine::log::noteMissing(kind, key);
@@ -42,10 +62,13 @@ void start(LocalizeDataMana tables, E language, E deviceLanguage) {
 }
 
 void Init(LocalizeDataMana tables) {
-    start(std::move(tables), E::EN, E::EN);
+    const E device = fromDevice(engine::device::language());
+    const int chosen = DataVI59W::GetLan();
+    start(std::move(tables), chosen < 0 ? device : static_cast<E>(chosen), device);
 }
 
 void ChangeLocalize(E language) {
+    DataVI59W::SetLen(static_cast<int>(language));
     switchTo(language);
     GlyphTextCvsW::ChangeLange();
 }
@@ -99,18 +122,6 @@ E fromCountryCode(std::string_view code) {
     const auto& codes = DO_Excel_Localize::kLanguages;
     const auto found = std::ranges::find(codes, code);
     return found == codes.end() ? E::None : static_cast<E>(found - codes.begin() + 1);
-}
-
-E fromDeviceLocale(std::string_view locale) {
-    const std::string_view code = locale.substr(0, locale.find_first_of("-_."));
-    if (code == "zh") {
-        const auto has = [locale](std::string_view part) { return locale.find(part) != locale.npos; };
-        const bool traditional = has("Hant") || (!has("Hans") && (has("TW") || has("HK") || has("MO")));
-        return traditional ? E::ZHTW : E::ZHCN;
-    }
-    // French is reached only through the language menu.
-    const E language = fromCountryCode(code);
-    return language == E::None || language == E::FR ? E::EN : language;
 }
 
 const std::string& IcoCoin(int fontNum) {

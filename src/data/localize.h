@@ -51,8 +51,6 @@ std::string_view GetDeviceContryStr();
 std::string_view countryCode(E language);
 // None unless it is one of the eleven codes.
 E fromCountryCode(std::string_view code);
-// The language that a device starts in, from a locale such as "de_AT" or "zh-Hant".
-E fromDeviceLocale(std::string_view locale);
 
 // Whether the language in use is any of these.
 bool EqualContry(std::same_as<E> auto... languages) {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "data/tables/item_table.h"
+#include "engine/core/ordered_map.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -66,4 +66,4 @@ private:
 
 using ItemList = std::vector<const ItemOne*>;
 // What boxes draw from: the records of each box level, in table order.
-using ItemsByBoxLV = std::map<int, ItemList>;
+using ItemsByBoxLV = engine::OrderedMap<int, ItemList>;

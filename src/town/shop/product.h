@@ -16,6 +16,9 @@ struct TownShopProduct {
     static TownShopProduct New(int townID, int productNum, ItemGraphicData::SlotRingType slotRing,
                                double cost, double costAfterSale, bool isOsusume);
 
+    // Rounds down, but not a price that only rounding errors keep below the next coin.
+    static double wholeCoins(double price);
+
     bool IsSale() const { return cost != costAfterSale; }
     bool IsOsusume() const { return isOsusume; }
     // Its heading on the shelf; rings are the others.
