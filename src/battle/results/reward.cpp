@@ -18,7 +18,8 @@ GetKakuteiReward withContentOf(const GetBattleOtherBonus& bonus, GetKakuteiRewar
     } else if (bonus.brokenSlot > 0) {
         reward.slot = SlotRingType::壊れかけリング;
     } else {
-        QVRLog::LogError(bonus.Skill_LV > 0 ? "スキルorアイテムはこの関数では対応できない" : "原因不明のエラー");
+        QVRLog::LogError(bonus.Skill_LV > 0 ? "スキルorアイテムはこの関数では対応できない"
+                                            : "原因不明のエラー");
     }
     return reward;
 }
@@ -38,7 +39,8 @@ void GetKakuteiReward::SetRewardFromGetKakuteiBattle(BoxType box, const ItemOne*
     item = content;
 }
 
-void GetKakuteiReward::SetRewardFromGetKakuteiBattle(BoxType box, bool firstBonus, const GetBattleReward& getBaRe) {
+void GetKakuteiReward::SetRewardFromGetKakuteiBattle(BoxType box, bool firstBonus,
+                                                     const GetBattleReward& getBaRe) {
     boxType = box;
     isFirstBonus = firstBonus;
     if (getBaRe.kakuteiCrystal > 0) {

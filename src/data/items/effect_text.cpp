@@ -81,7 +81,8 @@ bool replace(std::string& text, std::string_view from, std::string_view to) {
 }
 
 // A word is looked up only when the template names it.
-void replaceWord(std::string& text, std::string_view word, std::string_view key, std::string_view after = {}) {
+void replaceWord(std::string& text, std::string_view word, std::string_view key,
+                 std::string_view after = {}) {
     const std::string mark = '[' + std::string(word) + ']';
     if (text.find(mark) != text.npos) replace(text, mark, L::Item(key) + std::string(after));
 }
@@ -149,6 +150,7 @@ std::string effectText(const ItemOne& item, float boostedAttack) {
 
     if (item.Seigen == kLargestOnly) text += '\n' + L::Item("最大値が適用");
     if (item.Seigen == kOneAtATime)
-        text += '\n' + engine::replaceAll(L::Item("は複数防備不可"), "[0]", ItemOne::Seigen1UtypeStr(item.TypeID));
+        text += '\n' +
+                engine::replaceAll(L::Item("は複数防備不可"), "[0]", ItemOne::Seigen1UtypeStr(item.TypeID));
     return text;
 }

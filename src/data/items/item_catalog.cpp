@@ -38,7 +38,8 @@ const ItemOne* drawOrLog(const ItemsByBoxLV& table, int boxLV, std::span<const i
     if (const ItemOne* item = draw(table, boxLV, excluded)) return item;
     const std::string tableNote =
         " dict_BoxLV_List:" + std::to_string(table.size()) + (table.contains(boxLV) ? " True" : " False");
-    QVRLog::LogError("スキルがないLV:" + toText(boxLV) + (excluded.empty() ? tableNote : exclusionNote(excluded)));
+    QVRLog::LogError("スキルがないLV:" + toText(boxLV) +
+                     (excluded.empty() ? tableNote : exclusionNote(excluded)));
     return nullptr;
 }
 
@@ -100,7 +101,8 @@ void ItemDataMana::Init2(const DO_Excel_Item& table) {
 
 const ItemOne* ItemDataMana::GetItem(int id) {
     const ItemOne* item = inst->itemDict_ItemID.valueOr(id, nullptr);
-    if (!item && engine::log::noteMissing("item", toText(id))) QVRLog::LogError("There is no item " + toText(id));
+    if (!item && engine::log::noteMissing("item", toText(id)))
+        QVRLog::LogError("There is no item " + toText(id));
     return item;
 }
 
@@ -115,7 +117,8 @@ const ItemOne* ItemDataMana::GetRandSkill(int boxLV, std::span<const int> zyogai
     return drawOrLog(inst->skillOnlyDict_BoxLV, boxLV, zyogaiList);
 }
 
-const ItemOne* ItemDataMana::GetRandItem(const ItemsByBoxLV& table, int boxLV, std::span<const int> zyogaiList) {
+const ItemOne* ItemDataMana::GetRandItem(const ItemsByBoxLV& table, int boxLV,
+                                         std::span<const int> zyogaiList) {
     return drawOrLog(table, boxLV, zyogaiList);
 }
 
@@ -184,7 +187,8 @@ const ItemList& ItemDataMana::GetHaveSameNameHashSkillList(int NameHash) {
 }
 
 const ItemList& ItemDataMana::GetNotHaveItemListFromList(const ItemList& list) {
-    return refill(notHaveItemList, list, [this](const ItemOne& item) { return !haveItem.IsGetHave(item.ItemID); });
+    return refill(notHaveItemList, list,
+                  [this](const ItemOne& item) { return !haveItem.IsGetHave(item.ItemID); });
 }
 
 int ItemDataMana::GetEqItemTimes(int ItemID) const {
@@ -201,7 +205,8 @@ int ItemDataMana::GetEqItemTimes_UTypeVer(int band, int zyogaiSlot) const {
 }
 
 bool ItemDataMana::IsSigenItem(int band) {
-    return band == ItemIDC::Type足 || band == ItemIDC::Type手 || band == ItemIDC::Typeマント || band == ItemIDC::Type剣;
+    return band == ItemIDC::Type足 || band == ItemIDC::Type手 || band == ItemIDC::Typeマント ||
+           band == ItemIDC::Type剣;
 }
 
 bool ItemDataMana::IsEquipOKItemSeigen(int ItemID, int zyogaiSlot) const {

@@ -86,6 +86,7 @@ const engine::Sprite* otherSprite(Other reward) {
 } // namespace ItemGraphicData
 
 const engine::Sprite* CommonGraphicData::townBuildIco(TownBuilding building) {
-    constexpr const char* kPictures[] = {"icons/shop", "icons/hospital", "icons/blacksmith", "icons/temple", "icons/arena"};
+    constexpr const char* kPictures[] = {"icons/shop", "icons/hospital", "icons/blacksmith", "icons/temple",
+                                         "icons/arena"};
     return engine::sprite(kPictures[static_cast<int>(building)]);
 }

@@ -26,9 +26,9 @@ float upgradeBonus(const BattleStats& stats, int TypeID) {
 } // namespace
 
 SkillDataOne::SkillDataOne(const ItemOne& skill, SkillAction action, float tapTime)
-    : item(&skill), baseSkill(&ItemAkuseDataMana::GetBaseSkill(skill)), intervalSec(skill.Num1),
-      numA_Base{skill.Num2, skill.Num3, skill.Num4, skill.Num5}, isTapSkill(tapTime >= 0),
-      tapSkill_AtkTime(isTapSkill ? tapTime : 0), func(action) {}
+    : item(&skill), baseSkill(&ItemAkuseDataMana::GetBaseSkill(skill)),
+      intervalSec(skill.Num1), numA_Base{skill.Num2, skill.Num3, skill.Num4, skill.Num5},
+      isTapSkill(tapTime >= 0), tapSkill_AtkTime(isTapSkill ? tapTime : 0), func(action) {}
 
 float SkillDataOne::GetAkuseLastATK() const {
     const BattleStats& stats = *GameDataMana::inst;
@@ -44,7 +44,8 @@ void SkillDataOne::SetAkuse() {
 float SkillDataOne::GetBattleIntervalSec(int slotID) const {
     const BattleStats& stats = *GameDataMana::inst;
     const auto slot = static_cast<std::size_t>(slotID);
-    const float slotCut = slot < stats.addSkillTime_s_KobetuList.size() ? stats.addSkillTime_s_KobetuList[slot] : 0;
+    const float slotCut =
+        slot < stats.addSkillTime_s_KobetuList.size() ? stats.addSkillTime_s_KobetuList[slot] : 0;
     return intervalSec * (1 - stats.addSkillTime_s - slotCut);
 }
 
@@ -64,7 +65,8 @@ void SkillDataMana::ManaInit(const ItemDataMana& itemDataMana) {
     inst = this;
     for (const auto& [id, item] : itemDataMana.GetItemDict_ItemID()) {
         if (id >= ItemDataMana::SkillNumberLine && id < ItemDataMana::OtherNumberLine)
-            skillDict_ItemID.try_emplace(id, *item, GetSkillFunc(item->TypeID), GetTapSkillATKTime(item->TypeID));
+            skillDict_ItemID.try_emplace(id, *item, GetSkillFunc(item->TypeID),
+                                         GetTapSkillATKTime(item->TypeID));
     }
 }
 
@@ -78,59 +80,37 @@ SkillDataOne* SkillDataMana::GetSkillDataOne(int skillID) {
 
 SkillAction SkillDataMana::GetSkillFunc(int TypeID) {
     switch (TypeID) {
-    case 250000:
-        return MySkill_KakuseiMana::SkillON_meteoSord;
-    case 250030:
-        return MySkill_KakuseiMana::SkillON_meteoSord_sin;
-    case 250060:
-        return MySkill_KakuseiMana::SkillON_meteoSord_tyou;
-    case 250100:
-        return MySkill_KakuseiMana::SkillON_sordRain;
-    case 250120:
-        return MySkill_KakuseiMana::SkillON_sordRainKai;
-    case 250400:
-        return MySkill_KakuseiMana::SkillON_baria;
-    case 250420:
-        return MySkill_KakuseiMana::SkillON_MapSordShield;
-    case 250700:
-        return MySkill_KakuseiMana::SkillON_RedCrystalPiece;
-    case 250800:
-        return MySkill_KakuseiMana::SkillON_DarkRune;
-    case 250900:
-        return MySkill_KakuseiMana::SkillON_SeireiBook;
-    case 251000:
-        return MySkill_KakuseiMana::SkillON_Lightning;
+    case 250000: return MySkill_KakuseiMana::SkillON_meteoSord;
+    case 250030: return MySkill_KakuseiMana::SkillON_meteoSord_sin;
+    case 250060: return MySkill_KakuseiMana::SkillON_meteoSord_tyou;
+    case 250100: return MySkill_KakuseiMana::SkillON_sordRain;
+    case 250120: return MySkill_KakuseiMana::SkillON_sordRainKai;
+    case 250400: return MySkill_KakuseiMana::SkillON_baria;
+    case 250420: return MySkill_KakuseiMana::SkillON_MapSordShield;
+    case 250700: return MySkill_KakuseiMana::SkillON_RedCrystalPiece;
+    case 250800: return MySkill_KakuseiMana::SkillON_DarkRune;
+    case 250900: return MySkill_KakuseiMana::SkillON_SeireiBook;
+    case 251000: return MySkill_KakuseiMana::SkillON_Lightning;
     case 252300:
     case 252500:
-    case 253500:
-        return MySkill_KakuseiMana::SkillON_knife_direct;
-    case 252400:
-        return MySkill_KakuseiMana::SkillON_knife_split;
-    case 252600:
-        return MySkill_KakuseiMana::SkillON_knife_all;
-    case 253100:
-        return MySkill_KakuseiMana::SkillON_GroundTrap;
-    case 253960:
-        return MySkill_KakuseiMana::SkillON_AkumaBook;
+    case 253500: return MySkill_KakuseiMana::SkillON_knife_direct;
+    case 252400: return MySkill_KakuseiMana::SkillON_knife_split;
+    case 252600: return MySkill_KakuseiMana::SkillON_knife_all;
+    case 253100: return MySkill_KakuseiMana::SkillON_GroundTrap;
+    case 253960: return MySkill_KakuseiMana::SkillON_AkumaBook;
     case 255100:
-    case 255120:
-        return MySkill_KakuseiMana::SkillON_MagicBow_Line;
-    case 255140:
-        return MySkill_KakuseiMana::SkillON_MagicBow_Line_BigSize;
+    case 255120: return MySkill_KakuseiMana::SkillON_MagicBow_Line;
+    case 255140: return MySkill_KakuseiMana::SkillON_MagicBow_Line_BigSize;
     case 255500:
-    case 255520:
-        return MySkill_KakuseiMana::SkillON_MagicBow_Yamanari;
-    case 255600:
-        return MySkill_KakuseiMana::SkillON_MagicBow_Yamanari_Homing;
+    case 255520: return MySkill_KakuseiMana::SkillON_MagicBow_Yamanari;
+    case 255600: return MySkill_KakuseiMana::SkillON_MagicBow_Yamanari_Homing;
     case 257100:
     case 257140:
     case 257180:
     case 257220:
     case 257260:
-    case 257300:
-        return MySkill_KakuseiMana::SkillON_RazerBeam;
-    case 365400:
-        return MySkill_KakuseiMana::SkillON_SpecialBook_SenbonGiri;
+    case 257300: return MySkill_KakuseiMana::SkillON_RazerBeam;
+    case 365400: return MySkill_KakuseiMana::SkillON_SpecialBook_SenbonGiri;
     default: return nullptr;
     }
 }

@@ -110,7 +110,8 @@ void SetItemAkuse(const ItemOne& item, const Slots& entries) {
 }
 
 int GetItemAkuseTimes(AkuseType, const ItemOne& item) {
-    return engine::parseNumber<int>(savedText(saveKey(item, SaveAkuseMakeTimesID), kSkillRollsPlace)).value_or(0);
+    return engine::parseNumber<int>(savedText(saveKey(item, SaveAkuseMakeTimesID), kSkillRollsPlace))
+        .value_or(0);
 }
 
 void SetItemAkuseTimes(AkuseType, const ItemOne& item, int setTimes) {
@@ -150,7 +151,8 @@ const ItemAkuseOne* ItemAkuseOne::GetItemAkuseOne(std::string_view text) {
 }
 
 std::string ItemAkuseOne::MakeAkuseID(AkuseType type, const ItemOne& skill, int LV) {
-    return std::string(ItemAkuseDataMana::GetAkuseTypeIDStr(type)) + ',' + toText(skill.ItemID) + ',' + toText(LV);
+    return std::string(ItemAkuseDataMana::GetAkuseTypeIDStr(type)) + ',' + toText(skill.ItemID) + ',' +
+           toText(LV);
 }
 
 void ItemAkuseOne::clearPool() {
@@ -168,6 +170,6 @@ float ItemAkuseOne::SKILL_GetUpValue() const {
 }
 
 std::string ItemAkuseOne::SKILL_GetNameAndParaStr() const {
-    return targetSkill->GetDisplayName() + ' ' + L::Main("LV") + toText(LV) + "<size=70%>\n" + L::Main("攻撃力") +
-           " +" + toText(engine::roundToInt(SKILL_GetUpValue() * 100)) + '%';
+    return targetSkill->GetDisplayName() + ' ' + L::Main("LV") + toText(LV) + "<size=70%>\n" +
+           L::Main("攻撃力") + " +" + toText(engine::roundToInt(SKILL_GetUpValue() * 100)) + '%';
 }

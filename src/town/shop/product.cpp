@@ -24,7 +24,8 @@ const ItemOne* ringRecord(SlotRingType ring) {
 }
 
 void restoreBoughtPrices(TownShopProduct& product) {
-    const std::string* text = DataVIro38::inst->shopSoldOutDict.value_ChangeNOT().find(product.townIDproductID);
+    const std::string* text =
+        DataVIro38::inst->shopSoldOutDict.value_ChangeNOT().find(product.townIDproductID);
     if (!text) return;
     const auto field = [text](std::string_view name) {
         return engine::parseNumber<double>(QVRStr::GetStrParameter(*text, name).value_or(""));
@@ -71,13 +72,15 @@ bool TownShopProduct::EqualType(const TownShopProduct& other) const {
 }
 
 bool TownShopProduct::IsSoldOut() const {
-    if (slotRing == SlotRingType::リングEX && DataVI38W::GetSkillRingExBuyType() != DataVI38W::kNoExtraRing) return true;
+    if (slotRing == SlotRingType::リングEX && DataVI38W::GetSkillRingExBuyType() != DataVI38W::kNoExtraRing)
+        return true;
     return DataVIro38::inst->shopSoldOutDict.value_ChangeNOT().contains(townIDproductID);
 }
 
 std::string TownShopProduct::soldOutText() const {
     if (slotRing != SlotRingType::壊れかけリング) return {};
-    return "c:" + engine::toText(cost) + ",ca:" + engine::toText(costAfterSale) + (isOsusume ? ",o:1" : ",o:0");
+    return "c:" + engine::toText(cost) + ",ca:" + engine::toText(costAfterSale) +
+           (isOsusume ? ",o:1" : ",o:0");
 }
 
 void TownShopProduct::Buy(std::string_view text) const {
