@@ -1,0 +1,179 @@
+#include "engine/core/random.h"
+#include "engine/storage/cipher.h"
+#include "engine/storage/document_file.h"
+#include "engine/storage/header.h"
+#include "support/faulty_disk.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+using namespace engine::storage;
+
+namespace {
+
+Document numbered(int number) {
+    Document document;
+    document.set("number", number);
+    document.set("filling", std::vector<int>(100, number));
+    return document;
+}
+
+class StorageFile : public testing::Test {
+protected:
+    // The files that were set aside, as their contents.
+    std::vector<std::string> setAside() const {
+        std::vector<std::string> contents;
+        for (const std::string& name : folder.files())
+            if (name.starts_with("saves/main_b_")) contents.push_back(*readFile(folder / name));
+        return contents;
+    }
+
+    std::vector<std::string> damagedFiles() const {
+        file.write(numbered(2));
+        const std::string sound = *readFile(file.path);
+        std::string flipped = sound;
+        flipped[sound.size() / 2] ^= 1;
+        return {"", sound.substr(0, sound.size() - 1), flipped, randomText(500, "SWV\x01\xFE"),
+                encrypt(numbered(2).serialize(), "another password"), encrypt("no document", file.password)};
+    }
+
+    LogCapture log;
+    TempFolder folder;
+    DocumentFile file{folder / "saves/main", "password"};
+};
+
+} // namespace
+
+TEST_F(StorageFile, AWriteSyncsTheBytesBeforeTheRenameAndTheFolderAfterIt) {
+    EXPECT_EQ(file.openOrRecover(), Document());
+    EXPECT_TRUE(folder.files().empty());
+    file.write(numbered(1));
+
+    FaultyDisk disk;
+    file.write(numbered(2));
+    EXPECT_EQ(disk.calls, (std::vector<std::string>{"open", "write", "fsync", "close", "rename", "open", "fsync", "close"}));
+}
+
+TEST_F(StorageFile, FailingEachOperationOfAWriteIsReportedAndLeavesAWholeDocument) {
+    for (const int cause : {EIO, ENOSPC}) {
+        for (int failAt = 0;; ++failAt) {
+            file.write(numbered(1));
+            bool reported = false;
+            bool failed = false;
+            {
+                FaultyDisk disk;
+                disk.failAt = failAt;
+                disk.cause = cause;
+                disk.staysBroken = cause == ENOSPC;
+                disk.longestWrite = 200;
+                try {
+                    file.write(numbered(2));
+                } catch (const Error&) {
+                    reported = true;
+                }
+                failed = disk.hasFailed();
+            }
+            ASSERT_EQ(reported, failed) << failAt;
+            ASSERT_TRUE(file.read() == numbered(2) || (failed && file.read() == numbered(1))) << failAt;
+            ASSERT_EQ(folder.files(), std::vector<std::string>{"saves/main"});
+            if (!failed) break;
+        }
+    }
+}
+
+TEST_F(StorageFile, FailingEachOperationOfARecoveryLosesNothing) {
+    for (const bool hasBackup : {false, true}) {
+        if (hasBackup) DocumentFile{file.backupPath(), file.password}.write(numbered(1));
+        for (int failAt = 0, failed = true; failed; ++failAt) {
+            const std::string damaged = "damaged " + std::to_string(failAt);
+            writeFile(file.path, damaged);
+            {
+                FaultyDisk disk;
+                disk.failAt = failAt;
+                try {
+                    file.openOrRecover();
+                } catch (const Error&) {
+                }
+                failed = disk.hasFailed();
+            }
+            ASSERT_EQ(file.openOrRecover(), hasBackup ? numbered(1) : Document()) << failAt;
+            ASSERT_TRUE(hasBackup || std::ranges::count(setAside(), damaged) > 0) << failAt;
+        }
+    }
+}
+
+TEST_F(StorageFile, KillingASavingProcessLeavesAWholeDocument) {
+    file.write(numbered(0));
+    engine::Random random(1);
+    for (int round = 0; round < 60; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                while (true)
+                    file.write(numbered(*file.openOrRecover().find<int>("number") + 1));
+            } catch (...) {
+                _exit(1);
+            }
+        }
+        usleep(random.range(0, 15000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const Document found = file.read();
+        ASSERT_EQ(found, numbered(*found.find<int>("number")));
+    }
+    EXPECT_NE(file.read(), numbered(0));
+}
+
+TEST_F(StorageFile, ADamagedFileIsReplacedByTheBackupOfTheLastStart) {
+    const auto cases = damagedFiles();
+    file.write(numbered(1));
+    file.openOrRecover();
+    file.write(numbered(2));
+    for (const std::string& damaged : cases) {
+        writeFile(file.path, damaged);
+        EXPECT_EQ(file.openOrRecover(), numbered(1));
+        EXPECT_EQ(file.read(), numbered(1));
+    }
+    EXPECT_TRUE(setAside().empty());
+}
+
+TEST_F(StorageFile, WithNoSoundBackupEachDamagedFileIsKept) {
+    const auto cases = damagedFiles();
+    for (const std::string& damaged : cases) {
+        writeFile(file.path, damaged);
+        engine::cosmeticRandom() = engine::Random(1); // so that the names collide
+        EXPECT_EQ(file.openOrRecover(), Document());
+        EXPECT_FALSE(fileExists(file.path));
+        writeFile(file.backupPath(), "damaged too");
+    }
+    EXPECT_TRUE(std::ranges::is_permutation(setAside(), cases));
+}
+
+TEST_F(StorageFile, ANewerFormatIsRefusedAndLeftUntouched) {
+    file.write(numbered(1));
+    file.openOrRecover();
+    for (const std::string& newer : {Header{"SWSV", 2}.bytes(), encrypt(Header{"SWDC", 2}.bytes(), file.password)}) {
+        writeFile(file.path, newer);
+        EXPECT_THROW(file.openOrRecover(), NewerFormat);
+        EXPECT_EQ(readFile(file.path), newer);
+        EXPECT_EQ(folder.files().size(), 2U);
+    }
+}
+
+TEST_F(StorageFile, AReadErrorDoesNotRollASoundFileBack) {
+    file.write(numbered(1));
+    file.openOrRecover();
+    file.write(numbered(2));
+    FaultyDisk disk;
+    disk.failAt = 1;
+    EXPECT_THROW(file.openOrRecover(), Error);
+    EXPECT_EQ(file.openOrRecover(), numbered(2));
+}
