@@ -1,6 +1,8 @@
 #include "online/app_version.h"
 #include "save/options.h"
 #include "save/play_events.h"
+#include "shell/windows/pop_windows.h"
+#include "shell/windows/pop_windows_layout.h"
 #include "support/save_test.h"
 
 using namespace DataVI38W;
@@ -89,10 +91,15 @@ TEST_F(NewGame, ARunThatTiesTheBestLevelBecomesTheBestRun) {
     }
 }
 
-TEST_F(NewGame, StonesArePaidWithTheBonusAndRounded) {
+TEST_F(NewGame, StonesArePaidWithTheBonusRoundedAndAnnounced) {
+    buildPopWindows(root.addChild("Canvas"));
+    RestartGame(89);
+    EXPECT_FALSE(PopWindowMediator::IsCommonPopWindowOpen());
+
     stats.kyoukasekiKakutokuBairitu_s = 0.2f;
     RestartGame(150);
     EXPECT_EQ(GetOtherItem(ItemEXPType::KyoukaSeki), 16); // 13 × 1.2
+    EXPECT_TRUE(PopWindowMediator::IsCommonPopWindowOpen());
 }
 
 TEST_F(NewGame, GameOversAreCountedAndTakeTurnsAmongFiveTrailKeys) {
