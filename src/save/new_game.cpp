@@ -1,5 +1,6 @@
 // What a fresh game starts with, and what a new run keeps of the last one.
 #include "data/items/item_catalog.h"
+#include "data/items/item_ids.h"
 #include "data/localize.h"
 #include "engine/core/math.h"
 #include "hero/upgrades/upgrade_rules.h"
@@ -11,7 +12,6 @@
 #include "save/save_scheduler.h"
 #include "save/second_record.h"
 #include "shell/util/collections.h"
-#include "data/items/item_ids.h"
 #include "shell/windows/pop_windows.h"
 
 #include <fmt/format.h>
@@ -35,12 +35,16 @@ std::vector<int> startingEquipment() {
 void announceStones(int stones) {
     constexpr int kStoneIcon = 7;
     const std::string stone(L::Item("強化石"));
-    std::string text = fmt::format("<align=\"center\"><size=135%>{}{}x{}!</size>\n\n<size=85%>{}", stone,
-                                   L::IcoItem(kStoneIcon), stones, L::Main("ゲームオーバ時のLVが高いほど獲得できます"));
+    std::string text =
+        fmt::format("<align=\"center\"><size=135%>{}{}x{}!</size>\n\n<size=85%>{}", stone,
+                    L::IcoItem(kStoneIcon), stones, L::Main("ゲームオーバ時のLVが高いほど獲得できます"));
     for (const int exampleLevel : {90, 110, 170})
-        text += fmt::format("\n{}LV...{}x{}", exampleLevel, stone, KyoukasekiMana::GetKyoukaSekiTimes(exampleLevel));
+        text += fmt::format("\n{}LV...{}x{}", exampleLevel, stone,
+                            KyoukasekiMana::GetKyoukaSekiTimes(exampleLevel));
     text += "\n...";
-    PopWindowMediator::StartCommonTitleMesageButton1("", text, "").OP_CloseON(nullptr, true).OP_SetWH(710, 600);
+    PopWindowMediator::StartCommonTitleMesageButton1("", text, "")
+        .OP_CloseON(nullptr, true)
+        .OP_SetWH(710, 600);
 }
 
 void payStones(int level) {

@@ -56,15 +56,28 @@ const std::map<int, Stats> kEffects{
 };
 
 Stats named(const BattleStats& s) {
-    return {{"hp", s.hpm}, {"atk", s.atk}, {"def", s.def}, {"speed", s.speed}, {"size", s.ken_ookisa},
-            {"knock-back", s.enemy_huttobasu}, {"critical", s.critical_s}, {"critical damage", s.criticalATK_s},
+    return {{"hp", s.hpm},
+            {"atk", s.atk},
+            {"def", s.def},
+            {"speed", s.speed},
+            {"size", s.ken_ookisa},
+            {"knock-back", s.enemy_huttobasu},
+            {"critical", s.critical_s},
+            {"critical damage", s.criticalATK_s},
             {"critical charge", s.skilTimeTansyukuFromCritikal_power},
-            {"critical charge chance", s.skilTimeTansyukuFromCritikal_s_MaxOnly}, {"drops", s.addItem_s},
-            {"coins", s.addCoin_s}, {"cooldown", s.addSkillTime_s}, {"awakening wait", s.kakuseiHatudouTime},
-            {"recovery", s.kakusei_kaihukuTimeOnDamage_MaxOnly}, {"recoveries", s.kakusei_kaihukuMaxTimesOnDamage_MaxOnly},
-            {"awakened attack", s.kakusei_atk_s}, {"awakened size", s.ken_ookisa_kakusei},
-            {"awakening length", s.kakuseiZikan100P}, {"awakened cooldown", s.addSkillTime_s_OnKakusei_MaxOnly},
-            {"larger chance", s.kakurituKenOokisa.kakuritu}, {"larger by", s.kakurituKenOokisa.num},
+            {"critical charge chance", s.skilTimeTansyukuFromCritikal_s_MaxOnly},
+            {"drops", s.addItem_s},
+            {"coins", s.addCoin_s},
+            {"cooldown", s.addSkillTime_s},
+            {"awakening wait", s.kakuseiHatudouTime},
+            {"recovery", s.kakusei_kaihukuTimeOnDamage_MaxOnly},
+            {"recoveries", s.kakusei_kaihukuMaxTimesOnDamage_MaxOnly},
+            {"awakened attack", s.kakusei_atk_s},
+            {"awakened size", s.ken_ookisa_kakusei},
+            {"awakening length", s.kakuseiZikan100P},
+            {"awakened cooldown", s.addSkillTime_s_OnKakusei_MaxOnly},
+            {"larger chance", s.kakurituKenOokisa.kakuritu},
+            {"larger by", s.kakurituKenOokisa.num},
             {"invincible", s.mutekiTime_first}};
 }
 
@@ -79,8 +92,10 @@ protected:
             table.param.push_back({.ItemID = type, .TypeID = type, .NameHash = type, .NumA = {20, 3, 5, 7}});
         table.param.push_back({.ItemID = kLargerChargeCharm, .TypeID = 7000, .NumA = {30}});
         table.param.push_back({.ItemID = kCursed, .TypeID = 201, .NumA = {-50, -500}});
-        table.param.push_back({.ItemID = kSlottedSword, .TypeID = 100000, .NameHash = 1, .BLV = 1, .AkuseSlot = 3});
-        table.param.push_back({.ItemID = kMeteor, .TypeID = kMeteor, .NameHash = 2, .NumA = {10, 100}, .BLV = 1});
+        table.param.push_back(
+            {.ItemID = kSlottedSword, .TypeID = 100000, .NameHash = 1, .BLV = 1, .AkuseSlot = 3});
+        table.param.push_back(
+            {.ItemID = kMeteor, .TypeID = kMeteor, .NameHash = 2, .NumA = {10, 100}, .BLV = 1});
         return table;
     }
 
@@ -130,9 +145,17 @@ TEST_F(DerivedStats, UpgradesScaleTheSwordAndTheShadowSwords) {
 }
 
 TEST_F(DerivedStats, LevelBonusesAccumulateFromTheirThresholds) {
-    struct Row { int level, potions, fragments, startLevels, stones; };
-    for (const Row& row : {Row{4, 0, 0, 0, 0}, {9, 5, 0, 0, 0}, {10, 5, 100, 0, 0}, {35, 5, 150, 0, 0}, {65, 7, 200, 5, 200},
-                           {185, 9, 270, 15, 1700}, {250, 9, 270, 25, 3200}, {500, 9, 270, 25, 12200}}) {
+    struct Row {
+        int level, potions, fragments, startLevels, stones;
+    };
+    for (const Row& row : {Row{4, 0, 0, 0, 0},
+                           {9, 5, 0, 0, 0},
+                           {10, 5, 100, 0, 0},
+                           {35, 5, 150, 0, 0},
+                           {65, 7, 200, 5, 200},
+                           {185, 9, 270, 15, 1700},
+                           {250, 9, 270, 25, 3200},
+                           {500, 9, 270, 25, 12200}}) {
         SCOPED_TRACE(row.level);
         reach(row.level);
         EXPECT_EQ(stats.potion, row.potions);
@@ -165,7 +188,8 @@ TEST_F(DerivedStats, WeaponSlotsOfOneSkillAddUpAndReachItsNumbers) {
     const float plainAttack = stats.skillList.at(0).skill->numA[0];
 
     wear({kSlottedSword});
-    EXPECT_FLOAT_EQ(stats.Akuse_KyoukaATKs.valueOr(ItemDataMana::GetSkill(kMeteor), 0), 2 * entry->SKILL_GetUpValue());
+    EXPECT_FLOAT_EQ(stats.Akuse_KyoukaATKs.valueOr(ItemDataMana::GetSkill(kMeteor), 0),
+                    2 * entry->SKILL_GetUpValue());
     EXPECT_GT(stats.skillList.at(0).skill->numA[0], plainAttack);
 }
 

@@ -77,7 +77,8 @@ TEST_F(NewGame, ANewRunLosesOnlyWhatBelongedToTheLast) {
     EXPECT_EQ(mainRecord().game1StartVer.value(), SystemDataInit::AppVerInt);
     EXPECT_LT(mainRecord().game1StartSumTime.value(), 0.1);
     EXPECT_FALSE(IsKiriKaizyo(1));
-    EXPECT_TRUE(mainRecord().specialBunusDict.value().empty() && mainRecord().shopSoldOutDict.value().empty());
+    EXPECT_TRUE(mainRecord().specialBunusDict.value().empty() &&
+                mainRecord().shopSoldOutDict.value().empty());
     EXPECT_TRUE(secondRecord().shopHistoryList.value().empty());
     EXPECT_EQ(DataVI59W::GetShopBrokenRing(), 0);
 }

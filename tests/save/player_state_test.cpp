@@ -70,7 +70,8 @@ TEST_F(PlayerState, EquipmentSlotsUnlockAndShedWhatIsNoLongerOwned) {
     for (const int slot : {2, 3, 4})
         SetEquipItem(slot, kBoots);
     ItemEquipAutoRemove(kBoots);
-    EXPECT_EQ(mainRecord().soubiItemIDA.value_ChangeNOT(), (Ints{kBoots, -1, kBoots, -1, -1, -2, -2, -2, -2, -2, -2, -2}));
+    EXPECT_EQ(mainRecord().soubiItemIDA.value_ChangeNOT(),
+              (Ints{kBoots, -1, kBoots, -1, -1, -2, -2, -2, -2, -2, -2, -2}));
 }
 
 TEST_F(PlayerState, SkillsAreReplacedAndMergedInTheirSlots) {
@@ -111,7 +112,8 @@ TEST_F(PlayerState, RingsOpenSkillSlotsAndLosingThemLocksTheSurplus) {
 
 TEST_F(PlayerState, KindsKeepTheirPlacesInTheSave) {
     std::set<int> places;
-    for (int kind = static_cast<int>(ItemEXPType::Kage2); kind <= static_cast<int>(ItemEXPType::ResetTicket); ++kind)
+    for (int kind = static_cast<int>(ItemEXPType::Kage2); kind <= static_cast<int>(ItemEXPType::ResetTicket);
+         ++kind)
         EXPECT_TRUE(places.insert(GetItemEXPTypeNum(static_cast<ItemEXPType>(kind))).second) << kind;
     EXPECT_EQ(GetItemEXPTypeNum(ItemEXPType::Kyouka_AddStageLV), 29);
     EXPECT_EQ(GetItemEXPTypeNum(ItemEXPType::FirstBook), 21);

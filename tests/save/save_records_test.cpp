@@ -1,7 +1,7 @@
 #include "engine/core/settings.h"
+#include "engine/task/task.h"
 #include "save/save_store.h"
 #include "support/faulty_disk.h"
-#include "engine/task/task.h"
 #include "support/save_test.h"
 
 #include <sys/stat.h>
@@ -16,18 +16,20 @@ namespace {
 using SaveRecords = SaveTest;
 
 auto valuesOf(DataVIro38& r) {
-    return std::tie(r.dataVIro38CreateTime, r.dataVIro38CreateLastServerTime, r.uuid, r.VerList, r.gameOverTiems,
-        r.BeforeParentBestLV, r.gameAllStartSumTime, r.tcrystal, r.crystalGetTimer, r.haveItemDict, r.soubiItemIDA,
-        r.soubiSkillIDA_ParentGame, r.bonusLVDict, r.skillRingA, r.itemAkuseDict, r.crystalExpGold, r.crystalExpSilver,
-        r.otherEXP, r.otherItemTimes, r.parentGameAllHaveItem, r.otherDict, r.kiroku, r.game1StartVer,
-        r.game1StartSumTime, r.hp_s, r.tcoin, r.soubiSkillIDA, r.mapInfo, r.specialBunusDict, r.mapTokuyuDict,
-        r.firstAddLV, r.stageAddLVUP, r.shopSoldOutDict);
+    return std::tie(r.dataVIro38CreateTime, r.dataVIro38CreateLastServerTime, r.uuid, r.VerList,
+                    r.gameOverTiems, r.BeforeParentBestLV, r.gameAllStartSumTime, r.tcrystal,
+                    r.crystalGetTimer, r.haveItemDict, r.soubiItemIDA, r.soubiSkillIDA_ParentGame,
+                    r.bonusLVDict, r.skillRingA, r.itemAkuseDict, r.crystalExpGold, r.crystalExpSilver,
+                    r.otherEXP, r.otherItemTimes, r.parentGameAllHaveItem, r.otherDict, r.kiroku,
+                    r.game1StartVer, r.game1StartSumTime, r.hp_s, r.tcoin, r.soubiSkillIDA, r.mapInfo,
+                    r.specialBunusDict, r.mapTokuyuDict, r.firstAddLV, r.stageAddLVUP, r.shopSoldOutDict);
 }
 
 auto valuesOf(DataVIro59& r) {
     return std::tie(r.option, r.myColor, r.oneHaveSkill, r.soubiItemIDA_BestGame, r.soubiSkillIDA_BestGame,
-        r.shopHistoryList, r.mapZukanList, r.gameStartSkillBunusTimes, r.gameStartSkillBunusNoOnTimes,
-        r.NetSettingsVerUP, r.NetSettingsAD, r.NetSettingsRanking, r.ABTest, r.tutorial, r.otherGameOverResetDict);
+                    r.shopHistoryList, r.mapZukanList, r.gameStartSkillBunusTimes,
+                    r.gameStartSkillBunusNoOnTimes, r.NetSettingsVerUP, r.NetSettingsAD, r.NetSettingsRanking,
+                    r.ABTest, r.tutorial, r.otherGameOverResetDict);
 }
 
 // A value of type T that differs for each `n`.
@@ -45,13 +47,21 @@ T sample(int n) {
 }
 
 template <class T>
-void fill(SaveTypeW<T>& saved, int n) { saved.setValue(sample<T>(n)); }
+void fill(SaveTypeW<T>& saved, int n) {
+    saved.setValue(sample<T>(n));
+}
 template <class T>
-void fill(SavedCollection<T>& saved, int n) { saved.value_ChangeON() = sample<T>(n); }
+void fill(SavedCollection<T>& saved, int n) {
+    saved.value_ChangeON() = sample<T>(n);
+}
 template <class T>
-bool holds(const SaveTypeW<T>& saved, int n) { return saved.value() == sample<T>(n); }
+bool holds(const SaveTypeW<T>& saved, int n) {
+    return saved.value() == sample<T>(n);
+}
 template <class T>
-bool holds(const SavedCollection<T>& saved, int n) { return saved.value_ChangeNOT() == sample<T>(n); }
+bool holds(const SavedCollection<T>& saved, int n) {
+    return saved.value_ChangeNOT() == sample<T>(n);
+}
 
 template <class Record>
 void expectEveryKeyToSurvive(engine::World& world) {

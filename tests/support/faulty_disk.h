@@ -32,8 +32,12 @@ private:
         return hasFailed() && (staysBroken || std::ssize(calls) == failAt + 1);
     }
 
-    int open(const char* path, int flags, mode_t mode) override { return fails("open") ? -1 : SystemCalls::open(path, flags, mode); }
-    ssize_t read(int file, void* buffer, std::size_t size) override { return fails("read") ? -1 : SystemCalls::read(file, buffer, size); }
+    int open(const char* path, int flags, mode_t mode) override {
+        return fails("open") ? -1 : SystemCalls::open(path, flags, mode);
+    }
+    ssize_t read(int file, void* buffer, std::size_t size) override {
+        return fails("read") ? -1 : SystemCalls::read(file, buffer, size);
+    }
     ssize_t write(int file, const void* buffer, std::size_t size) override {
         return fails("write") ? -1 : SystemCalls::write(file, buffer, std::min(size, longestWrite));
     }
@@ -42,6 +46,10 @@ private:
         SystemCalls::close(file);
         return fails("close") ? -1 : 0;
     }
-    int rename(const char* from, const char* to) override { return fails("rename") ? -1 : SystemCalls::rename(from, to); }
-    int mkdir(const char* path, mode_t mode) override { return fails("mkdir") ? -1 : SystemCalls::mkdir(path, mode); }
+    int rename(const char* from, const char* to) override {
+        return fails("rename") ? -1 : SystemCalls::rename(from, to);
+    }
+    int mkdir(const char* path, mode_t mode) override {
+        return fails("mkdir") ? -1 : SystemCalls::mkdir(path, mode);
+    }
 };

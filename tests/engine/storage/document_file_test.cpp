@@ -38,8 +38,12 @@ protected:
         const std::string sound = *readFile(file.path);
         std::string flipped = sound;
         flipped[sound.size() / 2] ^= 1;
-        return {"", sound.substr(0, sound.size() - 1), flipped, randomText(500, "SWV\x01\xFE"),
-                encrypt(numbered(2).serialize(), "another password"), encrypt("no document", file.password)};
+        return {"",
+                sound.substr(0, sound.size() - 1),
+                flipped,
+                randomText(500, "SWV\x01\xFE"),
+                encrypt(numbered(2).serialize(), "another password"),
+                encrypt("no document", file.password)};
     }
 
     LogCapture log;
@@ -56,7 +60,8 @@ TEST_F(StorageFile, AWriteSyncsTheBytesBeforeTheRenameAndTheFolderAfterIt) {
 
     FaultyDisk disk;
     file.write(numbered(2));
-    EXPECT_EQ(disk.calls, (std::vector<std::string>{"open", "write", "fsync", "close", "rename", "open", "fsync", "close"}));
+    EXPECT_EQ(disk.calls, (std::vector<std::string>{"open", "write", "fsync", "close", "rename", "open",
+                                                    "fsync", "close"}));
 }
 
 TEST_F(StorageFile, FailingEachOperationOfAWriteIsReportedAndLeavesAWholeDocument) {
@@ -160,7 +165,8 @@ TEST_F(StorageFile, WithNoSoundBackupEachDamagedFileIsKept) {
 TEST_F(StorageFile, ANewerFormatIsRefusedAndLeftUntouched) {
     file.write(numbered(1));
     file.openOrRecover();
-    for (const std::string& newer : {Header{"SWSV", 2}.bytes(), encrypt(Header{"SWDC", 2}.bytes(), file.password)}) {
+    for (const std::string& newer :
+         {Header{"SWSV", 2}.bytes(), encrypt(Header{"SWDC", 2}.bytes(), file.password)}) {
         writeFile(file.path, newer);
         EXPECT_THROW(file.openOrRecover(), NewerFormat);
         EXPECT_EQ(readFile(file.path), newer);

@@ -56,7 +56,9 @@ TEST(StorageDocument, AKeyHoldsOneTypeUntilItIsReplaced) {
 
 // These bytes were made apart from the game. If this fails, players' saves no longer open.
 TEST(StorageDocument, AFileOfTheFirstFormatStillOpens) {
-    const std::string sealed = fromHex("5357535601fe303132333435363738396162636465666e6f6e63652d6e6f6e63" "652d41471d7c9b8a24bb867baa7d9fa383d6b0bc20f26e423901bf4da5a455c0" "952fc3433592adef79ba478afe333d09a4459c0a121dacb0466cadb18e0e4b");
+    const std::string sealed = fromHex("5357535601fe303132333435363738396162636465666e6f6e63652d6e6f6e63"
+                                       "652d41471d7c9b8a24bb867baa7d9fa383d6b0bc20f26e423901bf4da5a455c0"
+                                       "952fc3433592adef79ba478afe333d09a4459c0a121dacb0466cadb18e0e4b");
     Document expected;
     expected.set("hp", 0.5);
     expected.set("map", OrderedMap<int, int>{{7, -1}});

@@ -8,8 +8,18 @@ using enum DataVI38W::ItemEXPType;
 using UpgradeRules = SaveTest;
 
 TEST_F(UpgradeRules, StonesGrantedRiseWithTheLevelReached) {
-    for (const auto& [level, stones] : {std::pair{89, 0}, {90, 1}, {99, 1}, {100, 5}, {110, 6}, {149, 9}, {150, 13},
-                                        {170, 15}, {199, 17}, {200, 20}, {300, 32}, {500, 56}})
+    for (const auto& [level, stones] : {std::pair{89, 0},
+                                        {90, 1},
+                                        {99, 1},
+                                        {100, 5},
+                                        {110, 6},
+                                        {149, 9},
+                                        {150, 13},
+                                        {170, 15},
+                                        {199, 17},
+                                        {200, 20},
+                                        {300, 32},
+                                        {500, 56}})
         EXPECT_EQ(GetKyoukaSekiTimes(level), stones) << level;
 }
 
