@@ -1,8 +1,8 @@
 #include "engine/scene/node.h"
 #include "shell/widgets/hero_part.h"
-#include "support/world_test.h"
+#include "support/save_test.h"
 
-using HeroPartTest = WorldTest;
+using HeroPartTest = SaveTest;
 
 TEST_F(HeroPartTest, AClipLoopsOrHoldsAndAMissingOneFallsBack) {
     const engine::Sprite pictures[2];
@@ -33,5 +33,16 @@ TEST_F(HeroPartTest, HeadAndCloakFollowTheChoiceEvenOneOutOfRange) {
         part->UPD();
     EXPECT_EQ(hero.karada.sr->color, engine::kWhite);
     EXPECT_EQ(hero.atama.sr->color, MyPartAnime::AtamaColorA[0]);
+    EXPECT_EQ(hero.manto.sr->color, MyPartAnime::MantColorA[3]);
+}
+
+TEST_F(HeroPartTest, AChosenColourIsWornAfterARestart) {
+    MyPartAnime::SetColorNum(1, 3);
+    DataVIroSaveMana::AppCloseAndDataSaveAllCheck();
+    MyPartAnime::TempColorNum = {};
+    restart();
+
+    const HeroPicture hero = buildHeroPicture(root, 0);
+    runFrames(1);
     EXPECT_EQ(hero.manto.sr->color, MyPartAnime::MantColorA[3]);
 }
