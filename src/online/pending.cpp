@@ -8,3 +8,4 @@ void ZandriMana::UpdRunFunc(int, float) {}
 void ZandriMana::SetEvent(std::string_view, int) {}
 
 void PlayerIDMana::GetNIDServerRun() {}
+void ZandriMana::InstInit() {}

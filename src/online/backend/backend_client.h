@@ -9,6 +9,7 @@ class ZandriMana : public engine::Component {
 public:
     static inline ZandriMana* inst = nullptr;
 
+    void InstInit();
     // Whether a login has succeeded; until then every request is ignored.
     bool isLoggedIn() const;
     // Asks for an upload job, which then runs at most once in `NextWaitTime` seconds.

@@ -1,0 +1,38 @@
+// The whole game, with no window and no loop of its own: whoever holds it steps its world.
+// Ending it is an orderly exit, which writes the saves that are pending.
+#pragma once
+
+#include "app/folders.h"
+#include "app/options.h"
+#include "engine/scene/world.h"
+
+class GameInit;
+
+namespace app {
+
+// Applies the settings and the facts of the device, and holds the data folder. It comes before a Game, and
+// before a window. Throws std::runtime_error, with one line for the player.
+class Environment {
+public:
+    explicit Environment(const Options& options);
+
+private:
+    DataFolder dataFolder_;
+};
+
+class Game {
+public:
+    Game(const Environment& environment, std::int32_t seed);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game();
+
+    engine::World& world() { return world_; }
+    GameInit& startup() { return startup_; }
+
+private:
+    engine::World world_;
+    GameInit& startup_;
+};
+
+} // namespace app

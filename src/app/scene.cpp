@@ -1,0 +1,75 @@
+#include "app/scene.h"
+
+#include "battle/battle_screen.h"
+#include "engine/core/settings.h"
+#include "engine/scene/node.h"
+#include "hero/hero_screen.h"
+#include "map/screen/map_screen.h"
+#include "map/title/title_screen.h"
+#include "online/ads/rewarded_video.h"
+#include "online/backend/backend_client.h"
+#include "shell/audio/audio_layout.h"
+#include "shell/camera/battle_camera.h"
+#include "shell/loop/update_loop.h"
+#include "shell/screens/fader.h"
+#include "shell/screens/screen_switcher.h"
+#include "shell/screens/tutorials.h"
+#include "shell/startup/explicit_init.h"
+#include "shell/startup/loading_screen.h"
+#include "shell/startup/startup.h"
+#include "shell/startup/warm_up.h"
+#include "shell/windows/pop_windows_layout.h"
+#include "theme/canvas.h"
+#include "theme/layers.h"
+
+using engine::Node;
+
+namespace {
+
+void buildScreens(Node& scene, SceneManaInit& screens) {
+    screens.titleSceneMana = buildTitleScreen(scene);
+    screens.mapSelectSceneMana = &buildMapScreen(scene);
+    screens.battleSceneMana = &buildBattleScreen(scene);
+    screens.heroEditMana = &buildHeroScreen(scene);
+    if (engine::settings::flag("debug.skipTitle")) screens.mapSelectSceneMana->node().setActive(true);
+}
+
+void buildOnline(Node& scene, OtherInit& managers) {
+    Node& online = scene.addChild("Online");
+    managers._ZandriMana = &online.add<ZandriMana>();
+    managers._ADGameMana = &online.add<ADGameMana>();
+}
+
+} // namespace
+
+// What later builders register with comes first: cameras, tutorials and the pop-up layer.
+GameInit& buildScene(Node& root) {
+    Node& scene = root.addChild("Scene");
+    scene.setActive(false);
+    scene.add<GeneralUPDMana>();
+    scene.add<TutorialMana>();
+    auto& screens = scene.add<SceneManaInit>();
+
+    Node& startupNode = scene.addChild("Startup");
+    auto& startup = startupNode.add<GameInit>();
+    startup.sceneManaInit = &screens;
+    startup.oneActiveInit = &startupNode.add<OneActiveInit>();
+
+    OtherInit& managers = startup.otherInit;
+    managers.gameBattleCamera = &buildCameras(scene);
+    const AudioManagers audio = buildAudio(scene);
+    managers._AudioMana_BGM = &audio.music;
+    managers._AudioMana_Sound = &audio.sound;
+    buildPopWindows(theme::canvas(scene, "PopWindows", theme::order::kMessageBoxes));
+
+    buildScreens(scene, screens);
+    managers.instInitMana_MapSelectScene = screens.mapSelectSceneMana->node().get<InstInitManaInScene>();
+    managers.instInitMana_BattleScene = screens.battleSceneMana->node().get<InstInitManaInScene>();
+
+    buildOnline(scene, managers);
+    managers.sceneTransitionMana = &buildFader(scene);
+    startup._FirstLoadingAnimation = &buildLoadingScreen(scene);
+
+    scene.setActive(true);
+    return startup;
+}

@@ -1,0 +1,4 @@
+#include "online/ads/rewarded_video.h"
+
+void QVRMovieRewardMana::BattleStartFeedOut(int) {}
+void ADGameMana::InstInit() {}

@@ -1,0 +1,31 @@
+// What shows during start-up: a dark ground and a spinning mark. It destroys itself once it has faded out.
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+#include <string_view>
+
+namespace engine {
+class Image;
+class Label;
+} // namespace engine
+
+class FirstLoadingAnimation : public engine::Component {
+public:
+    void LodingStart();
+    void LodingEnd() { isLodingEnd = true; }
+    // Stops the mark and says why the game cannot start.
+    void showFailure(std::string_view cause);
+
+    void onFrame() override;
+
+    engine::Image* firstLoadingAnimationBackSR = nullptr;
+    engine::Image* firstLoadingAnimationLogoSR = nullptr;
+    engine::Label* failureLabel = nullptr;
+
+private:
+    bool isLodingEnd = false;
+};
+
+FirstLoadingAnimation& buildLoadingScreen(engine::Node& scene);

@@ -1,0 +1,132 @@
+#include "shell/startup/startup.h"
+
+#include "data/enemies/battle_data.h"
+#include "data/enemies/enemy_record.h"
+#include "data/items/item_catalog.h"
+#include "data/skills/skill_catalog.h"
+#include "engine/scene/node.h"
+#include "map/route/definitions.h"
+#include "online/app_version.h"
+#include "save/battle_stats.h"
+#include "save/options.h"
+#include "save/save_scheduler.h"
+#include "shell/camera/screen_fitting.h"
+#include "shell/loop/main_thread_queue.h"
+#include "shell/screens/screen_switcher.h"
+#include "shell/startup/loading_screen.h"
+#include "shell/startup/warm_up.h"
+#include "shell/util/log.h"
+#include "shell/widgets/text_label.h"
+#include "shell/windows/back_key.h"
+
+#include <fmt/core.h>
+
+using engine::Task;
+using engine::wait::frames;
+
+namespace {
+
+constexpr float kFirstPause = 0.15f;
+
+// Some steps have no work, and only let the loading screen run smoothly for a moment.
+engine::Wait afterSteps(int steps) {
+    constexpr float kPauseBetweenSteps = 0.1f;
+    return engine::wait::seconds(kPauseBetweenSteps * static_cast<float>(steps));
+}
+
+} // namespace
+
+struct GameInit::MasterData {
+    ItemDataMana items;
+    SkillDataMana skills;
+};
+
+GameInit::GameInit() : data_(std::make_unique<MasterData>()) {
+    inst = this;
+}
+
+GameInit::~GameInit() {
+    inst = nullptr;
+}
+
+void GameInit::onCreate() {
+    QVRUpdate::Init();
+    _FirstLoadingAnimation->LodingStart();
+    engine::spawn(*this, run());
+}
+
+Task<> GameInit::run() {
+    try {
+        co_await runSteps();
+    } catch (const std::exception& error) {
+        failure_ = fmt::format("Swordward cannot start: {}", error.what());
+        QVRLog::LogError(isNotError ? failure_ : "GameInit エラー:1");
+        fmt::print(stderr, "{}\n", failure_);
+        _FirstLoadingAnimation->showFailure(failure_);
+    }
+}
+
+Task<> GameInit::runSteps() {
+    co_await engine::wait::seconds(kFirstPause);
+    co_await frames(6);
+
+    co_await afterSteps(2);
+    co_await DataInit();
+
+    co_await afterSteps(4);
+    co_await loadSaves();
+
+    co_await afterSteps(2);
+    co_await otherInit.Init();
+
+    co_await afterSteps(2);
+    SystemDataInit::Init();
+
+    co_await afterSteps(2);
+    co_await frames(2);
+    co_await oneActiveInit->FastFetchActive();
+    co_await frames(2);
+
+    co_await afterSteps(1);
+    GameDataMana::OkStatUPDSetItemDataAndMaxLVBunus = true;
+    GameDataMana::StatUPDSetItemDataAndMaxLVBunus(false);
+
+    co_await afterSteps(1);
+    co_await startScreens();
+}
+
+Task<> GameInit::DataInit() {
+    ScreenMana::init();
+    data_->items.Init2();
+    data_->skills.ManaInit(data_->items);
+    co_await frames(1);
+    node().add<BattleDataMana>().Init2();
+    co_await frames(1);
+    node().add<EnemyDataMana>().Init2();
+    co_await frames(1);
+    node().add<GameDataMana>().init();
+    node().add<MapRootSystemDataMana>().Init2();
+    isNotError = true;
+}
+
+Task<> GameInit::loadSaves() {
+    co_await frames(1);
+    co_await DataVIroSaveMana::DataLoad();
+    if (DataVIroSaveMana::DataInit()) {
+        DataVIroSaveMana::DataSave38(DataVIroSaveMana::DataSaveType::Fast);
+        co_await frames(1);
+    }
+    onSavesLoaded();
+    ScreenMana::ChangeScreenRate(DataVI59W::GetScreenScaletype(), DataVI59W::GetQuality());
+    co_await frames(1);
+}
+
+Task<> GameInit::startScreens() {
+    GlyphTextCvsW::ChangeLangeReInit();
+    AndroidEscapeFunc::Init();
+    co_await frames(2);
+    QVRLog::Log("GameInit 完了");
+    _FirstLoadingAnimation->LodingEnd();
+    sceneManaInit->AllSceneInitAndReInitAndStrat();
+    finished_ = true;
+}

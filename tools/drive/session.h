@@ -1,0 +1,56 @@
+// The real game with no window, on a virtual clock, and a hand to play it with. All input takes the path of a
+// real mouse. Places are fractions of the screen from its top left. The driver and the tests both use it.
+#pragma once
+
+#include "app/game.h"
+#include "drive/view.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace drive {
+
+// What was asked for could not be done.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Session {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+    static constexpr double kUsualPatience = 60;
+
+    explicit Session(const app::Options& options = {});
+    ~Session();
+
+    void frame(double seconds = kFrameSeconds);
+    void wait(double seconds);
+    // Runs until `condition` holds. Throws Failure, naming `what`, when it has not after `seconds`.
+    void waitFor(std::string_view what, const engine::Callback<bool()>& condition, double seconds = kUsualPatience);
+    // Runs until that screen, window or button can take input.
+    void until(std::string_view name, double seconds = kUsualPatience);
+
+    void tap(engine::Vec2 place);
+    void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+    void back();
+    void type(std::string_view text);
+    // Taps the centre of the visible button of that name or caption.
+    void click(std::string_view name);
+
+    // Writes the screen as a PNG, 540 wide.
+    void shot(const std::string& file);
+
+    // Whether the game has ended itself; after that, frames do nothing.
+    bool hasQuit() const;
+
+private:
+    struct Screen;
+
+    void draw();
+
+    app::Environment environment_;
+    std::unique_ptr<Screen> screen_; // made when something is first drawn
+    app::Game game_;
+};
+
+} // namespace drive
