@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, 2> kTextSettings{
 };
 
 bool isFlag(std::string_view key) {
-    return key == "debug.skipTitle" || DebugInspector::isSwitch(key);
+    return key == "debug.skipTitle" || std::ranges::count(DebugInspector::settingKeys(), key) > 0;
 }
 
 // No value is ever quoted back: it may be a secret.

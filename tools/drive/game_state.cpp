@@ -9,11 +9,11 @@ GameState GameState::read() {
     const DataVIro38* record = DataVIro38::inst;
     if (!record) return {};
     return {
-        .coins = record->coin.get(),
-        .crystals = record->crystal.get(),
+        .coins = record->coin(),
+        .crystals = record->crystal(),
         .hp = DataVI38W::GetBattleNow_HP_s(),
         .bestLevel = DataVI38W::AllBestLV(),
-        .gameOvers = record->gameOverTiems.get(),
+        .gameOvers = record->gameOverTiems.value(),
     };
 }
 

@@ -15,7 +15,7 @@ SceneTransitonAnimeMana& buildFader(engine::Node& scene) {
 
     engine::Node& words = kit::area(root, "Loading", kit::bottomRight(48, 64, 560, 60));
     fader.strCG = &words.add<engine::Group>();
-    fader.LabelGTXW_yomikomi = &kit::label(words, kit::fill(0, 0, 56, 0), kit::kBody);
+    fader.LabelGTXW_yomikomi = &kit::label(words, kit::fill(0, 0, 56, 0), kit::kBody.alignedRight());
     fader.animeStrText = &kit::label(words, kit::right(0, 52, 60), kit::kBody);
     return fader;
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr int kLastLevelWithTutorial = 3;
 
 int gameOvers() {
-    return DataVIro38::inst->gameOverTiems.get();
+    return DataVIro38::inst->gameOverTiems.value();
 }
 
 } // namespace

@@ -13,6 +13,6 @@ FirstLoadingAnimation& buildLoadingScreen(engine::Node& scene) {
     screen.firstLoadingAnimationBackSR->color = kit::kInk;
     screen.firstLoadingAnimationBackSR->touchable = false;
     screen.firstLoadingAnimationLogoSR = &kit::icon(canvas, kit::bottomRight(50, 50, 128, 128), "loading/logo");
-    screen.failureLabel = &kit::label(canvas, kit::center(0, 0, 780, 600), kit::kBody);
+    screen.failureLabel = &kit::label(canvas, kit::center(0, 0, 780, 600), kit::kBody.centered());
     return screen;
 }

@@ -38,6 +38,8 @@ public:
         }
     }
 
+    bool isAsking() const { return quit_ == Quit::Asking; }
+
     std::vector<Obj_Func> escapeFunc; // the newest last
 
 private:
@@ -85,6 +87,10 @@ Handler& inst() {
 
 void Init() {
     inst();
+}
+
+bool isAskingToQuit() {
+    return inst().isAsking();
 }
 
 void AddEscapeFunc(engine::Node& obj, engine::Action f) {

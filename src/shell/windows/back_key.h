@@ -13,6 +13,9 @@ namespace AndroidEscapeFunc {
 // Starts listening for the key.
 void Init();
 
+// Whether the quit box is showing.
+bool isAskingToQuit();
+
 // A window may register more than once. A press removes all of its entries before it runs the newest.
 void AddEscapeFunc(engine::Node& obj, engine::Action f);
 void RemoveEscapeFunc(const engine::Node& obj);

@@ -1,0 +1,60 @@
+#include "app/game.h"
+#include "app/settings.h"
+#include "engine/core/settings.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+template <class Attempt>
+std::string refusalOf(Attempt attempt) {
+    try {
+        attempt();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+TEST(CommandLine, WhatMakesNoSenseIsRefused) {
+    for (const std::vector<const char*>& line : {std::vector{"swordward", "--seed", "3"},
+                                                 {"swordward", "--screen", "1920x1080"},
+                                                 {"swordward", "--screen", "big"},
+                                                 {"swordward", "--offline", "--server", "https://example.org"}}) {
+        const auto parsed = app::parseCommandLine(app::Program::Game, static_cast<int>(line.size()), line.data());
+        ASSERT_TRUE(std::holds_alternative<int>(parsed)) << line[1];
+        EXPECT_NE(std::get<int>(parsed), 0);
+    }
+}
+
+TEST(Settings, TheCommandLineOverridesTheFileAndMistakesAreNamedWithoutTheirValue) {
+    const TempFolder folder;
+    const std::string file = folder.path() + "/settings.toml";
+    std::ofstream(file) << "[debug]\nisFastAnime = true\n[save]\npassword = 'from file'\n";
+    app::loadSettings(file, {"save.password=a=b"});
+    EXPECT_TRUE(engine::settings::flag("debug.isFastAnime"));
+    EXPECT_EQ(engine::settings::text("save.password"), "a=b");
+
+    std::ofstream(file) << "[save]\npasword = 'secret'\n";
+    EXPECT_EQ(refusalOf([&] { app::loadSettings(file, {}); }), file + ":2: there is no setting called save.pasword");
+    std::ofstream(file) << "\n[save\n";
+    EXPECT_TRUE(refusalOf([&] { app::loadSettings(file, {}); }).starts_with(file + ":2: "));
+    EXPECT_EQ(refusalOf([] { app::loadSettings("", {"debug.isFastAnime=yes"}); }),
+              "--set: debug.isFastAnime must be true or false");
+}
+
+TEST(DataFolder, OnlyOneGameMayHoldItAndItMustBeWritable) {
+    const TempFolder folder;
+    const auto take = [&] { const app::DataFolder second(folder.path()); };
+    {
+        const app::DataFolder first(folder.path());
+        EXPECT_TRUE(refusalOf(take).starts_with("another game"));
+    }
+    EXPECT_EQ(refusalOf(take), "accepted");
+    EXPECT_TRUE(refusalOf([] { const app::DataFolder bad("/dev/null/saves"); }).starts_with("cannot write"));
+}
+
+} // namespace
