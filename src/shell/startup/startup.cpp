@@ -102,10 +102,8 @@ Task<> GameInit::DataInit() {
     co_await frames(1);
     node().add<BattleDataMana>().Init2();
     co_await frames(1);
-    node().add<EnemyDataMana>().Init2();
     co_await frames(1);
     node().add<GameDataMana>().init();
-    node().add<MapRootSystemDataMana>().Init2();
     isNotError = true;
 }
 
