@@ -23,7 +23,8 @@ constexpr std::chrono::nanoseconds kFrame{1'000'000'000 / 60};
 volatile std::sig_atomic_t signalled = 0;
 
 void endOnSignals() {
-    for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, [](int) { signalled = 1; });
+    for (const int number : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(number, [](int) { signalled = 1; });
     std::signal(SIGPIPE, SIG_IGN);
 }
 
@@ -41,7 +42,8 @@ void standStillUntilFocused(engine::Window& window, engine::Renderer& renderer, 
     audio.setPaused(false);
 }
 
-void runLoop(engine::World& world, engine::Window& window, engine::Renderer& renderer, engine::AudioDevice& audio) {
+void runLoop(engine::World& world, engine::Window& window, engine::Renderer& renderer,
+             engine::AudioDevice& audio) {
     world.draw = [&renderer] { renderer.drawToWindow(); };
     Clock::time_point previous = Clock::now() - kFrame;
     Clock::time_point due = Clock::now();

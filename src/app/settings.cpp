@@ -44,7 +44,8 @@ void applyTable(const toml::table& table, const std::string& prefix, const std::
         } else if (const auto* text = node.as_string()) {
             apply(key, text->get(), source);
         } else {
-            throw std::runtime_error(fmt::format("{}: {} must be a text in quotes, true or false", source, key));
+            throw std::runtime_error(
+                fmt::format("{}: {} must be a text in quotes, true or false", source, key));
         }
     }
 }
@@ -53,7 +54,8 @@ void applyFile(const std::string& file) {
     try {
         applyTable(toml::parse_file(file), "", file);
     } catch (const toml::parse_error& error) {
-        throw std::runtime_error(fmt::format("{}:{}: {}", file, error.source().begin.line, error.description()));
+        throw std::runtime_error(
+            fmt::format("{}:{}: {}", file, error.source().begin.line, error.description()));
     }
 }
 

@@ -13,3 +13,8 @@ int MapSelectMediator::GetMaxLVClearMapLV() {
 std::string MapSelectMediator::GetClearMapKiseki() {
     return {};
 }
+void MapSelectMediator::SetNoOpenCheckMSMSC(engine::Node&) {}
+void MapSelectMediator::MapSelectSceneStart(BattleEndType) {}
+int MapSelectMediator::GetAllPlayTimes() {
+    return 0;
+}

@@ -20,11 +20,13 @@ std::string refusalOf(Attempt attempt) {
 }
 
 TEST(CommandLine, WhatMakesNoSenseIsRefused) {
-    for (const std::vector<const char*>& line : {std::vector{"swordward", "--seed", "3"},
-                                                 {"swordward", "--screen", "1920x1080"},
-                                                 {"swordward", "--screen", "big"},
-                                                 {"swordward", "--offline", "--server", "https://example.org"}}) {
-        const auto parsed = app::parseCommandLine(app::Program::Game, static_cast<int>(line.size()), line.data());
+    for (const std::vector<const char*>& line :
+         {std::vector{"swordward", "--seed", "3"},
+          {"swordward", "--screen", "1920x1080"},
+          {"swordward", "--screen", "big"},
+          {"swordward", "--offline", "--server", "https://example.org"}}) {
+        const auto parsed =
+            app::parseCommandLine(app::Program::Game, static_cast<int>(line.size()), line.data());
         ASSERT_TRUE(std::holds_alternative<int>(parsed)) << line[1];
         EXPECT_NE(std::get<int>(parsed), 0);
     }
@@ -39,7 +41,8 @@ TEST(Settings, TheCommandLineOverridesTheFileAndMistakesAreNamedWithoutTheirValu
     EXPECT_EQ(engine::settings::text("save.password"), "a=b");
 
     std::ofstream(file) << "[save]\npasword = 'secret'\n";
-    EXPECT_EQ(refusalOf([&] { app::loadSettings(file, {}); }), file + ":2: there is no setting called save.pasword");
+    EXPECT_EQ(refusalOf([&] { app::loadSettings(file, {}); }),
+              file + ":2: there is no setting called save.pasword");
     std::ofstream(file) << "\n[save\n";
     EXPECT_TRUE(refusalOf([&] { app::loadSettings(file, {}); }).starts_with(file + ":2: "));
     EXPECT_EQ(refusalOf([] { app::loadSettings("", {"debug.isFastAnime=yes"}); }),

@@ -18,7 +18,8 @@ namespace {
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
-    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+    return first == std::string_view::npos ? ""
+                                           : text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
 // What is left of a command's line.
@@ -70,23 +71,22 @@ Json look() {
                {"windows", Json::array()},
                {"labels", Json::array()},
                {"buttons", Json::array()}};
-    for (const engine::Node* window : view.windows) reply["windows"].push_back(window->name());
+    for (const engine::Node* window : view.windows)
+        reply["windows"].push_back(window->name());
     for (const SeenLabel& label : view.labels)
-        reply["labels"].push_back({{"text", label.text}, {"rect", toJson(label.rect)}, {"overflows", label.overflows}});
+        reply["labels"].push_back(
+            {{"text", label.text}, {"rect", toJson(label.rect)}, {"overflows", label.overflows}});
     for (const SeenButton& button : view.buttons)
-        reply["buttons"].push_back({{"name", button.name}, {"text", button.text}, {"rect", toJson(button.rect)}});
+        reply["buttons"].push_back(
+            {{"name", button.name}, {"text", button.text}, {"rect", toJson(button.rect)}});
     return reply;
 }
 
 Json state() {
     const GameState now = GameState::read();
     return {
-        {"coins", now.coins},
-        {"crystals", now.crystals},
-        {"hp", now.hp},
-        {"best_level", now.bestLevel},
-        {"game_overs", now.gameOvers},
-        {"missing", engine::log::missing()},
+        {"coins", now.coins},          {"crystals", now.crystals},    {"hp", now.hp},
+        {"best_level", now.bestLevel}, {"game_overs", now.gameOvers}, {"missing", engine::log::missing()},
     };
 }
 

@@ -10,7 +10,8 @@ void Monkey::act(int inputs) {
         // Mostly faster than any animation, now and then long enough for one to end.
         const bool rests = random_.value() < 0.15f;
         session_.wait(random_.range(0.0f, rests ? 1.0f : 0.1f));
-        while (AndroidEscapeFunc::isAskingToQuit()) session_.back();
+        while (AndroidEscapeFunc::isAskingToQuit())
+            session_.back();
     }
 }
 
@@ -33,7 +34,8 @@ engine::Vec2 Monkey::somewhereWorthTapping() {
     std::vector<SeenButton> buttons = View::take().buttons;
     std::erase_if(buttons, [](const SeenButton& button) { return !button.reachable; });
     if (buttons.empty() || random_.value() < 0.3f) return anywhere();
-    return buttons[static_cast<std::size_t>(random_.range(0, static_cast<int>(buttons.size())))].rect.center();
+    return buttons[static_cast<std::size_t>(random_.range(0, static_cast<int>(buttons.size())))]
+        .rect.center();
 }
 
 } // namespace drive

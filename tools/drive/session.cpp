@@ -53,7 +53,8 @@ Session::Session(const app::Options& options) : environment_(options), game_(env
     game_.world().draw = [this] {
         if (engine::Capture::anyPending()) draw();
     };
-    game_.startup().onSavesLoaded = [language = parseLanguage(options.language), preset = findPreset(options.preset)] {
+    game_.startup().onSavesLoaded = [language = parseLanguage(options.language),
+                                     preset = findPreset(options.preset)] {
         if (language != L::E::None) DataVI59W::SetLen(static_cast<int>(language));
         preset();
     };
@@ -66,7 +67,8 @@ void Session::frame(double seconds) {
 }
 
 void Session::wait(double seconds) {
-    for (int i = framesIn(seconds); i > 0; --i) frame();
+    for (int i = framesIn(seconds); i > 0; --i)
+        frame();
 }
 
 void Session::waitFor(std::string_view what, const engine::Callback<bool()>& condition, double seconds) {
@@ -100,7 +102,8 @@ void Session::drag(Vec2 from, Vec2 to, double seconds) {
     frame();
     const int steps = std::max(framesIn(seconds), 1);
     for (int i = 1; i <= steps; ++i) {
-        feed::movePointer(fromBottomLeft(engine::lerp(from, to, static_cast<float>(i) / static_cast<float>(steps))));
+        feed::movePointer(
+            fromBottomLeft(engine::lerp(from, to, static_cast<float>(i) / static_cast<float>(steps))));
         frame();
     }
     feed::release(fromBottomLeft(to));

@@ -26,7 +26,8 @@ public:
     void frame(double seconds = kFrameSeconds);
     void wait(double seconds);
     // Runs until `condition` holds. Throws Failure, naming `what`, when it has not after `seconds`.
-    void waitFor(std::string_view what, const engine::Callback<bool()>& condition, double seconds = kUsualPatience);
+    void waitFor(std::string_view what, const engine::Callback<bool()>& condition,
+                 double seconds = kUsualPatience);
     // Runs until that screen, window or button can take input.
     void until(std::string_view name, double seconds = kUsualPatience);
 

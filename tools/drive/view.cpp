@@ -51,7 +51,8 @@ class Walker {
 public:
     View finish() {
         std::ranges::stable_sort(windows_, {}, &Window::order);
-        for (auto window = windows_.rbegin(); window != windows_.rend(); ++window) view_.windows.push_back(window->node);
+        for (auto window = windows_.rbegin(); window != windows_.rend(); ++window)
+            view_.windows.push_back(window->node);
         return std::move(view_);
     }
 
@@ -64,7 +65,8 @@ public:
         }
         if (const auto* label = node.get<engine::Label>()) addLabel(*label);
         if (node.get<engine::PointerListener>()) addButton(node);
-        for (const Node* child : node.children()) visit(*child, order);
+        for (const Node* child : node.children())
+            visit(*child, order);
     }
 
 private:
@@ -85,8 +87,8 @@ private:
         const auto rect = visibleRect(node, node.rect());
         if (!rect) return;
         const auto* button = node.get<engine::Button>();
-        const bool reachable =
-            (!button || button->interactable) && engine::pointerTargetAt(toScreenPixels(rect->center())) == &node;
+        const bool reachable = (!button || button->interactable) &&
+                               engine::pointerTargetAt(toScreenPixels(rect->center())) == &node;
         view_.buttons.push_back({&node, node.name(), captionOf(node), *rect, reachable});
     }
 

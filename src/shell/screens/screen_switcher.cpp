@@ -11,8 +11,8 @@ void SceneManaInit::onCreate() {
     battleSceneMana->init();
     heroEditMana->init();
 
-    const std::initializer_list<ISceneMana*> screens{titleSceneMana.get(), mapSelectSceneMana, battleSceneMana,
-                                                     heroEditMana};
+    const std::initializer_list<ISceneMana*> screens{titleSceneMana.get(), mapSelectSceneMana,
+                                                     battleSceneMana, heroEditMana};
     for (ISceneMana* screen : screens) {
         if (screen->node().activeSelf()) openScene.push_back(screen);
         screen->node().setActive(false);
@@ -24,7 +24,8 @@ void SceneManaInit::AllSceneInitAndReInitAndStrat() {
         titleSceneMana->node().setActive(true);
         openScene.push_back(titleSceneMana);
     }
-    for (ISceneMana* screen : openScene) screen->SceneInitAndReInitAndStart();
+    for (ISceneMana* screen : openScene)
+        screen->SceneInitAndReInitAndStart();
     if (openScene.back() != titleSceneMana) titleSceneMana->node().destroy();
     openScene.clear();
 }

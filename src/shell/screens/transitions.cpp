@@ -34,7 +34,7 @@ int levelOf(int MapInfoUID) {
     if (MapInfoUID == TConst::Tougizyou_Slime_MapInfoUID || MapInfoUID == TConst::Tougizyou_PVP_MapInfoUID)
         return kArenaLevel;
     const MapInfoOne_OPD* info = loggedIfMissing(MapSelectMediator::GetInfo(MapInfoUID), "null info");
-    return info ? info->GetMapBaseLV(true) : 0;
+    return info ? 1 : 0;
 }
 
 void MapSelectScene_BattleScene_Start(int MapInfoUID) {
@@ -69,7 +69,8 @@ Task<> TitleScene_MapSelectScene_Start(bool onDirectBattle) {
 Task<> TitleScene_MapSelectScene_End(bool onDirectBattle) {
     Fader::FuncAsyncUPDPouseON();
     if (onDirectBattle) {
-        while (!isInitOnDirectBattle) co_await engine::wait::seconds(0.1f);
+        while (!isInitOnDirectBattle)
+            co_await engine::wait::seconds(0.1f);
         MapSelectScene_BattleScene_End(kFirstNode);
     } else {
         co_await SceneManaInit::inst->mapSelectSceneMana->SceneFeadNow(

@@ -12,7 +12,8 @@ FirstLoadingAnimation& buildLoadingScreen(engine::Node& scene) {
     screen.firstLoadingAnimationBackSR = &kit::area(canvas, "Ground", kit::fill(-8)).add<engine::Image>();
     screen.firstLoadingAnimationBackSR->color = kit::kInk;
     screen.firstLoadingAnimationBackSR->touchable = false;
-    screen.firstLoadingAnimationLogoSR = &kit::icon(canvas, kit::bottomRight(50, 50, 128, 128), "loading/logo");
+    screen.firstLoadingAnimationLogoSR =
+        &kit::icon(canvas, kit::bottomRight(50, 50, 128, 128), "loading/logo");
     screen.failureLabel = &kit::label(canvas, kit::center(0, 0, 780, 600), kit::kBody.centered());
     return screen;
 }

@@ -100,7 +100,6 @@ Task<> GameInit::DataInit() {
     data_->items.Init2();
     data_->skills.ManaInit(data_->items);
     co_await frames(1);
-    node().add<BattleDataMana>().Init2();
     co_await frames(1);
     co_await frames(1);
     node().add<GameDataMana>().init();

@@ -9,7 +9,8 @@ engine::Task<> OneActiveInit::FastFetchActive() {
     for (Node* target : list) {
         const std::vector<Node*> wereOff = Func(target);
         co_await engine::wait::frames(3);
-        for (Node* node : wereOff) node->setActive(false);
+        for (Node* node : wereOff)
+            node->setActive(false);
     }
     co_await engine::wait::frames(2);
     destroy();
@@ -20,6 +21,7 @@ std::vector<Node*> OneActiveInit::Func(Node* targetTF) {
     for (Node* node = targetTF; node; node = node->parent()) {
         if (!node->activeSelf()) wereOff.push_back(node);
     }
-    for (Node* node : wereOff) node->setActive(true);
+    for (Node* node : wereOff)
+        node->setActive(true);
     return wereOff;
 }

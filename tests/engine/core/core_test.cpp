@@ -43,11 +43,14 @@ TEST(Random, RangesKeepToTheirEndsAndAlwaysTakeOneDraw) {
     Random random(42);
     Random twin = random;
     std::array<int, 3> counts{};
-    for (int i = 0; i < 3000; ++i) ++counts.at(static_cast<std::size_t>(random.range(-1, 2) + 1));
-    for (const int count : counts) EXPECT_NEAR(count, 1000, 100);
+    for (int i = 0; i < 3000; ++i)
+        ++counts.at(static_cast<std::size_t>(random.range(-1, 2) + 1));
+    for (const int count : counts)
+        EXPECT_NEAR(count, 1000, 100);
     EXPECT_EQ(random.range(5, 5), 5);
     EXPECT_LT(random.range(INT_MIN, INT_MAX), INT_MAX);
-    for (int i = 0; i < 3002; ++i) twin.value();
+    for (int i = 0; i < 3002; ++i)
+        twin.value();
     EXPECT_EQ(random, twin);
 }
 
@@ -66,10 +69,12 @@ TEST(Strings, NumbersAndCodePoints) {
     EXPECT_EQ(toText(1234567.0), "1234567");
     EXPECT_EQ(toFixedText(2.5, 0), "3");
     EXPECT_EQ(toFixedText(-0.001, 2), "0.00");
-    for (const char* bad : {"", "1x", " 1", "nan", "1e999"}) EXPECT_FALSE(parseNumber<double>(bad)) << bad;
+    for (const char* bad : {"", "1x", " 1", "nan", "1e999"})
+        EXPECT_FALSE(parseNumber<double>(bad)) << bad;
 
     std::string text;
-    for (const char32_t codePoint : {U'a', U'ğ', U'剣', U'\U0001F5E1'}) appendCodePoint(text, codePoint);
+    for (const char32_t codePoint : {U'a', U'ğ', U'剣', U'\U0001F5E1'})
+        appendCodePoint(text, codePoint);
     EXPECT_EQ(text, "ağ剣\U0001F5E1");
     EXPECT_EQ(firstCodePoints(text, 3), "ağ剣");
     EXPECT_EQ(countCodePoints("\xE5\x89"), 2U);

@@ -1,5 +1,4 @@
 #include "engine/physics/collider.h"
-
 #include "support/world_test.h"
 
 using namespace engine;

@@ -1,6 +1,5 @@
-#include "engine/task/task.h"
-
 #include "engine/core/clock.h"
+#include "engine/task/task.h"
 #include "support/log_capture.h"
 #include "support/world_test.h"
 
@@ -53,7 +52,8 @@ TEST_F(Tasks, EachWaitResumesInItsFrame) {
 }
 
 Task<> count(std::shared_ptr<int> counter) {
-    for (;; ++*counter) co_await answerAfter(1);
+    for (;; ++*counter)
+        co_await answerAfter(1);
 }
 
 TEST_F(Tasks, TheyDieWithTheirOwnerAndFreeWhatTheyHold) {

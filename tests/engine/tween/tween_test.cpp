@@ -1,5 +1,4 @@
 #include "engine/tween/tween.h"
-
 #include "support/world_test.h"
 
 #include <cmath>
@@ -79,7 +78,11 @@ TEST_F(Tweens, OneLongFrameSkipsNothingInASequence) {
 }
 
 TEST_F(Tweens, ALoopingSequencePlaysItsCallsEachTime) {
-    tween::sequence(node).appendCall(note('a')).append(tween::moveX(node, 8, 0.25f)).appendCall(note('b')).loops(2);
+    tween::sequence(node)
+        .appendCall(note('a'))
+        .append(tween::moveX(node, 8, 0.25f))
+        .appendCall(note('b'))
+        .loops(2);
     world.step(0.3125);
     EXPECT_EQ(node.position().x, 2);
     runSeconds(1);

@@ -20,8 +20,9 @@ TEST_F(Cameras, TheRenderSizeSuitsTheScreenTheTypeAndTheQuality) {
         screen::Phone phone;
         int type, quality, width, height;
     };
-    for (const Case& each : {Case{{1080, 2340, 420}, 0, 0, 799, 1731}, Case{{1080, 2340, 420}, 0, 2, 680, 1474},
-                             Case{{1080, 2340, 420}, 5, 2, 491, 1064}, Case{{720, 1280, 320}, 1, 0, 615, 1094}}) {
+    for (const Case& each :
+         {Case{{1080, 2340, 420}, 0, 0, 799, 1731}, Case{{1080, 2340, 420}, 0, 2, 680, 1474},
+          Case{{1080, 2340, 420}, 5, 2, 491, 1064}, Case{{720, 1280, 320}, 1, 0, 615, 1094}}) {
         screen::setPhone(each.phone);
         ScreenMana::init();
         ScreenMana::ChangeScreenRate(each.type, each.quality);

@@ -81,8 +81,10 @@ struct Spark : PoolObjMana<Spark> {
 };
 
 TEST_F(UpdateLoop, EachReuseStartsThePoolsSearchOnePlaceOn) {
-    const Template<Spark> pattern{&node, [](Node& parent) -> Spark& { return parent.addChild("spark").add<Spark>(); }};
-    for (int i = 0; i < 4; ++i) Spark::GetObj(pattern);
+    const Template<Spark> pattern{
+        &node, [](Node& parent) -> Spark& { return parent.addChild("spark").add<Spark>(); }};
+    for (int i = 0; i < 4; ++i)
+        Spark::GetObj(pattern);
     const auto& all = Spark::GetList();
     all[3]->ReturnPool();
     EXPECT_EQ(&Spark::GetObj(pattern), all[3]);
