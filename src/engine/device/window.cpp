@@ -29,17 +29,13 @@ public:
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             // Nobody would read the quit event that SDL makes of a signal.
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        } else {
+            // Left to itself, SDL falls back to a window that nobody can see. The environment overrides this.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
         }
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("There is no display to open a window on");
-
-        // With no display SDL falls back to a window that nobody can see.
-        if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" &&
-            !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error("There is no display to open a window on");
-        }
     }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
