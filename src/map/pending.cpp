@@ -1,20 +1,35 @@
+#include "map/icons/icon_maker.h"
+#include "map/icons/icon_manager.h"
+#include "map/icons/node_icon.h"
 #include "map/map_facade.h"
+#include "map/route/node_place.h"
 
-void MapSelectMediator::InfoUPD_HPNum_CoinNum() {}
-void MapSelectMediator::NewItemIcoCheck() {}
-void MapSelectMediator::StageClearData_NormalBattleType(int) {}
-void MapSelectMediator::GameOverKakuteiData(MapSelectSceneStartType) {}
-MapInfoOne_OPD* MapSelectMediator::GetInfo(int) {
-    return nullptr;
-}
-int MapSelectMediator::GetMaxLVClearMapLV() {
-    return 0;
-}
-std::string MapSelectMediator::GetClearMapKiseki() {
-    return {};
-}
-void MapSelectMediator::SetNoOpenCheckMSMSC(engine::Node&) {}
-void MapSelectMediator::MapSelectSceneStart(BattleEndType) {}
-int MapSelectMediator::GetAllPlayTimes() {
-    return 0;
-}
+void MapInfoOne_MapIcoButton::SetIcoXYSaiki(float, float) {}
+void MapInfoOne_MapIcoButton::SetIcoXYSaiki2(bool) {}
+
+void MapSelectIcoButtonOne::MapOptionTextUpdate() {}
+void MapSelectIcoButtonOne::OffVisible() {}
+void MapSelectIcoButtonOne::Delete() {}
+
+void MapRootSystemIcoButtonMana::GenerateMapIcoButton_FromMRS(const std::vector<MapInfoOne_OPD*>&, WorldTypeMapIcoObjList*) {}
+void MapRootSystemIcoButtonMana::SetNextLine(WorldTypeMapIcoObjList&) {}
+
+void MapSelectIcoButtonMana::SetFieldType(WorldTypeMapIcoObjList&, const std::vector<MapSelectIcoButtonOne*>&, MapSelectSceneStartType, bool, int) {}
+void MapSelectIcoButtonMana::SetLastScrollHani(const std::vector<MapSelectIcoButtonOne*>&) {}
+
+namespace MapSelectMediator {
+
+void MapSelectSceneStart(BattleEndType) {}
+void MapStart(int) {}
+void TougizyouStart_PVP() {}
+void TougizyouStart_Slime() {}
+void InfoUPD_HPNum_CoinNum() {}
+void NewItemIcoCheck() {}
+void SetSprite(const engine::Capture&, const engine::Rect&) {}
+bool IsMSMC_OK() { return true; }
+void SetAvailableMSMSC_False(int) {}
+void SetAvailableMSMSC_True(int) {}
+void SetNoOpenCheckMSMSC(engine::Node&) {}
+void GameOver() {}
+
+} // namespace MapSelectMediator

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "data/enemies/enemy_group.h"
-#include "engine/scene/component.h"
 
 #include <span>
 #include <unordered_map>
@@ -18,7 +17,8 @@ enum class MapEachBunus;
 class BattleData_OnPlayerData {
 public:
     int GetWeveTimes() const { return static_cast<int>(nextWaveEnemyTimesList.size()); }
-    bool hasBonus(GameConst_Stage::MapEachBunus bonus) const;
+    // The value that goes with the first of these bonuses that the node has.
+    float bonusValue(std::initializer_list<std::pair<GameConst_Stage::MapEachBunus, float>> values, float otherwise) const;
 
     // Normal enemies and wave bosses: with no level at all, at the stage's base level, and what the battle
     // level adds to that.
@@ -62,10 +62,10 @@ public:
 };
 
 // The enemy groups, and the battle that was composed last.
-class BattleDataMana : public engine::Component {
+class BattleDataMana {
 public:
     static inline BattleDataMana* inst = nullptr;
-    ~BattleDataMana() override;
+    ~BattleDataMana();
 
     void Init2(const DO_Excel_MapEnemyGroup& table = DO_Excel_MapEnemyGroup::load());
 

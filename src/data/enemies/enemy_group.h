@@ -5,9 +5,9 @@
 #include "data/enemies/type_counts.h"
 #include "engine/core/ordered_map.h"
 
-#include <string>
 #include <vector>
 
+class EnemyRoster;
 class MapInfoOne_OPD;
 
 // The kinds of enemy that were chosen for a battle, and how many of each before the level adds to them.
@@ -33,14 +33,14 @@ public:
     // Chooses the make-up for a node, drawing from the caller's seeded section.
     const PopEnemyType& Init_SelectPopBattleEnemyType(const MapInfoOne_OPD& info);
     // The counts that it asks for, cut down to what the roster holds.
-    RosterRanges InitERAddRangeTimesList(const std::string& ER_MAP) const;
+    RosterRanges InitERAddRangeTimesList(const EnemyRoster& roster) const;
 
     // Of the battle that was composed from this group last.
     PopEnemyType popEnemyType;
 
 private:
-    void chooseRandomEnemies(const std::string& roster, int baseLV);
+    void chooseRandomEnemies(const EnemyRoster& roster, int baseLV);
     void chooseFixedEnemies();
     void chooseFixedBosses();
-    void chooseWaveBosses(const std::string& roster, const MapInfoOne_OPD& info);
+    void chooseWaveBosses(const EnemyRoster* roster, const MapInfoOne_OPD& info);
 };

@@ -2,8 +2,8 @@
 // start-up.
 #pragma once
 
+#include "data/items/item.h"
 #include "data/tables/route_tables.h"
-#include "engine/core/ordered_map.h"
 
 #include <optional>
 #include <span>
@@ -14,20 +14,17 @@ namespace engine {
 struct Sprite;
 }
 
-class ItemOne;
 class MRS_GroupOne_OPD;
 
 // A stage.
 class MRS_Map_DatabaseOne {
 public:
-    using ItemsByBoxLevel = engine::OrderedMap<int, std::vector<const ItemOne*>>;
-
     explicit MRS_Map_DatabaseOne(const DO_Excel_RootMapOne::Param& row);
 
     const engine::Sprite* icoSp() const;
     // The items, or skills, that may drop here. A level with none has no entry.
-    const ItemsByBoxLevel& GetOKBoxLVItemListDict() const;
-    const ItemsByBoxLevel& GetOKBoxLVSkillListDict() const;
+    const ItemsByBoxLV& GetOKBoxLVItemListDict() const;
+    const ItemsByBoxLV& GetOKBoxLVSkillListDict() const;
     std::string ToString() const { return OneMapName; }
 
     int OneMapIntID;
@@ -45,8 +42,8 @@ public:
 
 private:
     std::string icon_;
-    mutable std::optional<ItemsByBoxLevel> items_;
-    mutable std::optional<ItemsByBoxLevel> skills_;
+    mutable std::optional<ItemsByBoxLV> items_;
+    mutable std::optional<ItemsByBoxLV> skills_;
 };
 
 // A group of stages, one for each of its nodes.

@@ -40,7 +40,8 @@ namespace DataVI38W_MapInfo {
 // Empties the map, and leaves the saving to the first group of the next one.
 void ResetMapInfo();
 bool IsNotData();
-// Nothing when a key lies beyond what so many entries could describe. A missing slot reads as 0.
+// The records, with stray values mended and a missing slot read as 0. Each group has a run of nodes and an
+// earlier group as its parent. Nothing when the save is too damaged for that to hold.
 std::optional<SavedMap> Get_MapInfo_MapGroup();
 
 void Set_MapInfo(const SavedNode& node);
