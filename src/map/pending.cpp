@@ -11,10 +11,12 @@ void MapSelectIcoButtonOne::MapOptionTextUpdate() {}
 void MapSelectIcoButtonOne::OffVisible() {}
 void MapSelectIcoButtonOne::Delete() {}
 
-void MapRootSystemIcoButtonMana::GenerateMapIcoButton_FromMRS(const std::vector<MapInfoOne_OPD*>&, WorldTypeMapIcoObjList*) {}
+void MapRootSystemIcoButtonMana::GenerateMapIcoButton_FromMRS(const std::vector<MapInfoOne_OPD*>&,
+                                                              WorldTypeMapIcoObjList*) {}
 void MapRootSystemIcoButtonMana::SetNextLine(WorldTypeMapIcoObjList&) {}
 
-void MapSelectIcoButtonMana::SetFieldType(WorldTypeMapIcoObjList&, const std::vector<MapSelectIcoButtonOne*>&, MapSelectSceneStartType, bool, int) {}
+void MapSelectIcoButtonMana::SetFieldType(WorldTypeMapIcoObjList&, const std::vector<MapSelectIcoButtonOne*>&,
+                                          MapSelectSceneStartType, bool, int) {}
 void MapSelectIcoButtonMana::SetLastScrollHani(const std::vector<MapSelectIcoButtonOne*>&) {}
 
 namespace MapSelectMediator {
@@ -26,7 +28,9 @@ void TougizyouStart_Slime() {}
 void InfoUPD_HPNum_CoinNum() {}
 void NewItemIcoCheck() {}
 void SetSprite(const engine::Capture&, const engine::Rect&) {}
-bool IsMSMC_OK() { return true; }
+bool IsMSMC_OK() {
+    return true;
+}
 void SetAvailableMSMSC_False(int) {}
 void SetAvailableMSMSC_True(int) {}
 void SetNoOpenCheckMSMSC(engine::Node&) {}

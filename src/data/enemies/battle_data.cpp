@@ -34,12 +34,15 @@ struct Additions {
 void setRewards(BattleData_OnPlayerData& battle, const MapInfoOne_OPD& info) {
     battle.mapEachBunusList = info.GetMapEachBunus();
     info.SetGetBattleReward(battle.getBattleRewardList, battle.mapEachBunusList);
-    const float coinBonus = battle.bonusValue({{Bonus::コイン40P増, 0.4f}, {Bonus::コイン30P増, 0.3f}, {Bonus::コイン20P増, 0.2f}}, 0);
-    battle.getBattleCoin = info.SetGetBattleCoin(coinBonus, !battle.baseData->popEnemyType.lastBossOneA.empty());
+    const float coinBonus = battle.bonusValue(
+        {{Bonus::コイン40P増, 0.4f}, {Bonus::コイン30P増, 0.3f}, {Bonus::コイン20P増, 0.2f}}, 0);
+    battle.getBattleCoin =
+        info.SetGetBattleCoin(coinBonus, !battle.baseData->popEnemyType.lastBossOneA.empty());
 }
 
 int bonusChangeOfCount(const BattleData_OnPlayerData& battle, int addedAtBaseLevel) {
-    const float cut = battle.bonusValue({{Bonus::敵数30P減, 0.3f}, {Bonus::敵数20P減, 0.2f}, {Bonus::敵数10P減, 0.1f}}, 0);
+    const float cut =
+        battle.bonusValue({{Bonus::敵数30P減, 0.3f}, {Bonus::敵数20P減, 0.2f}, {Bonus::敵数10P減, 0.1f}}, 0);
     if (cut == 0) return 0;
     const std::vector<int>& counts = battle.baseData->popEnemyType.normalEnemyBaseAddTimesA;
     const int total = Sum(counts) + addedAtBaseLevel;
@@ -75,9 +78,12 @@ void setCounts(BattleData_OnPlayerData& battle, const MapInfoOne_OPD& info) {
     setPacing(battle, normalChange, info.GetMapBattleLV());
 
     const int waveBosses = pop.waveBossSumBaseAddTimes + added.wave;
-    battle.normalEnemyTimesList = GetEnemyTimesList_NormalEnemy(pop.normalEnemyBaseAddTimesA, normalChange, pop.enemyOneA);
-    battle.nextWaveEnemyTimesList = SettingWaveTiming(waveBosses, battle.eneTimesMax_normalAndWave, group.Wave);
-    battle.waveEnemyTimesList = GetEnemyTimesList_WaveBoss(waveBosses, static_cast<int>(pop.waveBossOneA.size()));
+    battle.normalEnemyTimesList =
+        GetEnemyTimesList_NormalEnemy(pop.normalEnemyBaseAddTimesA, normalChange, pop.enemyOneA);
+    battle.nextWaveEnemyTimesList =
+        SettingWaveTiming(waveBosses, battle.eneTimesMax_normalAndWave, group.Wave);
+    battle.waveEnemyTimesList =
+        GetEnemyTimesList_WaveBoss(waveBosses, static_cast<int>(pop.waveBossOneA.size()));
     battle.bossEnemyTimesList = pop.lastBossBassAddTimesA;
     for (std::size_t i = 0; i < added.eachBoss.size(); ++i)
         battle.bossEnemyTimesList[i] += added.eachBoss[i];
@@ -85,7 +91,8 @@ void setCounts(BattleData_OnPlayerData& battle, const MapInfoOne_OPD& info) {
 
 } // namespace
 
-float BattleData_OnPlayerData::bonusValue(std::initializer_list<std::pair<Bonus, float>> values, float otherwise) const {
+float BattleData_OnPlayerData::bonusValue(std::initializer_list<std::pair<Bonus, float>> values,
+                                          float otherwise) const {
     for (const auto& [bonus, value] : values)
         if (QVRArray::IsEqual_1vsN(bonus, mapEachBunusList)) return value;
     return otherwise;
@@ -133,8 +140,8 @@ void BattleDataMana::Init2(const DO_Excel_MapEnemyGroup& table) {
 }
 
 int BattleDataMana::IsContain(std::span<const int> EnemyGroupIDList) {
-    const auto found =
-        std::ranges::count_if(EnemyGroupIDList, [](int id) { return inst->battleDataDict_EnemyGroupID.contains(id); });
+    const auto found = std::ranges::count_if(
+        EnemyGroupIDList, [](int id) { return inst->battleDataDict_EnemyGroupID.contains(id); });
     if (found == std::ssize(EnemyGroupIDList)) return 1;
     return found == 0 ? 0 : -1;
 }

@@ -18,7 +18,8 @@ class BattleData_OnPlayerData {
 public:
     int GetWeveTimes() const { return static_cast<int>(nextWaveEnemyTimesList.size()); }
     // The value that goes with the first of these bonuses that the node has.
-    float bonusValue(std::initializer_list<std::pair<GameConst_Stage::MapEachBunus, float>> values, float otherwise) const;
+    float bonusValue(std::initializer_list<std::pair<GameConst_Stage::MapEachBunus, float>> values,
+                     float otherwise) const;
 
     // Normal enemies and wave bosses: with no level at all, at the stage's base level, and what the battle
     // level adds to that.

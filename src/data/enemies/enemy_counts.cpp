@@ -99,7 +99,8 @@ std::vector<int> GetEnemyTimesList_NormalEnemy(std::vector<int> timesA, int chan
     return timesA;
 }
 
-std::vector<int> SettingWaveTiming(int waveBossAddSumTimes, int enemyMaxTimes, std::span<const float> WaveWariai) {
+std::vector<int> SettingWaveTiming(int waveBossAddSumTimes, int enemyMaxTimes,
+                                   std::span<const float> WaveWariai) {
     std::vector<int> triggers;
     for (const float shareLeft : WaveWariai) {
         const int bosses = waveBossAddSumTimes / static_cast<int>(WaveWariai.size());

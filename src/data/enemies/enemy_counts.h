@@ -25,7 +25,8 @@ namespace BattleDataMana_Tool_EneTimes {
 // The base counts with `change` more copies, or fewer.
 std::vector<int> GetEnemyTimesList_NormalEnemy(std::vector<int> timesA, int change, EnemyEntries enemyOneA);
 // For each wave, the number of enemies left at which it comes.
-std::vector<int> SettingWaveTiming(int waveBossAddSumTimes, int enemyMaxTimes, std::span<const float> WaveWariai);
+std::vector<int> SettingWaveTiming(int waveBossAddSumTimes, int enemyMaxTimes,
+                                   std::span<const float> WaveWariai);
 // One of each kind, and the rest of the total at random.
 std::vector<int> GetEnemyTimesList_WaveBoss(int waveBossAddSumTimes, int enemyTypeTimes);
 // The same for a total drawn from the range, with the frailest boss never rarer than the toughest.

@@ -106,8 +106,8 @@ void BattleData_DatabaseOne::chooseRandomEnemies(const EnemyRoster& roster, int 
     pop.normalEnemyBaseAddTimesA = BattleDataMana_Tool::MakeAddEnemyTimesA_ER(MapBaseEneTimes, pop.enemyOneA);
     if (!isBossER) return;
     pop.lastBossOneA = entriesLike(kRandomLastBoss, roster.GetLastBossTypeList_FromER(baseLV, ranges));
-    pop.lastBossBassAddTimesA =
-        BattleDataMana_Tool_EneTimes::SettingLastBossSumBaseAddTimes_ER(ERLastBossSumBaseAddTimes, pop.lastBossOneA);
+    pop.lastBossBassAddTimesA = BattleDataMana_Tool_EneTimes::SettingLastBossSumBaseAddTimes_ER(
+        ERLastBossSumBaseAddTimes, pop.lastBossOneA);
 }
 
 void BattleData_DatabaseOne::chooseFixedEnemies() {

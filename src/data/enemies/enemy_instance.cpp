@@ -49,8 +49,8 @@ float EnemyData_OnPlayerData::GetSrScaleAndRand() const {
 }
 
 std::string EnemyData_OnPlayerData::LogData1() const {
-    return fmt::format("{},MT:{} {} {} {} {},位置:{},出現位置:{},スケール:{}(sr:{})", baseData->parame.Name, MoveType1,
-                       MoveType2, MoveType3, MoveType4, MoveType5, left_right < 0 ? "左" : "右", addTobidasiPos,
-                       engine::toText(srScale),
+    return fmt::format("{},MT:{} {} {} {} {},位置:{},出現位置:{},スケール:{}(sr:{})", baseData->parame.Name,
+                       MoveType1, MoveType2, MoveType3, MoveType4, MoveType5, left_right < 0 ? "左" : "右",
+                       addTobidasiPos, engine::toText(srScale),
                        engine::toText(srScale * baseData->SCALE * GameConst_Battle::AllEnemyScale));
 }

@@ -51,7 +51,8 @@ Strength EneStateX_s(const Levels& lv, const BattleData_DatabaseOne& group) {
     return {MapLV_ATK_s(factor(float(group.ATKLV)), lv.base, lv.battle, lv.battle_s, lv.NY),
             MapLV_HP_s(factor(float(group.HPLV)), lv.base, lv.battle, lv.battle_s, lv.NY),
             MapLV_Speed_s(factor(float(group.SPEEDLV)), lv.battle, lv.battle_s, lv.NY),
-            MapLV_NK_s(factor(float(group.NKLV)), lv.battle, lv.battle_s), MapLV_AdjustAddBlockNK_s(lv.battle)};
+            MapLV_NK_s(factor(float(group.NKLV)), lv.battle, lv.battle_s),
+            MapLV_AdjustAddBlockNK_s(lv.battle)};
 }
 
 // A node that is played again and again grows harder, so that it cannot be farmed for ever.
@@ -103,13 +104,18 @@ float randomPace(bool isBoss) {
 struct EnemyDataMana_EnemySetting::MakeAllOneEnemyClass {
     MakeAllOneEnemyClass(const BattleData_OnPlayerData& battle, const EnemyBattleData_DatabaseOne& entry,
                          const Strength& strength, int copies)
-        : makeTimes(copies), enemyLRPos_x(battle.baseData->EnemyPos), addWarp_s(overrideOr(entry.overWrite_AddWarp, 0)) {
+        : makeTimes(copies), enemyLRPos_x(battle.baseData->EnemyPos),
+          addWarp_s(overrideOr(entry.overWrite_AddWarp, 0)) {
         const EnemyData_DatabaseOne& kind = *entry.enemyBaseData;
         blockShare = overrideOr(entry.OverWrite_BlockNK_s, kind.BlockNK_s()) + strength.BlockNK_Adds;
         model.baseData = &kind;
         model.color = kind.color;
-        model.SetATK_x(strength.ATK_s, battle.bonusValue({{Bonus::敵のATK35P減, 0.65f}, {Bonus::敵のATK30P減, 0.7f}, {Bonus::敵のATK25P減, 0.75f}}, 1));
-        model.SetHPM_x(strength.HP_s, battle.bonusValue({{Bonus::敵のHP30P減, 0.7f}, {Bonus::敵のHP20P減, 0.8f}}, 1));
+        model.SetATK_x(strength.ATK_s, battle.bonusValue({{Bonus::敵のATK35P減, 0.65f},
+                                                          {Bonus::敵のATK30P減, 0.7f},
+                                                          {Bonus::敵のATK25P減, 0.75f}},
+                                                         1));
+        model.SetHPM_x(strength.HP_s,
+                       battle.bonusValue({{Bonus::敵のHP30P減, 0.7f}, {Bonus::敵のHP20P減, 0.8f}}, 1));
         model.set_lv_speed_x(strength.Speed_s);
         model.lv_knockBack_x = strength.NK_s;
         model.setMoveType(entry.overWrite_enemyMoveType > 0 ? entry.overWrite_enemyMoveType : kind.MoveType);
@@ -139,7 +145,8 @@ struct EnemyDataMana_EnemySetting::MakeAllOneEnemyClass {
 
 EnemyDataMana_EnemySetting::Enemies&
 EnemyDataMana_EnemySetting::GetEnemyDatas_OnPlayerData(const BattleData_OnPlayerData& battle, Enemies& list,
-                                                       const std::vector<int>& enemyTimesList, bool isWaveBoss) {
+                                                       const std::vector<int>& enemyTimesList,
+                                                       bool isWaveBoss) {
     const BattleData_DatabaseOne& group = *battle.baseData;
     const Levels lv(*MapSelectMediator::GetInfo(battle.MapInfoUID));
     Strength strength = EneStateX_s(lv, group);
@@ -166,16 +173,16 @@ EnemyDataMana_EnemySetting::GetEnemyDatas_OnPlayerData(const BattleData_OnPlayer
     return list;
 }
 
-EnemyDataMana_EnemySetting::Enemies&
-EnemyDataMana_EnemySetting::GetLastBossDatas_OnPlayerData(const BattleData_OnPlayerData& battle, Enemies& list,
-                                                          const std::vector<int>& enemyTimesList) {
+EnemyDataMana_EnemySetting::Enemies& EnemyDataMana_EnemySetting::GetLastBossDatas_OnPlayerData(
+    const BattleData_OnPlayerData& battle, Enemies& list, const std::vector<int>& enemyTimesList) {
     const auto& entries = battle.baseData->popEnemyType.lastBossOneA;
     if (entries.empty()) return list;
     const Levels lv(*MapSelectMediator::GetInfo(battle.MapInfoUID));
     const Strength strength = EneStateX_s(lv, *battle.baseData);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const int copies = enemyTimesList.at(i);
-        MakeAllOneEnemyClass kind(battle, entries[i], raisedToLastBoss(strength, entries[i].bossData, lv), copies);
+        MakeAllOneEnemyClass kind(battle, entries[i], raisedToLastBoss(strength, entries[i].bossData, lv),
+                                  copies);
         kind.model.srScale = overrideOr(entries[i].overWrite_enemyScale, 1);
         kind.model.srOutLine = EnemyData_OnPlayerData::kLastBossOutline;
         kind.EnemyTimes_BlockNK = toInt(kind.blockShare * float(copies) + 0.99f);

@@ -27,8 +27,9 @@ public:
 
     // Appends the normal enemies, or the wave bosses, and shuffles the list. `enemyTimesList` holds the
     // copies of each entry.
-    Enemies& GetEnemyDatas_OnPlayerData(const BattleData_OnPlayerData& battleDataOnPlyer, Enemies& battleAddEneList,
-                                        const std::vector<int>& enemyTimesList, bool isWaveBoss);
+    Enemies& GetEnemyDatas_OnPlayerData(const BattleData_OnPlayerData& battleDataOnPlyer,
+                                        Enemies& battleAddEneList, const std::vector<int>& enemyTimesList,
+                                        bool isWaveBoss);
     // Appends the last bosses, in order.
     Enemies& GetLastBossDatas_OnPlayerData(const BattleData_OnPlayerData& battleDataOnPlyer,
                                            Enemies& battleAddEneList, const std::vector<int>& enemyTimesList);

@@ -53,7 +53,8 @@ const EnemyData_DatabaseOne* GetEnemyUnique(const EnemyList& list, int baseLV, c
 }
 
 bool IsDuplicationEne(const EnemyData_DatabaseOne& enemy, const EnemyList& picked) {
-    return enemy.ER_Group > 0 && std::ranges::count(picked, enemy.ER_Group, &EnemyData_DatabaseOne::ER_Group) > 1;
+    return enemy.ER_Group > 0 &&
+           std::ranges::count(picked, enemy.ER_Group, &EnemyData_DatabaseOne::ER_Group) > 1;
 }
 
 // Takes `count` at random, then replaces look-alikes and those outside their levels while others are left.
@@ -103,7 +104,8 @@ void EnemyRoster::Level::pickUnique(int baseLV, int count, EnemyList& picked) co
 void EnemyRoster::add(const EnemyData_DatabaseOne& enemy) {
     const int forcedId = enemy.parame.ER_FA;
     int digits = enemy.parame.ER_LV == 0 ? kFirstNormal : enemy.parame.ER_LV;
-    for (int left = forcedId > 0 ? kMostForcedLevels : ERLVMAX; left > 0 && digits % 10 > 0; --left, digits /= 10) {
+    for (int left = forcedId > 0 ? kMostForcedLevels : ERLVMAX; left > 0 && digits % 10 > 0;
+         --left, digits /= 10) {
         const int level = digits % 10;
         if (level >= kCount) continue;
         if (forcedId > 0) {

@@ -72,7 +72,8 @@ int MapLV_AdjustEnemyTimesBlockNK(float MapLV, float BlockNK_s, int makeTimes) {
     int blockers = toInt(float(makeTimes) * BlockNK_s + 0.99f);
     if (blockers > 10) blockers = blockers / 2 + 5;
     for (const FewestBlockers& fewest : kFewestBlockers)
-        if (makeTimes >= fewest.copies && MapLV >= fewest.level && fewest.blockers > blockers) return fewest.blockers;
+        if (makeTimes >= fewest.copies && MapLV >= fewest.level && fewest.blockers > blockers)
+            return fewest.blockers;
     return blockers;
 }
 
@@ -95,7 +96,8 @@ int GetBlockNKTimes(int BlockNKMaxTimes) {
 }
 
 int MapLV_AddNormalEnemyTimes(int MapBattleTimesLV) {
-    const int level = bentLevel(MapBattleTimesLV, {{45, 0.77f, 10.35f}, {60, 0.77f, 13.8f}, {80, 0.77f, 18.4f}, {140, 0.5f, 70}});
+    const int level = bentLevel(
+        MapBattleTimesLV, {{45, 0.77f, 10.35f}, {60, 0.77f, 13.8f}, {80, 0.77f, 18.4f}, {140, 0.5f, 70}});
     return level + 2 * (level / 5);
 }
 
@@ -109,7 +111,8 @@ int MapLV_AddWaveBossTimes(const DO_Excel_MapEnemyGroup::Param& mapData, int Map
     return toInt(bentAbove(bosses, {{4 * most, 0.5f, 2 * most}}) * mapData.WaveBossLVUPEneTimes_s);
 }
 
-int MapLV_AddLastBossTimes(int MapLV, std::span<int> addBoss, std::span<const EnemyBattleData_DatabaseOne> bossEnemyOneA) {
+int MapLV_AddLastBossTimes(int MapLV, std::span<int> addBoss,
+                           std::span<const EnemyBattleData_DatabaseOne> bossEnemyOneA) {
     const int level = bentLevel(MapLV, {{90, 0.5f, 45}, {125, 0.6f, 50}, {170, 0.8f, 34}});
     for (int i = 0; i < std::ssize(addBoss); ++i)
         addBoss[i] = level / (i == 0 ? 30 : 60 + 2 * i);

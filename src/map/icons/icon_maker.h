@@ -11,6 +11,7 @@ class WorldTypeMapIcoObjList;
 class MapRootSystemIcoButtonMana : public engine::Component {
 public:
     // Gives an icon to each of these nodes that has none. Does nothing without a world.
-    void GenerateMapIcoButton_FromMRS(const std::vector<MapInfoOne_OPD*>& groupList, WorldTypeMapIcoObjList* worldType);
+    void GenerateMapIcoButton_FromMRS(const std::vector<MapInfoOne_OPD*>& groupList,
+                                      WorldTypeMapIcoObjList* worldType);
     void SetNextLine(WorldTypeMapIcoObjList& worldType);
 };

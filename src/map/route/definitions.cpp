@@ -22,9 +22,9 @@ ItemsByBoxLV droppingOn(const MRS_Map_DatabaseOne& stage, const ItemList& candid
 
 MRS_Map_DatabaseOne::MRS_Map_DatabaseOne(const DO_Excel_RootMapOne::Param& row)
     : OneMapIntID(row.MRSOneMapIntID), OneMapName(row.MRSOneMapStrID), StageMapObjID(row.StageMapObjID),
-      ZukanID(row.ZukanID), Coin_s(row.Coin_s), Item_s(row.Item_s), Skill_s(row.Skill_s), icoColor(row.IcoColor),
-      icoScale(row.IcoScale), EnemyGroupIDList(row.EnemyGroupIDList), Type1Hash(engine::textHash(row.Type1)),
-      Type2Hash(engine::textHash(row.Type2)), icon_(row.IcoSP) {}
+      ZukanID(row.ZukanID), Coin_s(row.Coin_s), Item_s(row.Item_s), Skill_s(row.Skill_s),
+      icoColor(row.IcoColor), icoScale(row.IcoScale), EnemyGroupIDList(row.EnemyGroupIDList),
+      Type1Hash(engine::textHash(row.Type1)), Type2Hash(engine::textHash(row.Type2)), icon_(row.IcoSP) {}
 
 const engine::Sprite* MRS_Map_DatabaseOne::icoSp() const {
     return engine::sprite(icon_);
@@ -41,7 +41,8 @@ const ItemsByBoxLV& MRS_Map_DatabaseOne::GetOKBoxLVSkillListDict() const {
 }
 
 bool MRS_Group_DatabaseOne::IsEqaulType2(int Type2Hash) const {
-    return Type2Hash != 0 && std::ranges::count(mapDataBaseList, Type2Hash, &MRS_Map_DatabaseOne::Type2Hash) > 0;
+    return Type2Hash != 0 &&
+           std::ranges::count(mapDataBaseList, Type2Hash, &MRS_Map_DatabaseOne::Type2Hash) > 0;
 }
 
 bool MRS_Group_DatabaseOne::IsParentOKTypeID(int type, bool baseIsNotALL) const {
@@ -59,7 +60,8 @@ bool MRS_Group_DatabaseOne::IsEqualFristMapOneMapIntID(const MRS_Group_DatabaseO
 }
 
 std::string MRS_Group_DatabaseOne::ToString() const {
-    return fmt::format("GroupID:{:>3} ,フィールド:{} ,ボーナス:{} ,含むマップ:{} ,OK前マップリスト:{}", ID, FieldGroup,
-                       MapRootSystemDataMana::inst->GetBonusTypeStr(*this), QVRLog::strList(mapDataBaseList),
+    return fmt::format("GroupID:{:>3} ,フィールド:{} ,ボーナス:{} ,含むマップ:{} ,OK前マップリスト:{}", ID,
+                       FieldGroup, MapRootSystemDataMana::inst->GetBonusTypeStr(*this),
+                       QVRLog::strList(mapDataBaseList),
                        ParentOkMapIDList ? QVRLog::strList(*ParentOkMapIDList) : "ALL");
 }

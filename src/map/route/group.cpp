@@ -6,8 +6,9 @@
 
 #include <algorithm>
 
-void MRS_GroupOne_OPD::Init(MapRootSystemMana_Tool& run, const MRS_Group_DatabaseOne& data, MapInfoOne_OPD* baseMap,
-                            WorldTypeMapIcoObjList* world, TENum::MapBonusType type, std::span<const SavedNode> saved) {
+void MRS_GroupOne_OPD::Init(MapRootSystemMana_Tool& run, const MRS_Group_DatabaseOne& data,
+                            MapInfoOne_OPD* baseMap, WorldTypeMapIcoObjList* world, TENum::MapBonusType type,
+                            std::span<const SavedNode> saved) {
     groupData = &data;
     mapBonusType = type;
     worldType = world;

@@ -69,7 +69,8 @@ void MRS_GenerateGroup::makeFreeBranches(MapInfoOne_OPD& baseMap) {
             engine::log::error("原因不明のエラー 次のステージが見つからない");
 }
 
-MapBonusType MRS_GenerateGroup::GetBonusType(const MapInfoOne_OPD& baseMap, int nextID, bool isMaybeBonus) const {
+MapBonusType MRS_GenerateGroup::GetBonusType(const MapInfoOne_OPD& baseMap, int nextID,
+                                             bool isMaybeBonus) const {
     if (nextID == 0) return MapBonusType::Normal;
     if (nextID == 1) return MapBonusType::Hard1;
     if (isMaybeBonus && QVRRandom::chance(kHardestInsteadOfBonus)) return MapBonusType::Hard2;
@@ -88,7 +89,8 @@ bool MRS_GenerateGroup::GetMRSGroupOne(MapInfoOne_OPD& baseMap, MapBonusType typ
 }
 
 void MRS_GenerateGroup::GroupTownMakeCheck(MapInfoOne_OPD& baseMap) {
-    if (!baseMap.IsLastInGroup() || !GameConst_MRS::MRSMake_NextGroupTimesAndIsTown_StageClear(baseMap)) return;
+    if (!baseMap.IsLastInGroup() || !GameConst_MRS::MRSMake_NextGroupTimesAndIsTown_StageClear(baseMap))
+        return;
     const MRS_Group_DatabaseOne* data = catalog().SearchMRSDataGroupOne(baseMap, MapBonusType::Town, {});
     if (!data) return;
     WorldTypeMapIcoObjList* world = baseMap.groupOPD->worldType;
@@ -98,25 +100,29 @@ void MRS_GenerateGroup::GroupTownMakeCheck(MapInfoOne_OPD& baseMap) {
     world->SetLastSetting();
 }
 
-void MRS_GenerateGroup::MakeGroupA_Bonus_Warp(MapInfoOne_OPD& lastWarpInfo, WorldTypeMapIcoObjList& worldType) {
+void MRS_GenerateGroup::MakeGroupA_Bonus_Warp(MapInfoOne_OPD& lastWarpInfo,
+                                              WorldTypeMapIcoObjList& worldType) {
     const auto& data = catalog().GetGroupList(lastWarpInfo.groupOPD->warpbonus_zahyouMapInfoUID);
     const MRS_GroupOne_OPD& stages = make(data, &lastWarpInfo, &worldType, MapBonusType::Bonus);
     makeWarp(*stages.lastMap(), lastWarpInfo.MapInfoUID());
 }
 
-MRS_GroupOne_OPD& MRS_GenerateGroup::makeBranch(const MRS_Group_DatabaseOne& data, MapInfoOne_OPD& baseMap, MapBonusType type) {
-    return type == MapBonusType::Bonus ? makeWarp(baseMap, data.ID) : make(data, &baseMap, baseMap.groupOPD->worldType, type);
+MRS_GroupOne_OPD& MRS_GenerateGroup::makeBranch(const MRS_Group_DatabaseOne& data, MapInfoOne_OPD& baseMap,
+                                                MapBonusType type) {
+    return type == MapBonusType::Bonus ? makeWarp(baseMap, data.ID)
+                                       : make(data, &baseMap, baseMap.groupOPD->worldType, type);
 }
 
 MRS_GroupOne_OPD& MRS_GenerateGroup::makeWarp(MapInfoOne_OPD& baseMap, int target) {
-    MRS_GroupOne_OPD& warp = run_.New_MRS_GroupOne_OPD(catalog().GetGroupList(Warp), &baseMap, baseMap.groupOPD->worldType, MapBonusType::BonusWarp);
+    MRS_GroupOne_OPD& warp = run_.New_MRS_GroupOne_OPD(catalog().GetGroupList(Warp), &baseMap,
+                                                       baseMap.groupOPD->worldType, MapBonusType::BonusWarp);
     warp.Set_Warpbonus_ZahyouMapInfoUID(target, true);
     GenerateMapInfoOne_SettingGroup_FromGroup(warp);
     return warp;
 }
 
-MRS_GroupOne_OPD& MRS_GenerateGroup::make(const MRS_Group_DatabaseOne& data, MapInfoOne_OPD* baseMap, WorldTypeMapIcoObjList* world,
-                                          MapBonusType type) {
+MRS_GroupOne_OPD& MRS_GenerateGroup::make(const MRS_Group_DatabaseOne& data, MapInfoOne_OPD* baseMap,
+                                          WorldTypeMapIcoObjList* world, MapBonusType type) {
     MRS_GroupOne_OPD& group = run_.New_MRS_GroupOne_OPD(data, baseMap, world, type);
     GenerateMapInfoOne_SettingGroup_FromGroup(group);
     return group;

@@ -38,10 +38,11 @@ private:
     // Searches for a definition and makes the branch, which joins `siblings`. False when nothing fits.
     bool GetMRSGroupOne(MapInfoOne_OPD& baseMap, TENum::MapBonusType type, Groups& siblings);
     // A bonus group becomes the warp that leads to it.
-    MRS_GroupOne_OPD& makeBranch(const MRS_Group_DatabaseOne& data, MapInfoOne_OPD& baseMap, TENum::MapBonusType type);
+    MRS_GroupOne_OPD& makeBranch(const MRS_Group_DatabaseOne& data, MapInfoOne_OPD& baseMap,
+                                 TENum::MapBonusType type);
     MRS_GroupOne_OPD& makeWarp(MapInfoOne_OPD& baseMap, int target);
-    MRS_GroupOne_OPD& make(const MRS_Group_DatabaseOne& data, MapInfoOne_OPD* baseMap, WorldTypeMapIcoObjList* world,
-                           TENum::MapBonusType type);
+    MRS_GroupOne_OPD& make(const MRS_Group_DatabaseOne& data, MapInfoOne_OPD* baseMap,
+                           WorldTypeMapIcoObjList* world, TENum::MapBonusType type);
 
     MapRootSystemMana_Tool& run_;
 };

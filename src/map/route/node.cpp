@@ -64,8 +64,8 @@ DO_Excel_RootMapOne::StageMapObjIDs backgroundOf(const MapInfoOne_OPD& node) {
 
 } // namespace
 
-void MapInfoOne_OPD::Init(MRS_GroupOne_OPD& groupInfo, const MRS_Map_DatabaseOne& data, MapInfoOne_OPD* parent, int id,
-                          int indexInGroup, const SavedNode* saved) {
+void MapInfoOne_OPD::Init(MRS_GroupOne_OPD& groupInfo, const MRS_Map_DatabaseOne& data,
+                          MapInfoOne_OPD* parent, int id, int indexInGroup, const SavedNode* saved) {
     mapDO = &data;
     groupOPD = &groupInfo;
     parentMap = parent;
@@ -77,7 +77,9 @@ void MapInfoOne_OPD::Init(MRS_GroupOne_OPD& groupInfo, const MRS_Map_DatabaseOne
         mapIcoInfoData.ny = parent->mapIcoInfoData.ny + 1;
         // Saved branch indexes only give the order, so a damaged one can leave no gap.
         auto& siblings = parent->nextMap;
-        const auto comesAfter = [&](const MapInfoOne_OPD* other) { return saved && other->saveDataA.kx > saved->kx; };
+        const auto comesAfter = [&](const MapInfoOne_OPD* other) {
+            return saved && other->saveDataA.kx > saved->kx;
+        };
         siblings.insert(std::ranges::find_if(siblings, comesAfter), this);
     }
     if (saved) {
@@ -86,7 +88,8 @@ void MapInfoOne_OPD::Init(MRS_GroupOne_OPD& groupInfo, const MRS_Map_DatabaseOne
     }
     const int level = GetNextMapLV(parent, groupInfo.mapBonusType, this, false);
     const int seed = addToSeed(parent ? parent->GetRandSeed() : newRunSeed(), level * kSeedStepPerLevel);
-    saveDataA = {.baseMapLV = level, .MapInfoUID = id, .OneMapIntID = data.OneMapIntID, .Hozon_randSeed = seed};
+    saveDataA = {
+        .baseMapLV = level, .MapInfoUID = id, .OneMapIntID = data.OneMapIntID, .Hozon_randSeed = seed};
     ChangeSaveData();
 }
 
@@ -132,7 +135,8 @@ void MapInfoOne_OPD::ChangeSaveData() {
 
 void MapInfoOne_OPD::ChangeNextMap(MapInfoOne_OPD& targetInfo, int targetIndex) {
     if (std::erase(nextMap, &targetInfo) == 0) engine::log::error("エラー:指定Infoがない");
-    nextMap.insert(nextMap.begin() + std::clamp(targetIndex, 0, static_cast<int>(nextMap.size())), &targetInfo);
+    nextMap.insert(nextMap.begin() + std::clamp(targetIndex, 0, static_cast<int>(nextMap.size())),
+                   &targetInfo);
     for (MapInfoOne_OPD* next : nextMap)
         next->ChangeSaveData();
 }
@@ -164,7 +168,8 @@ int MapInfoOne_OPD::GetNextMapLV(const MapInfoOne_OPD* baseMap, MapBonusType req
     case MapBonusType::Town: return baseMap->GetMapBaseLV(true);
     case MapBonusType::Bonus: return bonusLevel(*baseMap, false, nextMap, tansakuzi);
     case MapBonusType::BonusWarp: return bonusLevel(*baseMap, true, nextMap, tansakuzi);
-    default: return baseMap->GetMapBaseLV(true) + levelRise(*baseMap, requestedMapBonusType) + rowBonus(*baseMap);
+    default:
+        return baseMap->GetMapBaseLV(true) + levelRise(*baseMap, requestedMapBonusType) + rowBonus(*baseMap);
     }
 }
 
@@ -203,15 +208,19 @@ std::string MapInfoOne_OPD::ToString() const {
 void MapInfoOne_OPD::Log() const {
     std::string text = fmt::format("MapInfoUID:{}\n", MapInfoUID());
     text += mapDO ? fmt::format("OneMapName:{}({})\n", mapDO->OneMapName, mapDO->OneMapIntID) : "data=null\n";
-    text += fmt::format("nxy:{},{} kx:{}\n", mapIcoInfoData.nx, mapIcoInfoData.ny, mapIcoInfoData.GetParentX());
+    text +=
+        fmt::format("nxy:{},{} kx:{}\n", mapIcoInfoData.nx, mapIcoInfoData.ny, mapIcoInfoData.GetParentX());
     text += !groupOPD ? "group=null\n"
-                      : fmt::format("BonusType:{} グループ何番目:{} グループ内の番数:{} 次のグループ作成した数:{} WorldName:{}\n",
+                      : fmt::format("BonusType:{} グループ何番目:{} グループ内の番数:{} "
+                                    "次のグループ作成した数:{} WorldName:{}\n",
                                     static_cast<int>(groupOPD->mapBonusType), groupOPD->groupNum, numInGroup,
-                                    groupOPD->GetNextGroupTimes(), groupOPD->worldType ? groupOPD->worldType->worldName : "");
+                                    groupOPD->GetNextGroupTimes(),
+                                    groupOPD->worldType ? groupOPD->worldType->worldName : "");
     text += fmt::format("MapLV:{} バトル数含んだ最終MapLV:{}\n", GetMapBaseLV(true), GetMapBattleLV());
     std::vector<int> successors;
     for (const MapInfoOne_OPD* next : nextMap)
         successors.push_back(next->MapInfoUID());
-    QVRLog::Log(text + fmt::format("playTimes:{} clearTimes:{} parentClear:{}\nNextMap:{}\nGetRandSeed:{}", playTimes(),
-                                   clearTimes(), parentClearTimes, QVRLog::strList(successors), GetRandSeed()));
+    QVRLog::Log(text + fmt::format("playTimes:{} clearTimes:{} parentClear:{}\nNextMap:{}\nGetRandSeed:{}",
+                                   playTimes(), clearTimes(), parentClearTimes, QVRLog::strList(successors),
+                                   GetRandSeed()));
 }

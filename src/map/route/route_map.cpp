@@ -90,13 +90,16 @@ engine::Task<> MapRootSystemMana::restore(SavedMap saved, MapSelectSceneStartTyp
 
 void MapRootSystemMana::rebuildGroups(const SavedMap& saved) {
     for (const SavedGroup& record : saved.groups) {
-        const auto ownNodes = std::ranges::equal_range(saved.nodes, record.groupNum, {}, &SavedNode::groupNum);
-        MapInfoOne_OPD* baseMap = record.parentGroupNum == SavedGroup::kNone ? nullptr : tool.GetMapGroupAllList()[record.parentGroupNum]->lastMap();
+        const auto ownNodes =
+            std::ranges::equal_range(saved.nodes, record.groupNum, {}, &SavedNode::groupNum);
+        MapInfoOne_OPD* baseMap = record.parentGroupNum == SavedGroup::kNone
+                                      ? nullptr
+                                      : tool.GetMapGroupAllList()[record.parentGroupNum]->lastMap();
         WorldTypeMapIcoObjList* world = nullptr;
         for (auto* each : {&normalWorldMapInfoList, &bonusWorldMapInfoList})
             if (each->worldID == record.worldID) world = each;
-        tool.New_MRS_GroupOne_OPD(MapRootSystemDataMana::inst->GetGroupList(record.definitionId), baseMap, world,
-                                  static_cast<MapBonusType>(record.mapBonusType), ownNodes)
+        tool.New_MRS_GroupOne_OPD(MapRootSystemDataMana::inst->GetGroupList(record.definitionId), baseMap,
+                                  world, static_cast<MapBonusType>(record.mapBonusType), ownNodes)
             .Set_Warpbonus_ZahyouMapInfoUID(record.warpTarget, false);
     }
 }
@@ -104,12 +107,15 @@ void MapRootSystemMana::rebuildGroups(const SavedMap& saved) {
 void MapRootSystemMana::showWhereThePlayerLeftOff(MapSelectSceneStartType startType) {
     const int worldID = DataVI38W_MapInfo::Get_LastPlayWorldType();
     const MapInfoOne_OPD* last = GetInfo(DataVI38W_MapInfo::Get_LastClearOrPlayMap());
-    const bool inBonusWorld = worldID == WorldTypeMapIcoObjList::kBonusId && !bonusWorldMapInfoList.mapInfoList.empty();
-    if (!inBonusWorld && worldID != WorldTypeMapIcoObjList::kNormalId) engine::log::warning("エラー:未知のワールド");
+    const bool inBonusWorld =
+        worldID == WorldTypeMapIcoObjList::kBonusId && !bonusWorldMapInfoList.mapInfoList.empty();
+    if (!inBonusWorld && worldID != WorldTypeMapIcoObjList::kNormalId)
+        engine::log::warning("エラー:未知のワールド");
 
     WorldTypeMapIcoObjList& world = inBonusWorld ? bonusWorldMapInfoList : normalWorldMapInfoList;
     int centre = kNoNode;
-    if (last && last->groupOPD->worldType == &world) centre = (inBonusWorld ? *last : likelyNext(*last)).MapInfoUID();
+    if (last && last->groupOPD->worldType == &world)
+        centre = (inBonusWorld ? *last : likelyNext(*last)).MapInfoUID();
     show(world, startType, true, centre);
 }
 
@@ -156,7 +162,8 @@ void MapRootSystemMana::GameOverAnimeParent(MapSelectSceneStartType startType) {
 void MapRootSystemMana::MapTopMove(int mapTopMoveNum) {
     const MapInfoOne_OPD* node = currentWorld ? GetMaxLVClearMap(currentWorld) : nullptr;
     if (!node) return;
-    for (; mapTopMoveNum > 0 && node->parentMap && node->parentMap->groupOPD->worldType == currentWorld; --mapTopMoveNum)
+    for (; mapTopMoveNum > 0 && node->parentMap && node->parentMap->groupOPD->worldType == currentWorld;
+         --mapTopMoveNum)
         node = node->parentMap;
     currentWorld->OnField(MapSelectSceneStartType::未設定, true, node->MapInfoUID());
 }
@@ -167,12 +174,14 @@ void MapRootSystemMana::switchTo(WorldTypeMapIcoObjList& world) {
     (IsNormalWorld(&world) ? bonusWorldMapInfoList : normalWorldMapInfoList).OffField();
 }
 
-void MapRootSystemMana::show(WorldTypeMapIcoObjList& world, MapSelectSceneStartType startType, bool maskAnime, int centre) {
+void MapRootSystemMana::show(WorldTypeMapIcoObjList& world, MapSelectSceneStartType startType, bool maskAnime,
+                             int centre) {
     switchTo(world);
     world.OnField(startType, maskAnime, centre);
 }
 
-engine::Task<> MapRootSystemMana::warpTo(WorldTypeMapIcoObjList& world, MapSelectSceneStartType startType, int centre) {
+engine::Task<> MapRootSystemMana::warpTo(WorldTypeMapIcoObjList& world, MapSelectSceneStartType startType,
+                                         int centre) {
     switchTo(world);
     co_await engine::wait::seconds(kWarpSeconds);
     if (currentWorld == &world) world.OnField(startType, true, centre);
@@ -212,14 +221,16 @@ std::vector<MapInfoOne_OPD*> MapRootSystemMana::GetTownList() {
 }
 
 int MapRootSystemMana::GetTownNumber(const MapInfoOne_OPD& info) {
-    return static_cast<int>(std::ranges::count_if(
-        nodes(), [&](const MapInfoOne_OPD* node) { return node->isTown && node->MapInfoUID() < info.MapInfoUID(); }));
+    return static_cast<int>(std::ranges::count_if(nodes(), [&](const MapInfoOne_OPD* node) {
+        return node->isTown && node->MapInfoUID() < info.MapInfoUID();
+    }));
 }
 
 void MapRootSystemMana::BUTTON_debug_LogGroup() const {
     QVRLog::Log(QVRLog::strList(tool.GetMapGroupAllList()));
     QVRLog::Log(QVRLog::strList(tool.GetMapAllList()));
     for (const MapInfoOne_OPD* node : tool.GetMapAllList())
-        QVRLog::Log(fmt::format("{}→{} | nx:{} ny:{}", node->ToString(), node->nextMap.empty() ? "現在最終" : QVRLog::strList(node->nextMap),
+        QVRLog::Log(fmt::format("{}→{} | nx:{} ny:{}", node->ToString(),
+                                node->nextMap.empty() ? "現在最終" : QVRLog::strList(node->nextMap),
                                 node->mapIcoInfoData.nx, node->mapIcoInfoData.ny));
 }

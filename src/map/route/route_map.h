@@ -16,14 +16,16 @@ public:
     ~MapRootSystemMana() override;
     void InstInit() override { inst = this; }
 
-    // Restores the saved map, or makes a new one, over a few frames, and shows it. Only the first call counts.
+    // Restores the saved map, or makes a new one, over a few frames, and shows it. Only the first call
+    // counts.
     engine::Task<> GameInit(MapSelectSceneStartType startType);
     // Wipes the map and shows the first group of a new run.
     void MRSReset(MapSelectSceneStartType startType);
     // Counts a clear of the node and grows the map after it.
     static void StageClaer(int MapInfoUID);
     // Takes a warp: into a freshly built bonus world, or back, which clears the warp that led there.
-    void OnWarpStage(MapInfoOne_OPD& info, MapSelectSceneStartType startType = MapSelectSceneStartType::このシーンから開始);
+    void OnWarpStage(MapInfoOne_OPD& info,
+                     MapSelectSceneStartType startType = MapSelectSceneStartType::このシーンから開始);
     // A game over is shown on the normal world, so this leaves the bonus world at once.
     void GameOverAnimeParent(MapSelectSceneStartType startType);
     // Centres the map so many nodes before the highest cleared one.

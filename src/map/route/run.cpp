@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
-MRS_GroupOne_OPD& MapRootSystemMana_Tool::New_MRS_GroupOne_OPD(const MRS_Group_DatabaseOne& groupData, MapInfoOne_OPD* baseMap,
-                                                               WorldTypeMapIcoObjList* worldType, TENum::MapBonusType mapBonusType,
+MRS_GroupOne_OPD& MapRootSystemMana_Tool::New_MRS_GroupOne_OPD(const MRS_Group_DatabaseOne& groupData,
+                                                               MapInfoOne_OPD* baseMap,
+                                                               WorldTypeMapIcoObjList* worldType,
+                                                               TENum::MapBonusType mapBonusType,
                                                                std::span<const SavedNode> saved) {
     MRS_GroupOne_OPD& group = poolMRS_GroupOne_OPD.getOrMake();
     group.groupNum = static_cast<int>(mapGroupAllList.size());
@@ -44,6 +46,7 @@ const MapSelectPlayDataMana& MapRootSystemMana_Tool::totals() {
 std::string MapRootSystemMana_Tool::GetClearMapKiseki() const {
     std::string trail;
     for (const MapInfoOne_OPD* node : mapAllList)
-        if (node->clearTimes() > 0) trail += fmt::format("{}:{},", node->GetMapBaseLV(true), node->GetOneMapIntID());
+        if (node->clearTimes() > 0)
+            trail += fmt::format("{}:{},", node->GetMapBaseLV(true), node->GetOneMapIntID());
     return trail;
 }

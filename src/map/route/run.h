@@ -20,7 +20,8 @@ class MapRootSystemMana_Tool {
 public:
     // A new group below `baseMap`, or with the records of its nodes a saved one.
     MRS_GroupOne_OPD& New_MRS_GroupOne_OPD(const MRS_Group_DatabaseOne& groupData, MapInfoOne_OPD* baseMap,
-                                           WorldTypeMapIcoObjList* worldType, TENum::MapBonusType mapBonusType,
+                                           WorldTypeMapIcoObjList* worldType,
+                                           TENum::MapBonusType mapBonusType,
                                            std::span<const SavedNode> saved = {});
     // A blank node, whose id is the number of those before it.
     MapInfoOne_OPD& New_MapInfoOne_OPD();

@@ -17,10 +17,12 @@ constexpr int kLastNodeKey = -7;
 // No run gets near it, and sums over a run stay far from overflowing.
 constexpr int kLargestCount = 99999;
 
-constexpr std::array kNodeSlots{&SavedNode::baseMapLV, &SavedNode::MapInfoUID, &SavedNode::OneMapIntID, &SavedNode::clearTimes,
-                                &SavedNode::playTimes, &SavedNode::Hozon_randSeed, &SavedNode::groupNum, &SavedNode::kx};
-constexpr std::array kGroupSlots{&SavedGroup::groupNum, &SavedGroup::definitionId, &SavedGroup::parentGroupNum,
-                                 &SavedGroup::mapBonusType, &SavedGroup::warpTarget, &SavedGroup::worldID};
+constexpr std::array kNodeSlots{&SavedNode::baseMapLV,  &SavedNode::MapInfoUID, &SavedNode::OneMapIntID,
+                                &SavedNode::clearTimes, &SavedNode::playTimes,  &SavedNode::Hozon_randSeed,
+                                &SavedNode::groupNum,   &SavedNode::kx};
+constexpr std::array kGroupSlots{&SavedGroup::groupNum,       &SavedGroup::definitionId,
+                                 &SavedGroup::parentGroupNum, &SavedGroup::mapBonusType,
+                                 &SavedGroup::warpTarget,     &SavedGroup::worldID};
 
 const engine::OrderedMap<int, int>& stored() {
     return DataVIro38::inst->mapInfo.value_ChangeNOT();
@@ -39,7 +41,8 @@ bool store(int key, int value) {
 
 // `place` counts keys from the first of its family.
 template <class Record, std::size_t Count>
-void readSlot(std::map<int, Record>& records, const std::array<int Record::*, Count>& slots, int place, int value) {
+void readSlot(std::map<int, Record>& records, const std::array<int Record::*, Count>& slots, int place,
+              int value) {
     const auto slot = static_cast<std::size_t>(place % kKeysPerRecord);
     if (slot < Count) records[place / kKeysPerRecord].*slots[slot] = value;
 }
@@ -95,7 +98,8 @@ std::optional<SavedMap> Get_MapInfo_MapGroup() {
         if (key <= kFirstGroupKey) readSlot(groups, kGroupSlots, kFirstGroupKey - key, value);
     }
     SavedMap map;
-    if (!lineUp(nodes, &SavedNode::MapInfoUID, map.nodes) || !lineUp(groups, &SavedGroup::groupNum, map.groups) || !formsATree(map))
+    if (!lineUp(nodes, &SavedNode::MapInfoUID, map.nodes) ||
+        !lineUp(groups, &SavedGroup::groupNum, map.groups) || !formsATree(map))
         return std::nullopt;
     mendStrayValues(map);
     return map;

@@ -50,7 +50,8 @@ struct Pass {
 
 std::vector<Pass> passesFor(MapBonusType type, std::size_t generations) {
     std::vector<Pass> passes;
-    if (generations >= 3) passes.push_back({.generationsAvoided = 3, .avoidsType = type != MapBonusType::Bonus});
+    if (generations >= 3)
+        passes.push_back({.generationsAvoided = 3, .avoidsType = type != MapBonusType::Bonus});
     if (type == MapBonusType::Bonus) return passes;
     if (generations >= 2) {
         passes.push_back({.generationsAvoided = 2});
@@ -58,13 +59,15 @@ std::vector<Pass> passesFor(MapBonusType type, std::size_t generations) {
     }
     passes.push_back({.generationsAvoided = 1});
     passes.push_back({.generationsAvoided = 0, .avoidsField = false});
-    if (type == MapBonusType::Normal) passes.push_back({.generationsAvoided = 0, .avoidsField = false, .needsLevel = false});
+    if (type == MapBonusType::Normal)
+        passes.push_back({.generationsAvoided = 0, .avoidsField = false, .needsLevel = false});
     return passes;
 }
 
 // Sends the group, and every other that starts with one of its stages, to the back.
 void LastInsertSameType(MapRootSystemDataMana::Candidates& list, const MRS_Group_DatabaseOne& group) {
-    std::ranges::stable_partition(list, [&](const auto* other) { return !other->IsEqualFristMapOneMapIntID(group); });
+    std::ranges::stable_partition(
+        list, [&](const auto* other) { return !other->IsEqualFristMapOneMapIntID(group); });
 }
 
 } // namespace
@@ -85,8 +88,8 @@ void MapRootSystemDataMana::addStage(const DO_Excel_RootMapOne::Param& row) {
     const int enemyGroups = BattleDataMana::IsContain(row.EnemyGroupIDList);
     if (enemyGroups < 0)
         QVRLog::LogError(StrC::CFA0("敵データ(MapEnemyGroup.excel)が") + StrC::CF00("一部だけないため") +
-                         StrC::CFA0(fmt::format("作成しない MRSOneMapIntID:{} EnemyGroupIDList:{}", row.MRSOneMapIntID,
-                                                QVRLog::strList(row.EnemyGroupIDList))));
+                         StrC::CFA0(fmt::format("作成しない MRSOneMapIntID:{} EnemyGroupIDList:{}",
+                                                row.MRSOneMapIntID, QVRLog::strList(row.EnemyGroupIDList))));
     if (enemyGroups <= 0) return;
 
     oneMapStrIDDict.try_emplace(row.MRSOneMapStrID, row);
@@ -114,10 +117,12 @@ void MapRootSystemDataMana::addGroup(const DO_Excel_RootMapGroup::Param& row) {
         if (name.empty()) continue;
         const auto stage = oneMapStrIDDict.find(name);
         if (stage == oneMapStrIDDict.end())
-            throw TableError(fmt::format("Stage group {} names {}, which is no stage or lacks its enemy groups", row.GroupID, name));
+            throw TableError(fmt::format(
+                "Stage group {} names {}, which is no stage or lacks its enemy groups", row.GroupID, name));
         group.mapDataBaseList.push_back(&stage->second);
     }
-    if (group.mapDataBaseList.empty()) throw TableError(fmt::format("Stage group {} has no stages", row.GroupID));
+    if (group.mapDataBaseList.empty())
+        throw TableError(fmt::format("Stage group {} has no stages", row.GroupID));
 
     auto& lists = groupBonusDict_ShuffleList;
     if (row.Bonasu == JoinsNormal || row.Bonasu == JoinsNormalAndHard) lists[NormalList].push_back(&group);
@@ -130,9 +135,13 @@ std::vector<int> MapRootSystemDataMana::InitParentOkMapIDList(const DO_Excel_Roo
     std::vector<int> stageIds;
     for (const std::string& type : row.ParentTypeA) {
         const bool isType1 = type.find('*') != type.npos;
-        const auto* ids = isType1 ? oneMapIDListType1Dict.find(withoutStars(type)) : oneMapIDListType2Dict.find(type);
-        if (ids) OtherExtension::AddArray(stageIds, *ids);
-        else if (isType1) throw TableError(fmt::format("Stage group {} follows {}, which is no stage's Type1", row.GroupID, type));
+        const auto* ids =
+            isType1 ? oneMapIDListType1Dict.find(withoutStars(type)) : oneMapIDListType2Dict.find(type);
+        if (ids)
+            OtherExtension::AddArray(stageIds, *ids);
+        else if (isType1)
+            throw TableError(
+                fmt::format("Stage group {} follows {}, which is no stage's Type1", row.GroupID, type));
     }
     return stageIds;
 }
@@ -152,10 +161,13 @@ const MRS_Group_DatabaseOne& MapRootSystemDataMana::GetGroupList(int GroupID) co
     throw TableError(fmt::format("There is no stage group {}, nor a stand-in for it", GroupID));
 }
 
-const MRS_Group_DatabaseOne* MapRootSystemDataMana::SearchMRSDataGroupOne(const MapInfoOne_OPD& baseMap, MapBonusType requestedMapBonusType,
-                                                                          std::span<MRS_GroupOne_OPD* const> zyogaiList) {
+const MRS_Group_DatabaseOne*
+MapRootSystemDataMana::SearchMRSDataGroupOne(const MapInfoOne_OPD& baseMap,
+                                             MapBonusType requestedMapBonusType,
+                                             std::span<MRS_GroupOne_OPD* const> zyogaiList) {
     Candidates lineage;
-    for (const MRS_GroupOne_OPD* group = baseMap.groupOPD; group && lineage.size() < 3; group = group->ParentGroup())
+    for (const MRS_GroupOne_OPD* group = baseMap.groupOPD; group && lineage.size() < 3;
+         group = group->ParentGroup())
         lineage.push_back(group->groupData);
     const MRS_Group_DatabaseOne& base = *lineage.front();
     const int level = MapInfoOne_OPD::GetNextMapLV(&baseMap, requestedMapBonusType, nullptr, true);
@@ -173,7 +185,8 @@ const MRS_Group_DatabaseOne* MapRootSystemDataMana::SearchMRSDataGroupOne(const 
 
     Candidates& candidates = groupBonusDict_ShuffleList[listFor(requestedMapBonusType)];
     for (const Pass& pass : passesFor(requestedMapBonusType, lineage.size())) {
-        const auto found = std::ranges::find_if(candidates, [&](const auto* group) { return fits(group, pass); });
+        const auto found =
+            std::ranges::find_if(candidates, [&](const auto* group) { return fits(group, pass); });
         if (found == candidates.end()) continue;
         const MRS_Group_DatabaseOne* group = *found;
         LastInsertSameType(candidates, *group);
@@ -186,7 +199,8 @@ int MapRootSystemDataMana::GetRenzokuTimes(const MapInfoOne_OPD& baseMap) {
     const std::string& field = baseMap.groupOPD->groupData->FieldGroup;
     if (field.empty()) return 0;
     int times = 0;
-    for (auto* group = baseMap.groupOPD->ParentGroup(); group && group->groupData->IsEqualFieldGroup(field); group = group->ParentGroup())
+    for (auto* group = baseMap.groupOPD->ParentGroup(); group && group->groupData->IsEqualFieldGroup(field);
+         group = group->ParentGroup())
         ++times;
     return times;
 }

@@ -31,7 +31,8 @@ public:
     // An id that the table lacks gives a stand-in, since a save may hold it.
     const MRS_Group_DatabaseOne& GetGroupList(int GroupID) const;
     // Null when nothing fits. `zyogaiList` holds the groups just made after the same node.
-    const MRS_Group_DatabaseOne* SearchMRSDataGroupOne(const MapInfoOne_OPD& baseMap, TENum::MapBonusType requestedMapBonusType,
+    const MRS_Group_DatabaseOne* SearchMRSDataGroupOne(const MapInfoOne_OPD& baseMap,
+                                                       TENum::MapBonusType requestedMapBonusType,
                                                        std::span<MRS_GroupOne_OPD* const> zyogaiList);
 
     // How many groups in a row before the node's own are of the same region.

@@ -26,7 +26,8 @@ RouteProgress RouteProgress::of(std::span<MapInfoOne_OPD* const> nodes) {
             keepDeeper(progress.deepestTown, node);
         } else if (node->clearTimes() > 0) {
             keepDeeper(progress.deepestClear, node);
-            if (!progress.highestClear || node->GetMapBaseLV(true) >= progress.highestClear->GetMapBaseLV(true))
+            if (!progress.highestClear ||
+                node->GetMapBaseLV(true) >= progress.highestClear->GetMapBaseLV(true))
                 progress.highestClear = node;
         }
     }
@@ -43,7 +44,8 @@ void WorldTypeMapIcoObjList::SetLastSetting() {
     if (auto* icons = MapSelectIcoButtonMana::inst) icons->SetLastScrollHani(mapIcoButtonList);
 }
 
-void WorldTypeMapIcoObjList::OnField(MapSelectSceneStartType startType, bool maskAnime, int zahyouMapInfoUID) {
+void WorldTypeMapIcoObjList::OnField(MapSelectSceneStartType startType, bool maskAnime,
+                                     int zahyouMapInfoUID) {
     isActive = true;
     drawLines(*this);
     if (auto* icons = MapSelectIcoButtonMana::inst)
@@ -74,7 +76,8 @@ void WorldTypeMapIcoObjList::SettingParentClearTimes(int stage0) {
 int WorldTypeMapIcoObjList::GetBattleMapSideTimes(const MapInfoOne_OPD& info, int offset) const {
     const auto* row = mapSideNxDict.find(info.mapIcoInfoData.ny + offset);
     if (!row) return 0;
-    return static_cast<int>(std::ranges::count_if(*row, [](const auto* place) { return !place->main->isTown; }));
+    return static_cast<int>(
+        std::ranges::count_if(*row, [](const auto* place) { return !place->main->isTown; }));
 }
 
 int WorldTypeMapIcoObjList::GetBattleMapSideTimes_FromGroup(const MRS_GroupOne_OPD& group, int offset) {
