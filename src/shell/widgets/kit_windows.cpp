@@ -1,3 +1,4 @@
+#include "engine/tween/tween.h"
 #include "engine/ui/landmark.h"
 #include "shell/widgets/kit.h"
 
@@ -15,11 +16,14 @@ constexpr float kLoneButtonWidth = 340;
 Window window(Node& layer, std::string_view name, Vec2 size, const Words& title, WindowOptions options) {
     Node& root = area(layer, name, fill());
     root.setActive(false);
-    root.add<engine::Landmark>(engine::Landmark::Kind::Window);
     engine::Graphic& behind = backdrop(root, options.darkness);
 
     // The holder keeps the body's shadow, which becomes its first sibling, in front of the backdrop.
     Node& body = area(area(root, "Holder", fill()), "Body", center(0, 0, size.x, size.y));
+    // A body that is about to pop open has no size yet, and no tween either.
+    root.add<engine::Landmark>(engine::Landmark::Kind::Window).isReady = [&body] {
+        return body.scale().x != 0 && !engine::tween::isRunning(body);
+    };
     const Frame dress = frame(body);
     dress.header.node().parent()->setActive(options.header);
     const float contentTop = options.header ? kHeaderHeight + kBelowHeader : kMargin;

@@ -3,8 +3,9 @@
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "shell/camera/screen_fitting.h"
+#include "shell/input/touch.h"
 #include "shell/util/transform_extension.h"
 #include "shell/widgets/scroll_list.h"
 
@@ -26,8 +27,7 @@ constexpr float kFrictionPerSecond = 8;
 } // namespace
 
 bool UIScrollBase::IsMouseDownOK_ReacastSystem(engine::Vec2 pos) const {
-    std::vector<engine::Graphic*> hits;
-    engine::Canvas::raycast(pos, hits);
+    const auto& hits = ReycastMana::GetClickRayObjList(pos);
     if (hits.empty()) return false;
     const engine::Node& front = hits.front()->node();
     // The tag is common to all lists, and a drag of one in front must not move this one.
@@ -69,7 +69,7 @@ void UIScrollBase::followPointer() {
     tempPosY_ = y;
 
     const float travelled = std::abs(y - firstPosY_);
-    const float threshold = kDragDistance;
+    const float threshold = kDragDistance * ScreenMana::OffResDPI_x;
     if (travelled >= threshold) {
         for (UIScrollButton* cell : objList)
             cell->currentClickDisable();
