@@ -1,6 +1,5 @@
 #include "engine/device/window.h"
 
-#include "engine/device/foreign_leaks.h"
 #include "engine/device/screen.h"
 #include "engine/device/window_input.h"
 #include "engine/render/texture.h"
@@ -36,7 +35,6 @@ public:
         }
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        const ForeignLeaks driverLeaks;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("There is no display to open a window on");
     }
     Video(const Video&) = delete;
@@ -126,7 +124,6 @@ struct Window::State {
 };
 
 Window::Window(const Options& options) : state_(std::make_unique<State>(options.offscreen)) {
-    const ForeignLeaks driverLeaks;
     state_->window.reset(openWindow(options));
     if (state_->window) state_->context.reset(SDL_GL_CreateContext(state_->window.get()));
     if (!state_->context) fail("OpenGL ES 3 is needed and is not available");

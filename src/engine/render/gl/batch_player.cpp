@@ -1,6 +1,5 @@
 #include "engine/render/gl/batch_player.h"
 
-#include "engine/device/foreign_leaks.h"
 #include "engine/render/gl/texture_store.h"
 
 #include <GLES3/gl3.h>
@@ -91,7 +90,6 @@ int BatchPlayer::play(const Batcher& batcher, Vec2 frameSize) {
         applyMasking(batch.masking);
         chooseShader(batcher, batch);
         textures_.bind(*batch.texture);
-        const ForeignLeaks driverLeaks;
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                        bufferOffset(static_cast<std::size_t>(batch.firstIndex) * sizeof(std::uint32_t)));
         ++drawCalls;
