@@ -15,6 +15,7 @@ Environment::Environment(const Options& options) : dataFolder_(options.dataFolde
     engine::device::setDataFolder(dataFolder_.path());
     engine::device::setNetworkReachable(!options.offline);
     DebugInspector::InstInit();
+    engine::log::setVerbose(DebugInspector::IsDebugLog());
     DebugInspector::reportStartUp();
 }
 

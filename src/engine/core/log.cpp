@@ -16,6 +16,7 @@ std::mutex guard;
 Sink* currentSink = nullptr;
 std::vector<std::string> missingThings;
 std::atomic<bool> isEnabled = true;
+std::atomic<bool> isVerbose = false;
 std::atomic<int> errors = 0;
 std::atomic<int> escapedExceptions = 0;
 
@@ -26,6 +27,8 @@ void write(Level level, std::string_view line) {
         currentSink->write(level, line);
     } else if (level != Level::Info) {
         fmt::print(stderr, "{}: {}\n", level == Level::Error ? "error" : "warning", line);
+    } else if (isVerbose) {
+        fmt::print(stderr, "{}\n", line);
     }
 }
 
@@ -47,6 +50,10 @@ void error(std::string_view line) {
 Sink* setSink(Sink* sink) {
     const std::scoped_lock lock(guard);
     return std::exchange(currentSink, sink);
+}
+
+void setVerbose(bool verbose) {
+    isVerbose = verbose;
 }
 
 void setEnabled(bool enabled) {

@@ -24,6 +24,8 @@ void error(std::string_view line);
 // The default sink, which nullptr brings back, writes warnings and errors to standard error.
 // Returns the sink that it replaces.
 Sink* setSink(Sink* sink);
+// Has the default sink write ordinary lines too.
+void setVerbose(bool verbose);
 void setEnabled(bool enabled);
 bool enabled();
 

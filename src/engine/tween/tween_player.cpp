@@ -48,8 +48,13 @@ void TweenRecord::seek(float seconds) {
     const int index = atEnd ? loopCount - 1 : toInt(loopsPlayed);
     const auto runsBack = [this](int i) { return loop == Loop::Yoyo && i % 2 == 1; };
     // A sequence plays each loop out, so that no callback near its end is skipped.
-    if (firstMember && index > loopIndex) show(runsBack(loopIndex) ? 0 : 1);
-    if (firstMember && index > loopIndex && loop == Loop::Restart) rewindMembers(firstMember, -1);
+    if (firstMember && index > loopIndex) {
+        show(runsBack(loopIndex) ? 0 : 1);
+        if (loop == Loop::Restart) {
+            rewindMembers(firstMember, -1);
+            loopShare = 0;
+        }
+    }
     loopIndex = index;
 
     const float share = atEnd ? 1 : loopsPlayed - static_cast<float>(index);

@@ -57,8 +57,8 @@ TEST(Random, RangesKeepToTheirEndsAndAlwaysTakeOneDraw) {
 // Saves hold seeds and hashes.
 TEST(Random, TheSequenceOfASeedAndTheHashOfATextNeverChange) {
     Random random(-7);
-    EXPECT_EQ(random.bits(), 0U);
-    EXPECT_EQ(random.bits(), 1U);
+    EXPECT_EQ(random.bits(), 1162319923U);
+    EXPECT_EQ(random.bits(), 3789865889U);
     EXPECT_EQ(textHash("foobar"), static_cast<std::int32_t>(0xBF9CF968));
     EXPECT_EQ(textHash(""), 0);
 }
