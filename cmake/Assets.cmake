@@ -64,6 +64,15 @@ function(add_sounds outputs folder kind)
     return(PROPAGATE ${outputs})
 endfunction()
 
+find_program(SWORDWARD_RSVG rsvg-convert REQUIRED)
+set(asset_outputs ${built_assets}/icon.png)
+add_custom_command(
+    OUTPUT ${built_assets}/icon.png
+    COMMAND ${SWORDWARD_RSVG} -w 128 -h 128 -o ${built_assets}/icon.png ${asset_sources}/art/icons/window.svg
+    DEPENDS ${asset_sources}/art/icons/window.svg
+    COMMENT "Drawing the window's icon"
+    VERBATIM)
+
 add_atlases(asset_outputs)
 add_sounds(asset_outputs music music)
 add_sounds(asset_outputs sounds effect)
