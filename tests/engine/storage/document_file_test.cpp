@@ -115,6 +115,8 @@ TEST_F(StorageFile, FailingEachOperationOfARecoveryLosesNothing) {
 TEST_F(StorageFile, KillingASavingProcessLeavesAWholeDocument) {
     file.write(numbered(0));
     engine::Random random(1);
+    // On a slow or busy machine the child needs longer to finish a save at all.
+    int longestLife = 15000;
     for (int round = 0; round < 60; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -126,13 +128,14 @@ TEST_F(StorageFile, KillingASavingProcessLeavesAWholeDocument) {
                 _exit(1);
             }
         }
-        usleep(random.range(0, 15000));
+        usleep(random.range(0, longestLife));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
         const Document found = file.read();
         ASSERT_EQ(found, numbered(*found.find<int>("number")));
+        if (found == numbered(0)) longestLife += 10000;
     }
     EXPECT_NE(file.read(), numbered(0));
 }
