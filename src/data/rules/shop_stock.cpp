@@ -5,6 +5,7 @@
 #include "data/rules/rule_basis.h"
 #include "data/rules/shop_offers.h"
 #include "data/rules/shop_rules.h"
+#include "engine/core/math.h"
 #include "map/route/node.h"
 #include "shell/util/arrays.h"
 #include "town/shop/product.h"
