@@ -6,10 +6,10 @@
 #include "data/rules/reward_rules.h"
 #include "data/rules/route_rules.h"
 #include "data/rules/rule_basis.h"
-#include "map/route/stage_catalog.h"
 #include "map/route/definitions.h"
 #include "map/route/group.h"
 #include "map/route/node.h"
+#include "map/route/stage_catalog.h"
 #include "save/battle_stats.h"
 #include "shell/util/arrays.h"
 
@@ -61,7 +61,8 @@ void addFirstClearCoins(std::vector<GetBattleOtherBonus>& bonuses, const MRS_Gro
         info.mapIcoInfoData.ny < kOpeningRows ? MapBonusType::Normal : group.mapBonusType;
     if (type == MapBonusType::Town || type == MapBonusType::BonusWarp) return;
     const bool isTreasureGroup =
-        type == MapBonusType::Bonus && QVRArray::IsEqual_1vsN(group.groupData, MapRootSystemDataMana::inst->GetMRSGDO(type));
+        type == MapBonusType::Bonus &&
+        QVRArray::IsEqual_1vsN(group.groupData, MapRootSystemDataMana::inst->GetMRSGDO(type));
 
     const int grade = (type == MapBonusType::Normal ? 2
                        : isTreasureGroup            ? 5

@@ -1,9 +1,9 @@
 #include "data/rules/route_rules.h"
 
 #include "data/rules/rule_basis.h"
-#include "map/route/route_map.h"
 #include "map/route/group.h"
 #include "map/route/node.h"
+#include "map/route/route_map.h"
 
 #include <algorithm>
 
@@ -54,7 +54,8 @@ void MRSMake_NextGroupTimesAndIsTown(const MapInfoOne_OPD& baseMap, int& nextTim
 
 bool MRSMake_NextGroupTimesAndIsTown(const MapInfoOne_OPD& baseMap) {
     const MRS_GroupOne_OPD& group = *baseMap.groupOPD;
-    return MapRootSystemMana::IsNormalWorld(group.worldType) && (group.GetNextTownTimes() > 0 || spansNextTownRow(group));
+    return MapRootSystemMana::IsNormalWorld(group.worldType) &&
+           (group.GetNextTownTimes() > 0 || spansNextTownRow(group));
 }
 
 bool MRSMake_NextGroupTimesAndIsTown_StageClear(const MapInfoOne_OPD& baseMap) {

@@ -55,7 +55,8 @@ TEST_F(ItemsTest, DamagedCountsAndUnknownIdsAreSurvivedAndKept) {
     mainRecord().haveItemDict.value_ChangeON()[77] = {1, 0, 0};
     items.haveItem.Use(100, false);
     items.haveItem.Use(400, false);
-    EXPECT_EQ(items.GetHaveOnesUIDItemListAndData().GetHaveOnesUIDItemList(), (ItemList{&item(32000), &item(100)}));
+    EXPECT_EQ(items.GetHaveOnesUIDItemListAndData().GetHaveOnesUIDItemList(),
+              (ItemList{&item(32000), &item(100)}));
     EXPECT_EQ(items.GetOnceOrMoreHaveItemNameHashList().size(), 2U);
     EXPECT_EQ(items.haveItem.GetOnceOrMoreHaveItemIDList(), (std::vector{32000, 100, 77}));
     EXPECT_EQ(log.errors.size(), 2U);
@@ -78,7 +79,8 @@ TEST_F(ItemsTest, FirstBooksGrowWithTheBestLevel) {
 }
 
 // The shipped words, with one template for TypeID 46000.
-std::string effectOf(const std::string& pattern, float first, L::E language = L::E::EN, int note = 0, float attack = 8) {
+std::string effectOf(const std::string& pattern, float first, L::E language = L::E::EN, int note = 0,
+                     float attack = 8) {
     auto tables = LocalizeDataMana::load();
     auto& rows = tables.doExcelLocalize_Item_LN.param;
     rows.insert(rows.begin(), {.KEY = "46000"})->texts.fill(pattern);
@@ -88,9 +90,15 @@ std::string effectOf(const std::string& pattern, float first, L::E language = L:
 
 TEST(EffectTextTest, FillsEachFormOfNumber) {
     const std::tuple<const char*, float, std::string> cases[] = {
-        {"{+[0]}", 12, NumPlus("+12")},     {"{+[0]%}", 12, NumPlus("+12%")}, {"{+[0]%}", -12, NumMinus("-12%")},
-        {"{-[0]%}", 0.5f, NumPlus("-0.5%")}, {"{x[0]}", 2, NumPlus("x2")},     {"{x[0]%}", -5, NumMinus("-5%")},
-        {"{[0]%}", 3, NumPlus("3%")},       {"[0] [0]", 3, "3 3"},            {"[0] [1]", 0, "[0] 8"},
+        {"{+[0]}", 12, NumPlus("+12")},
+        {"{+[0]%}", 12, NumPlus("+12%")},
+        {"{+[0]%}", -12, NumMinus("-12%")},
+        {"{-[0]%}", 0.5f, NumPlus("-0.5%")},
+        {"{x[0]}", 2, NumPlus("x2")},
+        {"{x[0]%}", -5, NumMinus("-5%")},
+        {"{[0]%}", 3, NumPlus("3%")},
+        {"[0] [0]", 3, "3 3"},
+        {"[0] [1]", 0, "[0] 8"},
     };
     for (const auto& [pattern, number, shown] : cases)
         EXPECT_EQ(effectOf(pattern, number), shown) << pattern;
@@ -100,7 +108,8 @@ TEST(EffectTextTest, FillsEachFormOfNumber) {
 TEST(EffectTextTest, WordsAndNotesFollowTheLanguage) {
     const std::string pattern = "[攻撃力][space]{[0]秒}[毎]";
     EXPECT_EQ(effectOf(pattern, 5, L::E::JA), "攻撃力   " + NumPlus("5秒") + "毎");
-    EXPECT_EQ(effectOf(pattern, 5, L::E::EN, 1), "Attack\nCooldown " + NumPlus("5s") + " \n(Cloak: equip only one)");
+    EXPECT_EQ(effectOf(pattern, 5, L::E::EN, 1),
+              "Attack\nCooldown " + NumPlus("5s") + " \n(Cloak: equip only one)");
     for (const std::string_view word : effectWords())
         L::Item(word);
     EXPECT_EQ(engine::log::missing(), std::vector<std::string>());

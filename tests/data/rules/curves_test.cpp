@@ -10,9 +10,9 @@ using CurvesTest = RulesFixture;
 
 TEST_F(CurvesTest, ShadowSwordsAndTheCrystalLevelUpAtTheirThresholds) {
     namespace Sword = GameConst_ShadowSword;
-    const std::pair<int, double> thresholds[] = {{0, 500},        {4, 13000},       {9, 79000},        {19, 434000},
-                                                 {29, 1161000},   {49, 6961000},    {99, 59461000},    {199, 438461000},
-                                                 {299, 1325961000}, {369, 2442461000}};
+    const std::pair<int, double> thresholds[] = {
+        {0, 500},      {4, 13000},     {9, 79000},       {19, 434000},      {29, 1161000},
+        {49, 6961000}, {99, 59461000}, {199, 438461000}, {299, 1325961000}, {369, 2442461000}};
     for (const auto& [level, exp] : thresholds) {
         EXPECT_EQ(Sword::GetNextExpLine(level), exp);
         EXPECT_EQ(Sword::GetLV_Gold(exp - 1), level);
@@ -31,10 +31,12 @@ TEST_F(CurvesTest, ShadowSwordsAndTheCrystalLevelUpAtTheirThresholds) {
 
 TEST_F(CurvesTest, TheArenaBonusNeedsARankAndACount) {
     EXPECT_EQ(GameConst_Tougizyou::GetAddKyoukasekiBairitu(), 0);
-    for (const auto& [rank, count, bonus] : {std::tuple{0, 0, 0}, {0, 4, 50}, {1, 4, 30}, {2, 4, 20}, {4, 4, 0}}) {
+    for (const auto& [rank, count, bonus] :
+         {std::tuple{0, 0, 0}, {0, 4, 50}, {1, 4, 30}, {2, 4, 20}, {4, 4, 0}}) {
         DataVI38W::SetOtherDict(DataVI38W::OtherDictID::Slime1MyRank, rank);
         DataVI38W::SetOtherDict(DataVI38W::OtherDictID::Slime1MaxRank, count);
-        EXPECT_EQ(GameConst_Tougizyou::GetAddKyoukasekiBairitu(), static_cast<float>(bonus)) << rank << '/' << count;
+        EXPECT_EQ(GameConst_Tougizyou::GetAddKyoukasekiBairitu(), static_cast<float>(bonus))
+            << rank << '/' << count;
     }
 }
 
@@ -44,10 +46,10 @@ TEST_F(CurvesTest, PricesAreRound) {
         return GetShopCost(ItemOne({.ItemID = id, .BLV = rarity, .ShopCost_s = factor}));
     };
     const std::pair<double, double> cases[] = {
-        {price(1, 2, 0.295f), 1300},   {price(1, 2, 0.215f), 1200},       {price(1, 2, 0.25f), 1250},
-        {price(1, 2, -0.3f), 700},     {price(1, 9, 0), 200000},          {price(250000, 7, 0), 36000},
-        {GetCrystalCost(299), 1},      {GetCrystalCost(300), 2},          {GetSkillSellCost(8), 5000},
-        {GetSlotUnlockCost(3), 0},     {GetSlotUnlockCost(11), 200000},   {GetSlotUnlockCost(12), -1},
+        {price(1, 2, 0.295f), 1300},      {price(1, 2, 0.215f), 1200},       {price(1, 2, 0.25f), 1250},
+        {price(1, 2, -0.3f), 700},        {price(1, 9, 0), 200000},          {price(250000, 7, 0), 36000},
+        {GetCrystalCost(299), 1},         {GetCrystalCost(300), 2},          {GetSkillSellCost(8), 5000},
+        {GetSlotUnlockCost(3), 0},        {GetSlotUnlockCost(11), 200000},   {GetSlotUnlockCost(12), -1},
         {GetSlotSkillLVUPCost(2), 10000}, {GetSlotSkillLVUPCost(10), 40000}, {GetSlotSkillLVUPCost(11), -1},
     };
     for (const auto& [actual, expected] : cases)
@@ -55,13 +57,15 @@ TEST_F(CurvesTest, PricesAreRound) {
 }
 
 TEST_F(CurvesTest, BoxChancesJumpAtTheEndOfTheirClimb) {
-    const std::tuple<int, int, float> cases[] = {{10, 1, 0.1375f}, {119, 3, 0.27425f}, {120, 3, 0.3f}, {0, 8, 0.11f}, {500, 9, 0}};
+    const std::tuple<int, int, float> cases[] = {
+        {10, 1, 0.1375f}, {119, 3, 0.27425f}, {120, 3, 0.3f}, {0, 8, 0.11f}, {500, 9, 0}};
     for (const auto& [level, box, chance] : cases)
         EXPECT_NEAR(GameConst_Item::GetBoxKakuritu(level, box), chance, 1e-6) << level;
 }
 
 TEST_F(CurvesTest, CoinsSpanTheirRange) {
-    const std::tuple<int, bool, int, int> cases[] = {{1, false, 26, 27}, {10, false, 46, 50}, {10, true, 60, 65}};
+    const std::tuple<int, bool, int, int> cases[] = {
+        {1, false, 26, 27}, {10, false, 46, 50}, {10, true, 60, 65}};
     for (const auto& [level, isBoss, least, most] : cases) {
         const MapInfoOne_OPD& battle = node(level);
         std::set<int> paid;

@@ -34,8 +34,10 @@ protected:
 
 TEST_F(RewardsTest, BoxLevelsFollowTheBaseLevelAndTheRunsVersion) {
     const std::tuple<int, int, std::set<int>> cases[] = {
-        {141, 19, {1, 2}},          {141, 20, {2, 3}},          {141, 129, {3, 4, 5, 6}},  {141, 130, {4, 5, 6, 7}},
-        {134, 120, {4, 5, 6, 7}},   {141, 200, {4, 5, 6, 7, 8}}, {-1, 1, {1, 2}},           {133, 600, {3, 4, 5, 6, 7, 8}},
+        {141, 19, {1, 2}},        {141, 20, {2, 3}},
+        {141, 129, {3, 4, 5, 6}}, {141, 130, {4, 5, 6, 7}},
+        {134, 120, {4, 5, 6, 7}}, {141, 200, {4, 5, 6, 7, 8}},
+        {-1, 1, {1, 2}},          {133, 600, {3, 4, 5, 6, 7, 8}},
     };
     for (const auto& [version, level, expected] : cases) {
         mainRecord().game1StartVer.setValue(version);
@@ -134,7 +136,8 @@ TEST_F(RewardsTest, TheVeryFirstClearPaysCoinsAndSwordRain) {
     const auto bonuses = start.GetFirstBounus();
     ASSERT_EQ(bonuses.size(), 3U);
     EXPECT_NEAR(GetKakuteiReward::NewGetFirstBonus(bonuses[1]).coin, 92.5, 1.5);
-    EXPECT_EQ(GameConst_Item::GetFirstBonusInBox(start, {}, bonuses[2], 0).item->ItemID, SkillID::ソードレイン);
+    EXPECT_EQ(GameConst_Item::GetFirstBonusInBox(start, {}, bonuses[2], 0).item->ItemID,
+              SkillID::ソードレイン);
 
     // The potion heals only on a row deeper than any cleared.
     EXPECT_TRUE(bonuses[0].IsFastBonusRealGet(start));
@@ -158,7 +161,9 @@ TEST_F(RewardsTest, NodeBonusesStartPlainAndNeverDoubleUp) {
     EXPECT_GT(lists.size(), 15U);
     for (const auto& list : lists) {
         EXPECT_EQ(std::ranges::count(list, Bonus::コイン30P増), 0);
-        EXPECT_LE(std::ranges::count_if(list, [](Bonus b) { return b >= Bonus::敵数30P減 && b <= Bonus::敵数10P減; }), 1);
+        EXPECT_LE(std::ranges::count_if(
+                      list, [](Bonus b) { return b >= Bonus::敵数30P減 && b <= Bonus::敵数10P減; }),
+                  1);
     }
 
     mainRecord().gameOverTiems.setValue(3);

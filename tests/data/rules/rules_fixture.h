@@ -21,7 +21,8 @@ protected:
         const int id = MapRootSystemMana::GetInfoListTimes();
         const SavedNode saved[] = {{.baseMapLV = level, .MapInfoUID = id, .Hozon_randSeed = id * 10007}};
         const auto& group = type == TENum::MapBonusType::Town ? townGroup : battleGroup;
-        return *map.tool.New_MRS_GroupOne_OPD(group, parent, &map.normalWorldMapInfoList, type, saved).firstMap();
+        return *map.tool.New_MRS_GroupOne_OPD(group, parent, &map.normalWorldMapInfoList, type, saved)
+                    .firstMap();
     }
     MapInfoOne_OPD& town(int level) { return node(level, TENum::MapBonusType::Town); }
 

@@ -51,7 +51,8 @@ TEST_F(ShopTest, AShelfAndItsPurchasesOutliveARestart) {
     const auto described = [&] {
         std::vector<std::tuple<int, int, double, bool>> rows;
         for (const Product& product : shelfOf(place))
-            rows.emplace_back(product.townIDproductID, product.item->ItemID, product.costAfterSale, product.IsSoldOut());
+            rows.emplace_back(product.townIDproductID, product.item->ItemID, product.costAfterSale,
+                              product.IsSoldOut());
         return rows;
     };
     auto expected = described();

@@ -67,15 +67,19 @@ TEST(TableTest, AFaultNamesFileLineAndColumn) {
 
 TEST(TableTest, ReadsTheEntriesAndRangesOfAnEnemyGroup) {
     const auto group =
-        DO_Excel_MapEnemyGroup::load({"t", "EnemyGroupID\tERAddRangeTimesList_Normal\tNEneA\tLEneA\tERLastBossSumBaseAddTimes\n"
-                                           "1\t2-4;;1,2-3\tbat, SW=3, Pos=5; slime\tking, hp=300, Sca=1.5\t5-7"})
+        DO_Excel_MapEnemyGroup::load(
+            {"t", "EnemyGroupID\tERAddRangeTimesList_Normal\tNEneA\tLEneA\tERLastBossSumBaseAddTimes\n"
+                  "1\t2-4;;1,2-3\tbat, SW=3, Pos=5; slime\tking, hp=300, Sca=1.5\t5-7"})
             .param.at(0);
     const auto& ranges = group.ERAddRangeTimesList_Normal;
     ASSERT_TRUE(ranges.size() == 4 && ranges[0] && !ranges[1] && ranges[2] && !ranges[3]);
     EXPECT_EQ(std::tuple(ranges[0]->cga, ranges[0]->cgar, ranges[0]->cg), std::tuple(2, 2, 0));
-    EXPECT_EQ(std::tuple(ranges[2]->cg, ranges[2]->cgr, ranges[2]->ca, ranges[2]->car), std::tuple(1, 0, 2, 1));
-    EXPECT_EQ(std::tuple(group.NEneA.at(0).SW, group.NEneA[0].Pos, group.NEneA.at(1).name), std::tuple(3.0f, 5, "slime"));
-    EXPECT_EQ(std::tuple(group.LEneA.at(0).hp, group.LEneA[0].atk, group.LEneA[0].Sca), std::tuple(300.0f, 100.0f, 1.5f));
+    EXPECT_EQ(std::tuple(ranges[2]->cg, ranges[2]->cgr, ranges[2]->ca, ranges[2]->car),
+              std::tuple(1, 0, 2, 1));
+    EXPECT_EQ(std::tuple(group.NEneA.at(0).SW, group.NEneA[0].Pos, group.NEneA.at(1).name),
+              std::tuple(3.0f, 5, "slime"));
+    EXPECT_EQ(std::tuple(group.LEneA.at(0).hp, group.LEneA[0].atk, group.LEneA[0].Sca),
+              std::tuple(300.0f, 100.0f, 1.5f));
 
     std::set<int> drawn;
     for (int i = 0; i < 100; ++i)
