@@ -1,6 +1,7 @@
 #include "app/scene.h"
 
 #include "battle/battle_screen.h"
+#include "data/skills/carry_over.h"
 #include "engine/core/settings.h"
 #include "engine/scene/node.h"
 #include "hero/hero_screen.h"
@@ -29,6 +30,7 @@ namespace {
 void buildScreens(Node& scene, SceneManaInit& screens) {
     screens.titleSceneMana = buildTitleScreen(scene);
     screens.mapSelectSceneMana = &buildMapScreen(scene);
+    buildSkillCarryOver(screens.mapSelectSceneMana->node());
     screens.battleSceneMana = &buildBattleScreen(scene);
     screens.heroEditMana = &buildHeroScreen(scene);
     if (engine::settings::flag("debug.skipTitle")) screens.mapSelectSceneMana->node().setActive(true);
