@@ -3,7 +3,9 @@
 #include "combat/hits.h"
 #include "combat/sword/shadow_swords.h"
 
-engine::Vec2 MyMana::GetPos(float) { return {}; }
+engine::Vec2 MyMana::GetPos(float) {
+    return {};
+}
 void MyMana::battleInit() {}
 void MyMana::UPD() {}
 void MyMana::FUPD() const {}
