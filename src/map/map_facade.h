@@ -2,10 +2,10 @@
 // Where a query takes a world, null means the whole run. Before there is a map, queries find nothing.
 #pragma once
 
-#include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
 #include "map/start_type.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,7 +32,7 @@ void InfoUPD_HPNum_CoinNum();
 // Has the header check its new-item mark again.
 void NewItemIcoCheck();
 // Hands the battle's last frame to the map's backdrop.
-void SetSprite(const engine::Capture& texture, const engine::Rect& rect);
+void SetSprite(const std::shared_ptr<const engine::Capture>& still);
 
 // Whether the map may be operated now.
 bool IsMSMC_OK();

@@ -27,7 +27,7 @@ void TougizyouStart_PVP() {}
 void TougizyouStart_Slime() {}
 void InfoUPD_HPNum_CoinNum() {}
 void NewItemIcoCheck() {}
-void SetSprite(const engine::Capture&, const engine::Rect&) {}
+void SetSprite(const std::shared_ptr<const engine::Capture>&) {}
 bool IsMSMC_OK() {
     return true;
 }

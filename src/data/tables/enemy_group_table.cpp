@@ -1,33 +1,23 @@
 #include "data/tables/enemy_group_table.h"
 
+#include "data/tables/range_text.h"
 #include "data/tables/table_reader.h"
 
 namespace {
 
 using Group = DO_Excel_MapEnemyGroup::Param;
 
-constexpr std::size_t kNormalRanges = 4;
-constexpr std::size_t kBossRanges = 2;
-
-// "3" or "2-4".
 RandRangeInt range(const TableCell& cell, RandRangeInt whenEmpty = {}) {
-    const auto ends = cell.entries('-');
-    if (ends.empty()) return whenEmpty;
-    const int low = ends.front().required().integer();
-    const int high = ends.back().required().integer();
-    if (ends.size() > 2 || high < low) cell.fail("is not a range such as 2-4");
-    return {low, high - low};
+    if (cell.empty()) return whenEmpty;
+    const auto range = parseRange(cell.raw());
+    if (!range) cell.fail("is not a range such as 2-4");
+    return *range;
 }
 
-// "2-4" for enemies of either kind, or "1,2-3" for ground and air.
 std::optional<Group::GroundAirTiems> countRange(const TableCell& cell) {
-    const auto parts = cell.entries(',');
-    if (parts.empty()) return {};
-    if (parts.size() > 2) cell.fail("has more than a ground and an air part");
-    const RandRangeInt first = range(parts.front().required());
-    if (parts.size() == 1) return Group::GroundAirTiems{.cga = first.num, .cgar = first.r};
-    const RandRangeInt air = range(parts.back().required());
-    return Group::GroundAirTiems{.cg = first.num, .cgr = first.r, .ca = air.num, .car = air.r};
+    const auto range = parseCountRange(cell.raw());
+    if (!range && !cell.empty()) cell.fail("is not a range such as 2-4, nor a ground and an air range such as 1,2-3");
+    return range;
 }
 
 std::vector<std::optional<Group::GroundAirTiems>> countRanges(const TableCell& cell, std::size_t count) {
@@ -121,9 +111,9 @@ Group readGroup(TableReader& row) {
         .WaveBossLVUPEneTimes_s = row["WaveBossLVUPEneTimes_s"].number(usual.WaveBossLVUPEneTimes_s),
         .isER = row["isER"].flag(),
         .ERMAP = row["ERMAP"].words(),
-        .ERAddRangeTimesList_Normal = countRanges(row["ERAddRangeTimesList_Normal"], kNormalRanges),
+        .ERAddRangeTimesList_Normal = countRanges(row["ERAddRangeTimesList_Normal"], Group::kNormalRanges),
         .isBossER = row["isBossER"].flag(),
-        .ERAddRangeTimesList_Boss = countRanges(row["ERAddRangeTimesList_Boss"], kBossRanges),
+        .ERAddRangeTimesList_Boss = countRanges(row["ERAddRangeTimesList_Boss"], Group::kBossRanges),
         .ERLastBossSumBaseAddTimes = range(row["ERLastBossSumBaseAddTimes"]),
         .NEneA = enemyEntries<NEne>(row["NEneA"]),
         .LEneA = enemyEntries<LEne>(row["LEneA"]),

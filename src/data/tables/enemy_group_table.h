@@ -47,6 +47,9 @@ struct DO_Excel_MapEnemyGroup {
             int cgar = 0;
         };
 
+        static constexpr std::size_t kNormalRanges = 4;
+        static constexpr std::size_t kBossRanges = 2;
+
         int EnemyGroupID = 0;
         float MapWidth = 1;
         float MapSordPos = 0.5f;

@@ -2,6 +2,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/strings.h"
+#include "shell/util/strings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -35,9 +36,7 @@ TableSource TableSource::asset(std::string_view path) {
 }
 
 std::string_view TableCell::raw() const {
-    const std::size_t first = text_.find_first_not_of(' ');
-    if (first == text_.npos) return {};
-    return text_.substr(first, text_.find_last_not_of(' ') - first + 1);
+    return QVRStr::trimmed(text_);
 }
 
 std::string TableCell::prose() const {

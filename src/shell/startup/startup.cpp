@@ -1,11 +1,11 @@
 #include "shell/startup/startup.h"
 
 #include "data/enemies/battle_data.h"
-#include "data/enemies/enemy_record.h"
+#include "data/enemies/enemy_catalog.h"
 #include "data/items/item_catalog.h"
 #include "data/skills/skill_catalog.h"
 #include "engine/scene/node.h"
-#include "map/route/definitions.h"
+#include "map/route/stage_catalog.h"
 #include "online/app_version.h"
 #include "save/battle_stats.h"
 #include "save/options.h"
@@ -39,6 +39,9 @@ engine::Wait afterSteps(int steps) {
 struct GameInit::MasterData {
     ItemDataMana items;
     SkillDataMana skills;
+    BattleDataMana enemyGroups;
+    EnemyDataMana enemies;
+    MapRootSystemDataMana stages;
 };
 
 GameInit::GameInit() : data_(std::make_unique<MasterData>()) {
@@ -100,9 +103,12 @@ Task<> GameInit::DataInit() {
     data_->items.Init2();
     data_->skills.ManaInit(data_->items);
     co_await frames(1);
+    data_->enemyGroups.Init2();
     co_await frames(1);
+    data_->enemies.Init2();
     co_await frames(1);
     node().add<GameDataMana>().init();
+    data_->stages.Init2();
     isNotError = true;
 }
 

@@ -26,6 +26,12 @@ std::optional<std::string> GetStrParameter(std::string_view data, std::string_vi
     return std::string(data.substr(0, data.find(',')));
 }
 
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string repeated(std::string_view text, int times) {
     std::string result;
     for (int i = 0; i < times; ++i)

@@ -14,6 +14,8 @@ std::string MaxSubstring(std::string_view str, int maxLen);
 // The value of a field in a text such as "id:5,lv:12"; nothing when it has no such field.
 std::optional<std::string> GetStrParameter(std::string_view data, std::string_view parameterID);
 
+// Without the blanks round it.
+std::string_view trimmed(std::string_view text);
 std::string repeated(std::string_view text, int times);
 // Appends `enpStr` until the text is `count` characters long.
 std::string PadRight_ascii(std::string_view str, int count, std::string_view enpStr);
