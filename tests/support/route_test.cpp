@@ -11,16 +11,28 @@ DO_Excel_Enemy enemyTable() {
     DO_Excel_Enemy table;
     for (const int level : {1, 1, 21, 2, 3, 4, 4, 5, 5}) {
         const int id = static_cast<int>(table.param.size());
-        table.param.push_back({.Name = "enemy" + std::to_string(id), .HP = 10 + id, .ATK = 3, .MT = id == 1 ? 583333 : 153300,
-                               .SPEED = 100, .NK = 0.3f, .ER_MAP = {"forest"}, .ER_LV = level});
+        table.param.push_back({.Name = "enemy" + std::to_string(id),
+                               .HP = 10 + id,
+                               .ATK = 3,
+                               .MT = id == 1 ? 583333 : 153300,
+                               .SPEED = 100,
+                               .NK = 0.3f,
+                               .ER_MAP = {"forest"},
+                               .ER_LV = level});
     }
     return table;
 }
 
 DO_Excel_MapEnemyGroup enemyGroupTable() {
     using Counts = GRound_Air_RangeTimes;
-    DO_Excel_MapEnemyGroup::Param fixed{.EnemyGroupID = Fixed, .EnemyPos = 1, .ATKLV = 100, .HPLV = 100, .SPEEDLV = 100,
-                                        .NKLV = 100, .MapBaseEneTimes = 24, .InitEneTimes = 25};
+    DO_Excel_MapEnemyGroup::Param fixed{.EnemyGroupID = Fixed,
+                                        .EnemyPos = 1,
+                                        .ATKLV = 100,
+                                        .HPLV = 100,
+                                        .SPEEDLV = 100,
+                                        .NKLV = 100,
+                                        .MapBaseEneTimes = 24,
+                                        .InitEneTimes = 25};
     auto random = fixed;
     fixed.NEneA = {{.name = "enemy0", .Pos = 4}};
     fixed.LEneA = {{.name = "enemy7", .hp = 500, .Times = 2, .BlockNK_s = 1}};
@@ -42,8 +54,12 @@ DO_Excel_RootMapOne stageTable(int places) {
     DO_Excel_RootMapOne table;
     const auto add = [&](const std::string& name, const std::string& type, std::vector<int> enemyGroups) {
         const int id = static_cast<int>(table.param.size()) + 1;
-        table.param.push_back({.MRSOneMapIntID = id, .MRSOneMapStrID = name, .Type2 = type, .ZukanID = id,
-                               .StageMapObjID = {{1, 0}, {2, 1}, {3, 2}}, .EnemyGroupIDList = enemyGroups});
+        table.param.push_back({.MRSOneMapIntID = id,
+                               .MRSOneMapStrID = name,
+                               .Type2 = type,
+                               .ZukanID = id,
+                               .StageMapObjID = {{1, 0}, {2, 1}, {3, 2}},
+                               .EnemyGroupIDList = enemyGroups});
     };
     add("start", "start", {Fixed});
     add("town", "town", {});
@@ -73,7 +89,10 @@ DO_Excel_RootMapGroup RouteTest::groupTable() const {
     }};
     for (int place = 0; place < kPlaces; ++place) {
         const std::string name = "place" + std::to_string(place);
-        table.param.push_back({.GroupID = 4000 + place, .Bonasu = 3, .FieldGroup = name, .MRSOneMapStrID = {name, name + "boss"}});
+        table.param.push_back({.GroupID = 4000 + place,
+                               .Bonasu = 3,
+                               .FieldGroup = name,
+                               .MRSOneMapStrID = {name, name + "boss"}});
     }
     return table;
 }

@@ -2,8 +2,8 @@
 
 #include "data/tables/range_text.h"
 #include "engine/core/strings.h"
-#include "shell/util/strings.h"
 #include "shell/util/arrays.h"
+#include "shell/util/strings.h"
 
 using engine::split;
 
@@ -53,9 +53,12 @@ NEne normalEntry(std::string_view line1, float weight) {
     NEne entry{.name = std::string(parts[0]), .SW = weight};
     for (const std::string_view part : std::span(parts).subspan(1)) {
         const int value = number<int>(part);
-        if (value >= kSmallestMoveCode) entry.MT = value;
-        else if (value < kSmallestScale) entry.Pos = value;
-        else entry.Sca = static_cast<float>(value);
+        if (value >= kSmallestMoveCode)
+            entry.MT = value;
+        else if (value < kSmallestScale)
+            entry.Pos = value;
+        else
+            entry.Sca = static_cast<float>(value);
     }
     return entry;
 }
@@ -84,7 +87,8 @@ LEne bossEntry(std::string_view line1) {
 auto countRanges(const Cells& cells, std::size_t first, std::size_t count) {
     std::vector<std::optional<Group::GroundAirTiems>> ranges(count);
     for (std::size_t i = 0; i < count; ++i)
-        if (const auto text = at(cells, first + i); !text.empty()) ranges[i] = required(parseCountRange(text), text);
+        if (const auto text = at(cells, first + i); !text.empty())
+            ranges[i] = required(parseCountRange(text), text);
     return ranges;
 }
 
@@ -111,7 +115,8 @@ void setEnemies(Group& group, const Param& line1, const Param& line2) {
     const Cells seconds = untilEmpty(line2.Enemy);
     const auto weights = split(line1.SyutugenWariai, ',');
     for (std::size_t i = 0; i < enemies.size(); ++i)
-        group.NEneA.push_back(withSecondLine(normalEntry(enemies[i], number<float>(at(weights, i))), at(seconds, i)));
+        group.NEneA.push_back(
+            withSecondLine(normalEntry(enemies[i], number<float>(at(weights, i))), at(seconds, i)));
 }
 
 void setBosses(Group& group, const Param& line1, const Param& line2) {

@@ -16,7 +16,8 @@ RandRangeInt range(const TableCell& cell, RandRangeInt whenEmpty = {}) {
 
 std::optional<Group::GroundAirTiems> countRange(const TableCell& cell) {
     const auto range = parseCountRange(cell.raw());
-    if (!range && !cell.empty()) cell.fail("is not a range such as 2-4, nor a ground and an air range such as 1,2-3");
+    if (!range && !cell.empty())
+        cell.fail("is not a range such as 2-4, nor a ground and an air range such as 1,2-3");
     return range;
 }
 

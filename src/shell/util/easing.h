@@ -1,6 +1,8 @@
 // Easing curves for motion that is worked out by hand each frame. Each goes from `min` at t = 0 to `max` at
-// t = totaltime, and runs on past both ends.
+// t = totaltime, and unlike a tween's ease runs on past both ends; only the bounces stop there.
 #pragma once
+
+#include "engine/tween/ease.h"
 
 namespace EasingMath {
 
@@ -25,14 +27,8 @@ constexpr float inOut(float u) {
     return u < 0.5f ? Shape(2 * u) / 2 : 1 - Shape(2 - 2 * u) / 2;
 }
 
-constexpr float outBounce(float u) {
-    const auto hop = [x = u * 2.75f](float middle, float depth) {
-        return (x - middle) * (x - middle) + 1 - depth;
-    };
-    if (u < 1 / 2.75f) return hop(0, 1);
-    if (u < 2 / 2.75f) return hop(1.5f, 0.25f);
-    if (u < 2.5f / 2.75f) return hop(2.25f, 0.0625f);
-    return hop(2.625f, 0.015625f);
+inline float outBounce(float u) {
+    return engine::eased(engine::Ease::OutBounce, u);
 }
 
 } // namespace shape

@@ -10,13 +10,18 @@ namespace {
 
 class Battles : public RouteTest {
 protected:
-    static BattleData_OnPlayerData& battleOn(int id) { return BattleDataMana::GetBattleData_EnemyGroupData_OnPlayerData(id); }
+    static BattleData_OnPlayerData& battleOn(int id) {
+        return BattleDataMana::GetBattleData_EnemyGroupData_OnPlayerData(id);
+    }
 
     static std::string picture(const BattleData_OnPlayerData& battle) {
         PopEnemyType::Kinds kinds;
         return QVRLog::GetStr(battle.baseData->popEnemyType.GetEnemyTypeList(kinds)) +
-               QVRLog::GetStr(std::vector{battle.normalEnemyTimesList, battle.waveEnemyTimesList, battle.bossEnemyTimesList,
-                                          battle.nextWaveEnemyTimesList, {battle.getBattleCoin}});
+               QVRLog::GetStr(std::vector{battle.normalEnemyTimesList,
+                                          battle.waveEnemyTimesList,
+                                          battle.bossEnemyTimesList,
+                                          battle.nextWaveEnemyTimesList,
+                                          {battle.getBattleCoin}});
     }
 
     EnemyDataMana_EnemySetting::Enemies make(const BattleData_OnPlayerData& battle, bool waveBosses = false) {
@@ -36,7 +41,8 @@ TEST_F(Battles, AreTheSameAfterARestartAndLeaveTheOuterSequenceAlone) {
         pictures.push_back(isBattle ? picture(battleOn(id)) : "");
         if (!isBattle) continue;
         const BattleData_OnPlayerData& battle = battleOn(id);
-        EXPECT_EQ(Sum(battle.normalEnemyTimesList) + Sum(battle.waveEnemyTimesList), battle.eneTimesMax_normalAndWave);
+        EXPECT_EQ(Sum(battle.normalEnemyTimesList) + Sum(battle.waveEnemyTimesList),
+                  battle.eneTimesMax_normalAndWave);
     }
     EXPECT_EQ(engine::random(), outer);
     restartMap();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -30,7 +31,11 @@ TEST_F(Roster, SplitsACountBetweenGroundAndAir) {
         Counts asked;
         long ground;
         long air;
-    } cases[] = {{1, {.cga = 1}, 1, 0}, {1, {.cga = 5}, 4, 1}, {1, {.cga = 9}, 7, 2}, {2, {.cg = 2}, 0, 1}, {0, {.cg = 20, .ca = 20}, 8, 4}};
+    } cases[] = {{1, {.cga = 1}, 1, 0},
+                 {1, {.cga = 5}, 4, 1},
+                 {1, {.cga = 9}, 7, 2},
+                 {2, {.cg = 2}, 0, 1},
+                 {0, {.cg = 20, .ca = 20}, 8, 4}};
     for (const auto& [level, asked, ground, air] : cases) {
         RosterRanges ranges;
         ranges[level] = asked;
@@ -48,7 +53,8 @@ TEST_F(Roster, AvoidsLookAlikesAndKeepsToLevelLimits) {
     const auto* forced = add({.ER_LV = 3, .ER_FA = 1});
     add({.ER_LV = 3, .ER_MaxLV = 5, .ER_FA = 1});
     for (int i = 0; i < 20; ++i) {
-        const EnemyList picked = roster.GetNormalEnemyTypeList_FromER(10, {{{}, Counts{.cg = 2}, Counts{.cg = 1}}});
+        const EnemyList picked =
+            roster.GetNormalEnemyTypeList_FromER(10, {{{}, Counts{.cg = 2}, Counts{.cg = 1}}});
         ASSERT_EQ(picked.size(), 4U);
         EXPECT_NE(picked[0]->ER_Group, picked[1]->ER_Group);
         EXPECT_EQ(picked[2], late);
@@ -80,7 +86,8 @@ TEST(EnemyCodes, AreReadDigitByDigit) {
         const EnemyData_DatabaseOne enemy({.AT = code, .USE = use}, 0);
         const auto* a = enemy.GetLongATKSetting();
         if (!a) return std::vector<float>();
-        return std::vector{float(a->type), a->size_s, float(a->colorNum), a->interval_s, a->bulletSpeed_s, float(a->bulletTimes)};
+        return std::vector{float(a->type), a->size_s,        float(a->colorNum),
+                           a->interval_s,  a->bulletSpeed_s, float(a->bulletTimes)};
     };
     EXPECT_EQ(attack(12203467, 2), (std::vector<float>{12, 0.94f, 3, 0.75f, 1.2f, 7}));
     EXPECT_EQ(attack(1220345, 2), (std::vector<float>{0, 1, 0, 1, 1, 1}));
@@ -97,7 +104,8 @@ TEST(EnemyCodes, AreReadDigitByDigit) {
         enemy.set_lv_speed_x(speed);
         EXPECT_FLOAT_EQ(enemy.lv_jmpspe_x_m, jumpTime);
     }
-    for (const auto& [cell, wish, moved] : {std::array{0, 2, 5}, {4, 31, 3}, {7, 40, 7}, {0, 10, 1}, {9, 20, 8}})
+    for (const auto& [cell, wish, moved] :
+         {std::array{0, 2, 5}, {4, 31, 3}, {7, 40, 7}, {0, 10, 1}, {9, 20, 8}})
         EXPECT_EQ(EnemyDataMana_EnemySetting::SetER_H(cell, wish), moved);
 }
 

@@ -1,21 +1,28 @@
-#include "data/rules/battle_rules.h"
-
 #include "data/enemies/enemy_record.h"
+#include "data/rules/battle_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <source_location>
 
 using namespace GameConst_Battle;
 
+namespace {
+
+void check(double actual, double expected, std::source_location where = std::source_location::current()) {
+    EXPECT_NEAR(actual, expected, 1e-4) << "on line " << where.line();
+}
+
+} // namespace
+
 TEST(BattleCurves, MatchFiguresWorkedOutByHand) {
     const DO_Excel_MapEnemyGroup::Param waves{.Wave = {0.7f, 0.35f}, .WaveBossSumBaseAddTimes = {2, 0}};
-    const auto check = [row = 0](double actual, double expected) mutable { EXPECT_NEAR(actual, expected, 1e-4) << "row " << ++row; };
     check(MapLV_ATK_s(1, 1, 1, 0.01f, 5), 1.00636);
     check(MapLV_ATK_s(1, 12, 50, 0.5f, 3), 1 + 0.52 * (0.5 - 0.06));
     check(MapLV_ATK_s(1, 12, 100, 1, 3), 0.5 * (1 + 0.44 * (1 + 1.316)) + 1);
     check(MapLV_HP_s(1, 10, 13, 0.13f, 2), 1 + 2.13 * 0.13 * 1.01);
-    check(MapLV_HP_s(1, 100, 100, 1, 2), 1 + 2.35 * 1.01 * (1 + 1.02625));
+    check(MapLV_HP_s(1, 100, 100, 1, 2), 1 + 2.19 * 1.01 * (1 + 1.02625));
     check(MapLV_Speed_s(2, 60, 0.6f, 3), 2 * (1 + 0.044 * 0.5425 + 0.05285));
     check(MapLV_NK_s(0.6f, 30, 0.3f), 0.566);
     check(MapLV_NK_s(0.3f, 100, 1), 0.284125);

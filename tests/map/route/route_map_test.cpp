@@ -14,9 +14,17 @@ protected:
         std::string text;
         for (const MapInfoOne_OPD* each : map().tool.GetMapAllList()) {
             const MRS_GroupOne_OPD& group = *each->groupOPD;
-            std::vector facts{each->MapInfoUID(), each->mapDO->OneMapIntID, each->GetMapBaseLV(), each->GetMapBattleLV(),
-                              each->GetRandSeed(), each->clearTimes(), each->StageMapObjID1(), each->mapIcoInfoData.ny,
-                              int(group.mapBonusType), group.warpbonus_zahyouMapInfoUID, group.worldType ? each->mapIcoInfoData.nx : -1};
+            std::vector facts{each->MapInfoUID(),
+                              each->mapDO->OneMapIntID,
+                              each->GetMapBaseLV(),
+                              each->GetMapBattleLV(),
+                              each->GetRandSeed(),
+                              each->clearTimes(),
+                              each->StageMapObjID1(),
+                              each->mapIcoInfoData.ny,
+                              int(group.mapBonusType),
+                              group.warpbonus_zahyouMapInfoUID,
+                              group.worldType ? each->mapIcoInfoData.nx : -1};
             for (const MapInfoOne_OPD* next : each->nextMap)
                 facts.push_back(next->MapInfoUID());
             text += QVRLog::GetStr(facts) + "\n";
@@ -43,7 +51,8 @@ TEST_F(RouteMap, TheFirstClearShowsATownANormalAndAHardBranch) {
     std::vector<std::pair<MapBonusType, int>> branches;
     for (const MapInfoOne_OPD* next : node(2).nextMap)
         branches.emplace_back(next->groupOPD->mapBonusType, next->GetMapBaseLV());
-    EXPECT_EQ(branches, (decltype(branches){{MapBonusType::Town, 3}, {MapBonusType::Normal, 4}, {MapBonusType::Hard1, 13}}));
+    EXPECT_EQ(branches, (decltype(branches){
+                            {MapBonusType::Town, 3}, {MapBonusType::Normal, 4}, {MapBonusType::Hard1, 13}}));
     EXPECT_EQ(node(4).GetRandSeed(), addToSeed(node(2).GetRandSeed(), 40));
     EXPECT_EQ(saved()[3], 1) << "node 0's clears";
     EXPECT_EQ(saved()[4 * 30 + 5], node(4).GetRandSeed());
@@ -183,8 +192,13 @@ class ChosenRoute : public RouteTest {
         table.param[0].isNotALL = 2;
         table.param[0].NGID1 = {5000};
         table.param[0].NGID2 = {5002};
-        table.param.push_back({.GroupID = 5000, .Bonasu = 9, .MRSOneMapStrID = {"start", "start"}, .isNotALL = 1});
-        table.param.push_back({.GroupID = 5001, .Bonasu = 3, .MinLV = 500, .ParentTypeA = {"start"}, .MRSOneMapStrID = {"start", "start"}});
+        table.param.push_back(
+            {.GroupID = 5000, .Bonasu = 9, .MRSOneMapStrID = {"start", "start"}, .isNotALL = 1});
+        table.param.push_back({.GroupID = 5001,
+                               .Bonasu = 3,
+                               .MinLV = 500,
+                               .ParentTypeA = {"start"},
+                               .MRSOneMapStrID = {"start", "start"}});
         table.param.push_back({.GroupID = 5002, .Bonasu = 9, .MRSOneMapStrID = {"place1"}});
         return table;
     }
@@ -206,7 +220,8 @@ TEST_F(ChosenRoute, ForcedAndNamedSuccessorsOverrideTheUsualRules) {
     for (int i = 1; i < kPlaces; ++i)
         found.push_back(stages.SearchMRSDataGroupOne(node(5), MapBonusType::Hard2, {})->ID);
     std::ranges::sort(found);
-    EXPECT_EQ(found, (std::vector{4000, 4002, 4003, 4004, 4005, 4006, 4007})) << "each in turn, but the node's own type";
+    EXPECT_EQ(found, (std::vector{4000, 4002, 4003, 4004, 4005, 4006, 4007}))
+        << "each in turn, but the node's own type";
     EXPECT_EQ(stages.GetGroupList(0).ID, 4380);
 }
 
