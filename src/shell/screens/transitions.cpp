@@ -34,7 +34,7 @@ int levelOf(int MapInfoUID) {
     if (MapInfoUID == TConst::Tougizyou_Slime_MapInfoUID || MapInfoUID == TConst::Tougizyou_PVP_MapInfoUID)
         return kArenaLevel;
     const MapInfoOne_OPD* info = loggedIfMissing(MapSelectMediator::GetInfo(MapInfoUID), "null info");
-    return info ? 1 : 0;
+    return info ? info->GetMapBaseLV(true) : 0;
 }
 
 void MapSelectScene_BattleScene_Start(int MapInfoUID) {
