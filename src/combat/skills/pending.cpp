@@ -1,5 +1,29 @@
 #include "combat/skills/awakening.h"
+#include "combat/skills/firing.h"
+#include "combat/skills/skills_layout.h"
 
+MySkill_KakuseiMana& buildSkills(engine::Node& field, engine::Node& hud) {
+    field.add<MySkillMana>();
+    auto& gauges = hud.add<MySkill_KakuseiMana>();
+    gauges.KakuseiGauge = gauges.autoAtkGauge = gauges.auto2AtkGauge = &hud.add<SkillGaugeOne>();
+    return gauges;
+}
+void SkillGaugeOne::set(float) {}
+void MySkillMana::BattleInit() {}
+bool MySkillMana::IsNextTapSkill(engine::Vec2) const {
+    return false;
+}
+float MySkillMana::OnTapATK() {
+    return 0;
+}
+void MySkill_KakuseiMana::SkillInit() {}
+void MySkill_KakuseiMana::UPD() {}
+void MySkill_KakuseiMana::GameOverAnimeStart() const {}
+void MySkill_KakuseiMana::BattleSceneEnd() {}
+void MySkill_KakuseiMana::kakuseiON() {}
+void MySkill_KakuseiMana::KakuseiFocedEnd() {}
+void MySkill_KakuseiMana::skillGaugeZouka_enemyDamage(float) {}
+void MySkill_KakuseiMana::AddAllSkillPlus(float) const {}
 void MySkill_KakuseiMana::SkillON_meteoSord(const SkillNumbers&) {}
 void MySkill_KakuseiMana::SkillON_meteoSord_sin(const SkillNumbers&) {}
 void MySkill_KakuseiMana::SkillON_meteoSord_tyou(const SkillNumbers&) {}
