@@ -1,6 +1,8 @@
 #include "battle/battle_screen.h"
 #include "battle/modes/dispatcher.h"
+#include "battle/stage/stage_layout.h"
 #include "battle/staging/common_staging.h"
+#include "combat/effects/effects_layout.h"
 #include "shell/startup/explicit_init.h"
 #include "theme/canvas.h"
 #include "theme/layers.h"
@@ -18,6 +20,10 @@ BattleSceneMana& buildBattleScreen(Node& scene) {
     field.setLayer(theme::layer::kBattle);
     [[maybe_unused]] Node& hud = theme::canvas(root, "Hud", theme::order::kScreenUi);
     [[maybe_unused]] Node& windows = theme::canvas(root, "Windows", theme::order::kScreenWindows);
+
+    buildBattleEffects(field);
+    // Once the hero is built, introduceHero(stage, hero) ties him to both.
+    [[maybe_unused]] const BattleStage stage = buildBattleStage(field);
 
     return screen;
 }

@@ -26,7 +26,8 @@ public:
     void GameOverYouAnimeON();
     void GameOverYouAnimeOFF();
 
-    void onStart() override;
+    // Nothing is left showing from the last battle.
+    void onEnable() override;
 
     float myPosX = 0;
 
@@ -39,6 +40,5 @@ public:
     engine::SpriteRenderer* targetCursor2SR = nullptr;
 
 private:
-    float cameraW = 0;
     bool onGameOverYouAnime1 = false;
 };

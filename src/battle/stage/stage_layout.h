@@ -8,6 +8,7 @@ class BattleMapMana;
 class EnemyDamageEffectMana;
 class MapObjOne;
 class MapSordObj;
+class MyMana;
 
 struct BattleStage {
     BattleMapMana& backgrounds;
@@ -18,6 +19,8 @@ struct BattleStage {
 
 // Also makes the cursors and the boundary lines, which are reached by their `inst`.
 BattleStage buildBattleStage(engine::Node& field);
+// Shows the hero to the stage and the effects, once he is built, and gives him and his sword their shadows.
+void introduceHero(const BattleStage& stage, MyMana& hero);
 
 // The title's backdrop, which no stage uses.
 inline constexpr int kTitleBackground = 21;

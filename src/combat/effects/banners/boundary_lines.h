@@ -36,6 +36,8 @@ public:
 private:
     enum class Mode { Hidden, FadingIn, Shown };
 
+    static void show(engine::SpriteRenderer& line, Mode& mode, bool atLimit);
+
     Mode MyLineLMode = Mode::Hidden;
     Mode MyLineRMode = Mode::Hidden;
 };

@@ -31,7 +31,7 @@ private:
 class GeneralSpriteEffectMana_EneAttackWarning : public engine::Component {
 public:
     GeneralSpriteEffectMana_EneAttackWarning(GeneralSpriteEffectMana& scheduler, const engine::Sprite* icon)
-        : pool(scheduler, 0), icoSp(icon) {}
+        : pool(scheduler, kEveryFixedStep), icoSp(icon) {}
 
     // An attack that cannot be interrupted (muteki) has a larger, red icon. Null when too many show.
     GeneralSpriteEffectOne_EneAttackWarning* StartEneAttackWarning(const EnemyOneMana& ene, bool isMuteki);

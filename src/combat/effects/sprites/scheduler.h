@@ -25,18 +25,18 @@ public:
     engine::Node& TF;
 
 protected:
-    // Hides it and frees it. Only from its own step.
+    // Hides it and frees it. Only from its own step, after which the scheduler drops it.
     void END();
 
-private:
-    GeneralSpriteEffectMana& generalMana;
+    friend class GeneralSpriteEffectMana;
 };
+
+inline constexpr float kEveryFixedStep = 0;
 
 // The effects of one kind: a pool, and how they are stepped.
 template <class Effect>
 class EffectPool {
 public:
-    // An interval of 0 is every fixed step.
     EffectPool(GeneralSpriteEffectMana& scheduler, float interval)
         : scheduler_(scheduler), UPDTime(interval) {}
 
@@ -80,6 +80,8 @@ private:
         Effects effects;
     };
 
+    static void step(Effects& effects, float time);
+
     std::vector<Bucket> UPDList;
     Effects FUPDList;
     std::unique_ptr<EffectPool<GeneralSpriteEffectOne_Simple2_DataArray>> PoolList_Simple2_DataArray;
@@ -90,7 +92,7 @@ Effect* EffectPool<Effect>::take(int effectMax) {
     if (liveCount() >= effectMax) return nullptr;
     Effect& effect = PoolList.getOrMake(scheduler_);
     effect.sr.setEnabled(true);
-    if (UPDTime > 0) {
+    if (UPDTime != kEveryFixedStep) {
         scheduler_.AddUPDList(UPDTime, effect);
     } else {
         scheduler_.AddFUPDList(effect);
