@@ -4,7 +4,9 @@
 namespace engine {
 class Node;
 }
+class EnemyDamageEffectMana;
 class MyMana;
 
-// `field` is at the world's origin. Call it after buildBattleEffects.
-MyMana& buildHero(engine::Node& field);
+// `field` is at the world's origin. Call it after buildBattleEffects and buildBattleStage, whose services
+// it tells where he is.
+MyMana& buildHero(engine::Node& field, EnemyDamageEffectMana& hitBursts);

@@ -7,6 +7,8 @@
 #include "engine/scene/component.h"
 #include "engine/task/task.h"
 
+#include <optional>
+
 namespace engine {
 class Collider;
 }
@@ -32,6 +34,7 @@ public:
 private:
     engine::Task<> stayOpen();
     void fitShapes() const;
+    void switchShapes(std::optional<AttackMode> on) const;
 
     float typeBetuScaleBairitu = 1; // the attack's factor on the reach
     float rangeScale = 1;

@@ -11,15 +11,13 @@
 // One shadow sword as it is seen.
 class MySordMana_Shadow : public Sword {
 public:
-    // Puts it somewhere near its parent's origin.
-    void BattleInit();
+    // Puts it somewhere near a point.
+    void BattleInit(engine::Vec2 home);
     void FUPD();
     float GetAttackLen() const { return attackRangeColider_shadow.getAtkLen(); }
 
     void MoveAttackStart(AttackMode, bool) override { hovering_ = false; }
     void MoveAttackEnd() override;
-
-    engine::Vec2 home;
 
 private:
     AttackRangeColider_Shadow attackRangeColider_shadow;
@@ -27,7 +25,7 @@ private:
     float followTime = 0;
 };
 
-// One shadow sword's choice of target and its hits.
+// One shadow sword's choice of target and its hits. Its node stays where the sword starts a battle.
 class MyMoveMana_Shadow : public AttackChains {
 public:
     // `num` is 0 for the first sword and 1 for the second.

@@ -1,0 +1,80 @@
+#include "combat/sword/blade_wake.h"
+
+#include "engine/core/clock.h"
+
+#include <algorithm>
+#include <array>
+
+using engine::Vec2;
+using engine::Vertex;
+
+namespace {
+
+engine::Spline::Point snapshotOf(const BladeWake_NoTF::Element& place) {
+    return {(place.PointStart + place.PointEnd) / 2.0f, place.PointEnd - place.PointStart};
+}
+
+} // namespace
+
+void BladeWake_NoTF::Add(std::span<const Element> sweep, float width) {
+    sweep_.assign(sweep.begin(), sweep.end());
+    next_ = 0;
+    mTrailWidth = width;
+    mActivated = true;
+    mIsFading = false;
+    mFadeT = 1;
+    mFadeElapsedime = 0;
+    mSpline.points.assign(static_cast<std::size_t>(MaxFrame), snapshotOf(sweep.front()));
+    UpdateVertex();
+}
+
+void BladeWake_NoTF::StopSmoothly(float fadeTime) {
+    mIsFading = true;
+    mFadeTime = fadeTime;
+}
+
+void BladeWake_NoTF::onAfterFrame() {
+    if (!mActivated) return;
+    UpdateElem();
+    UpdateFade();
+    UpdateVertex();
+}
+
+void BladeWake_NoTF::onDisable() {
+    Drawable::onDisable();
+    Deactivate();
+}
+
+void BladeWake_NoTF::draw(engine::Batcher& batcher) {
+    if (!mActivated) return;
+    batcher.setSpace({});
+    mesh_.draw(batcher, sprite, MyMaterial, MyColor);
+}
+
+// The last place repeats until it has pushed all the others out, and then there is nothing left to draw.
+void BladeWake_NoTF::UpdateElem() {
+    auto& snapshots = mSpline.points;
+    std::shift_right(snapshots.begin(), snapshots.end(), 1);
+    snapshots[0] = snapshots[1] = snapshotOf(sweep_[std::min(next_, sweep_.size() - 1)]);
+    if (++next_ >= sweep_.size() + snapshots.size()) Deactivate();
+}
+
+void BladeWake_NoTF::UpdateFade() {
+    if (!mIsFading) return;
+    mFadeElapsedime += engine::deltaTime();
+    mFadeT = 1 - mFadeElapsedime / mFadeTime;
+    if (!(mFadeT >= 0)) Deactivate();
+}
+
+void BladeWake_NoTF::UpdateVertex() {
+    mSpline.refresh();
+    mesh_.clear();
+    for (int row = 0; row < Granularity; ++row) {
+        const float share = static_cast<float>(row) / static_cast<float>(Granularity - 1);
+        const auto [center, normal] = mSpline.at(share * mFadeT);
+        const Vec2 half = engine::normalized(normal) * (mTrailWidth / 2);
+        mesh_.addRow(std::array{Vertex{center + half, {0, share}, engine::kWhite},
+                                Vertex{center, {0.5f, share}, engine::kWhite},
+                                Vertex{center - half, {1, share}, engine::kWhite}});
+    }
+}
