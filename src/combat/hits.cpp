@@ -90,7 +90,7 @@ void ColliderFuncMyMana::EneHitColliderStart() {
 void ColliderFuncMyMana::eneHitFunc(EnemyOneMana& enemyC, bool critical) const {
     const float roll = rollAboutOne();
     const double damage =
-        hitFormula::swordDamage(*GameDataMana::inst, roll, critical, MySkill_KakuseiMana::inst->IsKakusei());
+        hitFormula::swordDamage(*GameDataMana::inst, roll, critical, MySkill_KakuseiMana::IsKakusei());
     enemyDamageEffectMana->EffectStart(enemyC, critical);
     showDamage(enemyC, damage, numberScale(roll) * (critical ? 2.0f : 1.0f), critical ? 0.75f : 1);
     dealSwordDamage(enemyC, damage, kougekiHaniTF->worldPosition());

@@ -1,11 +1,7 @@
 #include "combat/hero/hero_layout.h"
 
 #include "battle/field_geometry.h"
-#include "battle/stage/cursors.h"
-#include "battle/stage/hit_bursts.h"
 #include "combat/effects/battle_effects.h"
-#include "combat/effects/effects_layout.h"
-#include "combat/effects/shadows.h"
 #include "combat/hero/aura.h"
 #include "combat/hero/body.h"
 #include "combat/hero/hero.h"
@@ -16,7 +12,6 @@
 #include "combat/sword/swords_layout.h"
 #include "engine/render/effects/ribbon_trail.h"
 #include "engine/render/sprite.h"
-#include "shell/camera/battle_camera.h"
 
 using engine::Node;
 using engine::SpriteRenderer;
@@ -83,15 +78,7 @@ MyMoveMana& buildMovement(MyMana& hero) {
     movement.myAnimeMana = hero.myAnimeMana;
     movement.attackRangeColider = hero.mySordMana->attackRangeColider;
     movement.effectMapParticleMana = BattleEffectMana::inst->motes;
-    movement.battleCamera = &GameBattleCamera::inst->battleCameraSE->cameraCmponent;
     return movement;
-}
-
-void buildShadows(MyMana& hero) {
-    auto& shadows = hero.node().add<ShadowMana>();
-    shadows.myShadow = &buildShadow(hero.node());
-    shadows.mySordShadow = &buildShadow(hero.mySordMana->node());
-    shadows.mySordMana = hero.mySordMana;
 }
 
 } // namespace
@@ -107,14 +94,9 @@ MyMana& buildHero(Node& field, EnemyDamageEffectMana& hitBursts) {
     hero._MyShadowSordMana = &buildShadowSwords(field);
     hero.mySordMana = &buildHeroSword(field, node);
     hero.myMoveMana = &buildMovement(hero);
-    buildShadows(hero);
 
     auto& hits = node.add<ColliderFuncMyMana>();
     hits.kougekiHaniTF = &hero.mySordMana->attackRangeColider->node();
     hits.enemyDamageEffectMana = &hitBursts;
-
-    hitBursts.lastAtkModeNum = &hero.myMoveMana->lastAtkModeNum;
-    BattleEffectMana::inst->my = &node;
-    EnemyPosYazirusi_TargetCursor::inst->myTF = &node;
     return hero;
 }

@@ -7,6 +7,5 @@ class Node;
 class EnemyDamageEffectMana;
 class MyMana;
 
-// `field` is at the world's origin. Call it after buildBattleEffects and buildBattleStage, whose services
-// it tells where he is.
+// `field` is at the world's origin. Call it after buildBattleEffects.
 MyMana& buildHero(engine::Node& field, EnemyDamageEffectMana& hitBursts);

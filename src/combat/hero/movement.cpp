@@ -5,10 +5,11 @@
 #include "combat/effects/motes.h"
 #include "combat/hero/body.h"
 #include "combat/skills/awakening.h"
+#include "combat/skills/firing.h"
 #include "combat/sword/hit_window.h"
 #include "combat/sword/sword.h"
 #include "engine/core/clock.h"
-#include "engine/render/camera.h"
+#include "shell/camera/battle_camera.h"
 #include "shell/input/touch.h"
 #include "shell/util/shapes.h"
 #include "shell/util/transform_extension.h"
@@ -69,7 +70,8 @@ void MyMoveMana::readTouch() {
     const AppTouch* touch = AppTouchUtil::GetTouch(0);
     if (!isDown(touch)) return;
 
-    buff2TargetMousePos = battleCamera->screenToWorld(touch->Vec2);
+    const engine::Camera& battleCamera = GameBattleCamera::inst->battleCameraSE->cameraCmponent;
+    buff2TargetMousePos = battleCamera.screenToWorld(touch->Vec2);
     buff2On = true;
     if (tag2Tiemr >= kCursorRestSeconds) {
         tag2Tiemr = 0;

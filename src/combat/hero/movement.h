@@ -5,9 +5,6 @@
 #include "combat/sword/attack_chains.h"
 #include "engine/task/task.h"
 
-namespace engine {
-class Camera;
-}
 class AttackRangeColider;
 class EffectMapQVRParticleMana;
 class MyAnimeMana;
@@ -32,7 +29,6 @@ public:
     MyAnimeMana* myAnimeMana = nullptr;
     AttackRangeColider* attackRangeColider = nullptr;
     EffectMapQVRParticleMana* effectMapParticleMana = nullptr;
-    const engine::Camera* battleCamera = nullptr;
 
 private:
     void readTouch();

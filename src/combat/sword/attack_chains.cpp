@@ -59,7 +59,7 @@ void AttackChains::moveStart_selectATK_atkStart(Vec2 tMousePos_hosei, Vec2 tMous
     case AttackMode::AirSlash: atk1Func(); break;
     case AttackMode::StrikeDown: atk2Func(); break;
     }
-    MySkill_KakuseiMana::inst->mouse1Pos = tMousePos_hosei;
+    MySkill_KakuseiMana::inst->myAtkStart_EffectCheck(tMousePos_hosei);
 }
 
 void AttackChains::resetChains() {
