@@ -3,6 +3,7 @@
 #include "battle/stage/stage_layout.h"
 #include "battle/staging/common_staging.h"
 #include "combat/effects/effects_layout.h"
+#include "combat/hero/hero_layout.h"
 #include "shell/startup/explicit_init.h"
 #include "theme/canvas.h"
 #include "theme/layers.h"
@@ -22,8 +23,8 @@ BattleSceneMana& buildBattleScreen(Node& scene) {
     [[maybe_unused]] Node& windows = theme::canvas(root, "Windows", theme::order::kScreenWindows);
 
     buildBattleEffects(field);
-    // Once the hero is built, introduceHero(stage, hero) ties him to both.
-    [[maybe_unused]] const BattleStage stage = buildBattleStage(field);
+    const BattleStage stage = buildBattleStage(field);
+    introduceHero(stage, buildHero(field, stage.hitBursts));
 
     return screen;
 }

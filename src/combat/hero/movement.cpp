@@ -88,8 +88,8 @@ void MyMoveMana::readTouch() {
 bool MyMoveMana::touchesHero() const {
     const Vec2 chest = node().worldPosition() +
                        Vec2(-kChestAhead * static_cast<float>(myAnimeMana->lastMyMukiX), kChestHeight);
-    return QVRMath::Hit_MaruMaru(chest.x, chest.y, kChestRadius, buff2TargetMousePos.x,
-                                 buff2TargetMousePos.y, kFingerRadius);
+    return QVRMath::Hit_MaruMaru(chest.x, chest.y, kChestRadius, buff2TargetMousePos.x, buff2TargetMousePos.y,
+                                 kFingerRadius);
 }
 
 // He hangs in the air for a moment after an attack, and then drops ever faster.

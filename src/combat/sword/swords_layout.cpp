@@ -91,7 +91,8 @@ AttackRangeColider& buildHitWindow(Node& field, const Node& sword) {
 
 MyMoveMana_Shadow& buildShadowSword(Node& parent, int number) {
     auto& mover = addPoint(parent, "Home", kShadowSwordsHome).add<MyMoveMana_Shadow>(number);
-    auto& sword = buildSword<MySordMana_Shadow>(parent, "ShadowSword", "hero/shadow_sword", kShadowSwordOrder);
+    auto& sword =
+        buildSword<MySordMana_Shadow>(parent, "ShadowSword", "hero/shadow_sword", kShadowSwordOrder);
     sword.trailColor(0.66f, 0.45f, 1);
     sword.node().setActive(false);
     mover.sword = mover.mySordMana_Shadow = &sword;
