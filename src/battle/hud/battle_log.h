@@ -2,10 +2,10 @@
 // flash, and every line fades out by itself. Once warm it allocates nothing.
 #pragma once
 
-#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -20,6 +20,8 @@ public:
     enum class Other { Damage, Critical, SkillTimeDown };
 
     static constexpr std::size_t kMostLines = 10;
+    // In the label's units.
+    static constexpr float kLineHeight = 15;
     static inline BattlePlayerLogMana* inst = nullptr;
 
     BattlePlayerLogMana() { inst = this; }
@@ -56,4 +58,6 @@ private:
     std::size_t lineCount_ = 0;
     std::string skillLogStr;
     float sumTime = 0;
+    // By item id and language.
+    std::map<std::pair<int, int>, std::string> skillNames_;
 };

@@ -31,7 +31,10 @@ public:
 
 private:
     struct Clock {
-        int run(float dt);
+        // Advances it; true when enemies are due.
+        bool strikes(float dt);
+        // Takes the enemies that are due off the batch.
+        int release();
 
         Rate rate;
         float time = 0;

@@ -29,6 +29,8 @@ public:
     void BattleInit_BattleAnimeMana_Common();
     // Runs `showTitle` in a moment; when the title has been read, lifts the curtain and the pause.
     void openWithTitle(const engine::Action& showTitle);
+    // Fades the black curtain away, unless it is already going or gone.
+    void liftCurtain(float seconds) const;
     // Hands a still of the field, without the header and the gauge, to the map, and ends the battle.
     void BattleEnd(BattleEndType t);
 
@@ -41,8 +43,6 @@ public:
 
 private:
     void showInstruments(bool shown) const;
-
-    bool isEnding_ = false;
 };
 
 // The base of each mode's own staging.

@@ -27,8 +27,8 @@ public:
     void BattleInit();
     // Jumps to the followed node.
     void ForcsdMyTagetX();
-    // Heads for this x whatever it follows.
-    void ForcsdX(float x) { forcsdX = x; }
+    // Heads for this x whatever it follows; nothing lets it follow again.
+    void ForcsdX(std::optional<float> x) { forcsdX = x; }
     // The enemies' average x. NaN changes nothing.
     void SetEneAveX(float x);
     // Starts or strengthens a shake, except at the lightest quality.
