@@ -4,6 +4,8 @@
 
 #include "shell/screens/screen.h"
 
+#include <array>
+
 class BattleMapMana;
 class BattleMode;
 class MainBattleMana_NormalType;
@@ -40,6 +42,7 @@ public:
     BattleMapMana* battleMapMana = nullptr;
 
 private:
+    std::array<BattleMode*, 3> modes() const;
     BattleMode& modeFor(int MapInfoUID) const;
     void switchModesOff() const;
     void BattleStart_NormalType(int MapInfoUID) const;

@@ -1,9 +1,11 @@
 #include "battle/difficulty.h"
 
 #include "data/rules/battle_rules.h"
+#include "engine/core/random.h"
 #include "save/main_record.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace StatBattleDataMana {
@@ -17,6 +19,7 @@ constexpr int kLastBeginnerLevel = 11;
 // Hit points beyond this count half.
 constexpr double kFullyCountedHp = 200;
 constexpr double kNoRollLimit = 99;
+constexpr double kLeastDamage = 2;
 
 double SettingHPM = 1;
 // How strongly the damage acts on this stage.
@@ -117,6 +120,17 @@ float AddCritical_s() {
 double EneAtkPlusRangeLimit() {
     if (damageWPower < 0.9f || damageW < 0.2) return kNoRollLimit;
     return climb(damageW, {{0.3, 2}, {0.5, 1}}, 0);
+}
+
+double rollSwordDamage(double attack, double defence) {
+    engine::Random& random = engine::random();
+    const double spread = random.range(0.99f, 1.01f);
+    const int offset = random.range(-1, 2);
+    const double defenceShare = random.range(0.9f, 1.0f);
+    const double damage =
+        std::min(attack + EneAtkPlusRangeLimit(), attack * spread + offset) - defence * defenceShare;
+    if (damage >= kLeastDamage) return std::floor(damage);
+    return random.value() < 0.334f ? kLeastDamage : kLeastDamage + 1;
 }
 
 int IsHitMapSordTyosei() {

@@ -30,6 +30,8 @@ float AddCritical_s();
 
 // How far a damage roll may exceed the enemy's attack.
 double EneAtkPlusRangeLimit();
+// What an attack of that strength takes off a guarded sword with that defence: 2 at least. It draws.
+double rollSwordDamage(double attack, double defence);
 // Which adjustment (tyosei), 0 to 3, the enemies' aim at the guarded sword gets.
 int IsHitMapSordTyosei();
 

@@ -6,6 +6,9 @@ bool ZandriMana::isLoggedIn() const {
 }
 void ZandriMana::UpdRunFunc(int, float) {}
 void ZandriMana::SetEvent(std::string_view, int) {}
+void ZandriMana::SetToukei_Slime_Fast(const engine::Action& success, const engine::Action&) {
+    success();
+}
 
 void PlayerIDMana::GetNIDServerRun() {}
 void ZandriMana::InstInit() {}

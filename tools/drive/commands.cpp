@@ -86,7 +86,7 @@ Json state() {
     const GameState now = GameState::read();
     return {
         {"coins", now.coins},          {"crystals", now.crystals},    {"hp", now.hp},
-        {"best_level", now.bestLevel}, {"game_overs", now.gameOvers}, {"missing", engine::log::missing()},
+        {"best_level", now.bestLevel}, {"game_overs", now.gameOvers}, {"battles_won", now.battlesWon}, {"battles_lost", now.battlesLost}, {"enemies", now.enemies}, {"missing", engine::log::missing()},
     };
 }
 

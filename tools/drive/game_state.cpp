@@ -1,5 +1,7 @@
 #include "drive/game_state.h"
 
+#include "battle/enemies/enemy_pool.h"
+#include "battle/modes/normal_battle.h"
 #include "save/main_record.h"
 #include "save/player_state.h"
 
@@ -11,9 +13,12 @@ GameState GameState::read() {
     return {
         .coins = record->coin(),
         .crystals = record->crystal(),
-        .hp = DataVI38W::GetBattleNow_HP_s(),
+        .hp = record->hp_s.value(),
         .bestLevel = DataVI38W::AllBestLV(),
         .gameOvers = record->gameOverTiems.value(),
+        .battlesWon = MainBattleMana_NormalType::inst->battlesWon,
+        .battlesLost = MainBattleMana_NormalType::inst->battlesLost,
+        .enemies = static_cast<int>(EnemyMana_CommonType::inst->GetEnemyLifeList().size()),
     };
 }
 

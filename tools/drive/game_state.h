@@ -12,6 +12,10 @@ struct GameState {
     double hp = 0; // 0 to 1
     int bestLevel = 0;
     int gameOvers = 0;
+    // Normal battles since this process began, and the living enemies on the field.
+    int battlesWon = 0;
+    int battlesLost = 0;
+    int enemies = 0;
 };
 
 } // namespace drive

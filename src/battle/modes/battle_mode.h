@@ -4,7 +4,6 @@
 #include "engine/scene/component.h"
 
 class BattleMainUI;
-class EnemyData_OnPlayerData;
 class EnemyOneMana;
 class MapSordObj;
 
@@ -13,7 +12,7 @@ public:
     // Starts the opening and the music, once the screen has faded in.
     virtual void BattleAnimeManaStart() = 0;
     // Puts the actors away.
-    virtual void BattleManaEnd();
+    static void BattleManaEnd();
     // The developers' way to the battle's end.
     virtual void Debug_Clear() = 0;
 
@@ -25,11 +24,6 @@ protected:
 // A mode in which enemies attack the guarded sword, whose hit points and defence are the hero's.
 class DefenceMode : public BattleMode {
 public:
-    // What a hit of that strength takes off a sword with that defence: 2 at least. It draws.
-    static double rollDamage(double damege, double defence);
-
-    void BattleManaEnd() override;
-
     void DamageMapSord_CommonChild(double damege);
     virtual void DeadEnemy_CommonChild(EnemyOneMana& enemy) = 0;
     float GetCurrentBattleHP_s_CommonChild() const { return static_cast<float>(HP / HPM); }

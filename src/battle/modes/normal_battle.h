@@ -5,6 +5,7 @@
 #include "battle/modes/battle_mode.h"
 #include "battle/modes/reward_keeper.h"
 #include "battle/modes/spawn_pacing.h"
+#include "engine/core/math.h"
 
 class BattleAnimeMana_NormalType;
 class BattleData_OnPlayerData;
@@ -58,12 +59,13 @@ private:
     void onSwordBroken() override { BattleGameOverON(); }
 
     void readyWaves();
+    void collectCoins(int coins, engine::Vec2 place);
     void observeKills();
     bool isWaveOverdue() const;
     void NextWave();
     void aimAtNextWave();
     void spawn(float dt);
-    void speedEnemiesUp() const;
+    void speedEnemiesUp(float dt);
 
     BattleData_OnPlayerData* currentBattleData = nullptr;
     SpawnPacing pacing_;

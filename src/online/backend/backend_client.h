@@ -1,6 +1,7 @@
 // The game's client of the backup and ranking service.
 #pragma once
 
+#include "engine/core/callback.h"
 #include "engine/scene/component.h"
 
 #include <string_view>
@@ -16,4 +17,6 @@ public:
     void UpdRunFunc(int ID, float NextWaitTime);
     // Reports an event, with the body that `ID` selects.
     void SetEvent(std::string_view EventName, int ID);
+    // Sends the slime arena's best score now. One of the two actions tells how that went.
+    static void SetToukei_Slime_Fast(const engine::Action& success, const engine::Action& error);
 };
