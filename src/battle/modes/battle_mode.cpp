@@ -74,8 +74,7 @@ void DefenceMode::readySword(double share) {
 
 void DefenceMode::countPlayTime(float& playTime) {
     playTime += engine::deltaTime();
-    auto& crystalTimer = DataVIro38::inst->crystalGetTimer;
-    crystalTimer.set(crystalTimer.value() + engine::deltaTime());
+    DataVIro38::inst->crystalGetTimer.add(engine::deltaTime());
 }
 
 void DefenceMode::DamageMapSord_CommonChild(double damege) {

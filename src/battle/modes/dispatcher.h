@@ -4,8 +4,6 @@
 
 #include "engine/scene/component.h"
 
-class BattleAnimeMana_CommonType;
-class BattleMainUI;
 class DefenceMode;
 class EnemyData_OnPlayerData;
 class EnemyOneMana;
@@ -51,8 +49,6 @@ public:
     double AtaetaSkillDamage = 0;
 
     MapSordObj* mapSordObj = nullptr;
-    BattleMainUI* battleMainUI = nullptr;
-    BattleAnimeMana_CommonType* _BattleAnimeMana_CommonType = nullptr;
 
 private:
     static DefenceMode* defence();

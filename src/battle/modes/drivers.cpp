@@ -9,7 +9,7 @@
 #include "combat/hero/hero.h"
 #include "combat/skills/awakening.h"
 
-void BattleDriver::onFrame() {
+void BattleUpdateMana::onFrame() {
     stepMode();
     MyMana::inst->UPD();
     stepEnemies();
@@ -21,7 +21,7 @@ void BattleDriver::onFrame() {
     BattleKyoukaiLineMana::inst->UPD();
 }
 
-void BattleDriver::onFixedStep() {
+void BattleUpdateMana::onFixedStep() {
     MyMana::inst->FUPD();
     moveEnemies();
 }

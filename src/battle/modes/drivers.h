@@ -5,14 +5,12 @@
 #include "engine/scene/component.h"
 
 class EnemyDamageEffectMana;
-class MainBattleMana_NormalType;
-class MainBattleMana_SlimeTougizyouType;
 class MapSordObj;
 
 // Steps the hero and the stage. That is all there is in the player-versus-player arena.
-class BattleDriver : public engine::Component {
+class BattleUpdateMana : public engine::Component {
 public:
-    BattleDriver(EnemyDamageEffectMana& hitBursts, MapSordObj& guardedSword)
+    BattleUpdateMana(EnemyDamageEffectMana& hitBursts, MapSordObj& guardedSword)
         : hitBursts_(hitBursts), guardedSword_(guardedSword) {}
 
     void onFrame() override;
@@ -31,10 +29,10 @@ private:
 
 // Also steps a mode and the enemies that its spawner brings.
 template <class Mode>
-class DefenceDriver : public BattleDriver {
+class BattleUpdateMana_DefenceType : public BattleUpdateMana {
 public:
-    DefenceDriver(Mode& mode, EnemyDamageEffectMana& hitBursts)
-        : BattleDriver(hitBursts, *mode.mapSordObj), mode_(mode) {}
+    BattleUpdateMana_DefenceType(Mode& mode, EnemyDamageEffectMana& hitBursts)
+        : BattleUpdateMana(hitBursts, *mode.mapSordObj), mode_(mode) {}
 
 private:
     void stepMode() override { mode_.UPD(); }
@@ -44,7 +42,3 @@ private:
 
     Mode& mode_;
 };
-
-using BattleUpdateMana_NormalType = DefenceDriver<MainBattleMana_NormalType>;
-using BattleUpdateMana_SlimeTougizyouType = DefenceDriver<MainBattleMana_SlimeTougizyouType>;
-using BattleUpdateMana_PvPTougizyouType = BattleDriver;

@@ -177,7 +177,7 @@ void MainBattleMana_NormalType::bossStart() {
     enemyAddPauseTimer = kBossWarningSeconds;
 
     const MapInfoOne_OPD& info = nodeOf(*currentBattleData);
-    if (info.IsLastInGroup() && MapSelectMediator::IsBonusWorld(info.groupOPD->WORLD)) {
+    if (info.IsLastInGroup() && MapSelectMediator::IsBonusWorld(info.groupOPD->worldType)) {
         AudioMana_BGM::BGM_Battle_Boss2(kBossWarningSeconds);
     } else {
         AudioMana_BGM::BGM_Battle2(kBossWarningSeconds);

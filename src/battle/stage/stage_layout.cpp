@@ -95,10 +95,11 @@ MapSordObj& buildGuardedSword(Node& stage) {
     sword.sr = &picture(root, "sword/guarded", Config::Map_SordObj_OrderInLayer);
     sword.shieldSR = &unseen(picture(root, "sword/shield", drawOrder::kShield));
 
-    picture(root, "sword/gauge_back", Config::hpGauge_OrderInLayer, kGaugePlace);
-    sword.mapSordGauge = &root.add<MapSordGauge>();
+    Node& gauge = root.addChild("Gauge");
+    picture(gauge, "sword/gauge_back", Config::hpGauge_OrderInLayer, kGaugePlace);
+    sword.mapSordGauge = &gauge.add<MapSordGauge>();
     sword.mapSordGauge->gaugeTF =
-        &picture(root, "sword/gauge", Config::hpGauge_OrderInLayer + 1, kGaugePlace).node();
+        &picture(gauge, "sword/gauge", Config::hpGauge_OrderInLayer + 1, kGaugePlace).node();
     buildBrokenSword(sword);
     return sword;
 }

@@ -1,0 +1,3 @@
+#include "town/arena/arena_window.h"
+
+void TougizyouWindow::Open(bool) {}
