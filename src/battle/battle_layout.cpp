@@ -115,7 +115,8 @@ void buildModes(const Shared& shared, BattleSceneMana& screen) {
     normal.battleAnimeMana = &staging;
     screen._MainBattleMana_NormalType = &normal;
 
-    auto& slime = addDefenceMode<MainBattleMana_SlimeTougizyouType>(shared, "Slime", shared.enemies.slimeSpawner);
+    auto& slime =
+        addDefenceMode<MainBattleMana_SlimeTougizyouType>(shared, "Slime", shared.enemies.slimeSpawner);
     slime._BattleAnimeMana = &addStaging<BattleAnimeMana_SlimeTougizyouType>(shared, slime);
     screen._MainBattleMana_SlimeTougizyouType = &slime;
 
@@ -129,7 +130,9 @@ void buildModes(const Shared& shared, BattleSceneMana& screen) {
 
 BattleSceneMana& buildBattleScreen(Node& scene) {
     Node& root = addScreenRoot(scene, "battle");
-    root.get<engine::Landmark>()->isReady = [] { return !BattleAnimeMana_CommonType::IsEnemyAndPlayer_UpdPause(); };
+    root.get<engine::Landmark>()->isReady = [] {
+        return !BattleAnimeMana_CommonType::IsEnemyAndPlayer_UpdPause();
+    };
     root.add<InstInitManaInScene>();
     auto& screen = root.add<BattleSceneMana>();
 

@@ -85,8 +85,15 @@ Json look() {
 Json state() {
     const GameState now = GameState::read();
     return {
-        {"coins", now.coins},          {"crystals", now.crystals},    {"hp", now.hp},
-        {"best_level", now.bestLevel}, {"game_overs", now.gameOvers}, {"battles_won", now.battlesWon}, {"battles_lost", now.battlesLost}, {"enemies", now.enemies}, {"missing", engine::log::missing()},
+        {"coins", now.coins},
+        {"crystals", now.crystals},
+        {"hp", now.hp},
+        {"best_level", now.bestLevel},
+        {"game_overs", now.gameOvers},
+        {"battles_won", now.battlesWon},
+        {"battles_lost", now.battlesLost},
+        {"enemies", now.enemies},
+        {"missing", engine::log::missing()},
     };
 }
 

@@ -33,8 +33,10 @@ BattleMainUI& buildBattleHeader(Node& hud) {
     auto& header = hud.add<BattleMainUI>();
     Node& band = area(hud, "Header", acrossTop(0, kBattleHeaderHeight));
     header.topUICG = &band.add<engine::Group>();
-    header.leftEnemyTimesText = &counter(band, topLeft(kEdge, kEdge, 200, kCounterHeight), "battle/enemy_mark");
-    header.getItemTimesText = &counter(band, topRight(kEdge + 236, kEdge, 150, kCounterHeight), "battle/box_mark");
+    header.leftEnemyTimesText =
+        &counter(band, topLeft(kEdge, kEdge, 200, kCounterHeight), "battle/enemy_mark");
+    header.getItemTimesText =
+        &counter(band, topRight(kEdge + 236, kEdge, 150, kCounterHeight), "battle/box_mark");
     header.getCoinText = &counter(band, topRight(kEdge, kEdge, 220, kCounterHeight), "icons/coin");
     return header;
 }
@@ -45,11 +47,12 @@ BattlePlayerLogMana& buildBattleLog(Node& hud) {
     constexpr float kFontSize = 13.5f;
     constexpr Vec2 kSize{300, kLine * (BattlePlayerLogMana::kMostLines + 1)};
 
-    Node& root = area(hud, "Log", bottomRight(kEdge + 6, kEdge, kSize.x, kSize.y).pivotAt(anchor::kBottomRight));
+    Node& root =
+        area(hud, "Log", bottomRight(kEdge + 6, kEdge, kSize.x, kSize.y).pivotAt(anchor::kBottomRight));
     root.setScale(2);
     auto& log = root.add<BattlePlayerLogMana>();
-    log.skillLogEffectSR =
-        &sliced(root, bottomRight(-14, 0, 40, kLine).pivotAt(anchor::kRight), "battle/log_flash", kGold.withAlpha(0));
+    log.skillLogEffectSR = &sliced(root, bottomRight(-14, 0, 40, kLine).pivotAt(anchor::kRight),
+                                   "battle/log_flash", kGold.withAlpha(0));
 
     log.skillLogText = &label(root, fill(), kCaption.sized(kFontSize).alignedRight().atBottom().unwrapped());
     log.skillLogText->style.autoSize = false;
@@ -65,7 +68,8 @@ void buildBattleControls(Node& hud, BattleSceneMana& screen) {
     bar.add<ShownWithMode>(normalOnly, normal.node());
 
     int slot = 0;
-    const auto add = [&slot](Node& parent, const char* name, const char* caption, const engine::Action& action) {
+    const auto add = [&slot](Node& parent, const char* name, const char* caption,
+                             const engine::Action& action) {
         const Box box = fill().row(1 - slot / 3, 2, 8).column(slot % 3, 3, 8);
         button(parent, name, box, Tone::Violet, [caption] { return std::string(caption); }).onClick = action;
         ++slot;

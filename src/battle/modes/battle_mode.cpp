@@ -41,7 +41,8 @@ engine::Vec2 drawNumberPlace() {
 
 void report(double damage, engine::Vec2 place, int kind, std::string_view color) {
     BattleEffectMana::inst->effectNumMama->OnDamegeText(damage, place, kind, 1, 1);
-    BattlePlayerLogMana::inst->AddOtherLog(BattlePlayerLogMana::Other::Damage, " " + engine::toText(damage), color);
+    BattlePlayerLogMana::inst->AddOtherLog(BattlePlayerLogMana::Other::Damage, " " + engine::toText(damage),
+                                           color);
 }
 
 } // namespace

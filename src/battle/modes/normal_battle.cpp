@@ -117,7 +117,8 @@ void MainBattleMana_NormalType::observeKills() {
 bool MainBattleMana_NormalType::isWaveOverdue() const {
     if (currentWave >= currentBattleData->GetWeveTimes() || Common::IsBossNow()) return false;
     return EnemyMana_CommonType::inst->enemyActiveTimes == 0 &&
-           (nextWaveEnemyTimes >= enemiesLeft() || _EnemyMana->_EnemyMana_AddMana.GetLeftNormalEnemyTimes() == 0);
+           (nextWaveEnemyTimes >= enemiesLeft() ||
+            _EnemyMana->_EnemyMana_AddMana.GetLeftNormalEnemyTimes() == 0);
 }
 
 void MainBattleMana_NormalType::NextWave() {
@@ -130,7 +131,8 @@ void MainBattleMana_NormalType::NextWave() {
     const int waves = currentBattleData->GetWeveTimes();
     waveMobEnemyTimes = currentWave >= waves
                             ? queues.GetLeftWaveEnemyTimes()
-                            : engine::toInt(1 / static_cast<float>(waves) * static_cast<float>(queues.battleAddWaveBossTimes));
+                            : engine::toInt(1 / static_cast<float>(waves) *
+                                            static_cast<float>(queues.battleAddWaveBossTimes));
 }
 
 void MainBattleMana_NormalType::aimAtNextWave() {
@@ -140,14 +142,15 @@ void MainBattleMana_NormalType::aimAtNextWave() {
 }
 
 void MainBattleMana_NormalType::spawn(float dt) {
-    const int count = pacing_.step(dt, {
-        .spawned = addEnemyTimes,
-        .total = clearEnemyDeadTimes,
-        .leftAtNextWave = nextWaveEnemyTimes,
-        .active = EnemyMana_CommonType::inst->enemyActiveTimes,
-        .waveBossesQueued = _EnemyMana->_EnemyMana_AddMana.GetLeftWaveEnemyTimes(),
-        .bossPhase = Common::IsBossNow(),
-    });
+    const int count =
+        pacing_.step(dt, {
+                             .spawned = addEnemyTimes,
+                             .total = clearEnemyDeadTimes,
+                             .leftAtNextWave = nextWaveEnemyTimes,
+                             .active = EnemyMana_CommonType::inst->enemyActiveTimes,
+                             .waveBossesQueued = _EnemyMana->_EnemyMana_AddMana.GetLeftWaveEnemyTimes(),
+                             .bossPhase = Common::IsBossNow(),
+                         });
     for (int i = 0; i < count; ++i)
         _EnemyMana->AddEne_OutMap();
 }

@@ -67,8 +67,9 @@ void MainBattleMana_NormalType_Item::addFirstClearBonuses(const MapInfoOne_OPD& 
     for (const GetBattleOtherBonus& bonus : info.GetFirstBounus()) {
         if (!bonus.IsFastBonusRealGet(info)) continue;
         getRewardListWhenBattleEnd.push_back(
-            bonus.Skill_LV > 0 ? GameConst_Item::GetFirstBonusInBox(info, {.isFirstBonus = true}, bonus, skills++)
-                               : GetKakuteiReward::NewGetFirstBonus(bonus));
+            bonus.Skill_LV > 0
+                ? GameConst_Item::GetFirstBonusInBox(info, {.isFirstBonus = true}, bonus, skills++)
+                : GetKakuteiReward::NewGetFirstBonus(bonus));
     }
 }
 
@@ -100,6 +101,7 @@ void MainBattleMana_NormalType_Item::ClearWindowClose_Get_Skill(int slotID, cons
 }
 
 bool MainBattleMana_NormalType_Item::IsGetSkill() const {
-    return std::ranges::any_of(getRewardListWhenBattleEnd,
-                               [](const GetKakuteiReward& reward) { return reward.item && reward.item->isSkill; });
+    return std::ranges::any_of(getRewardListWhenBattleEnd, [](const GetKakuteiReward& reward) {
+        return reward.item && reward.item->isSkill;
+    });
 }

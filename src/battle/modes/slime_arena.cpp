@@ -93,13 +93,15 @@ void MainBattleMana_SlimeTougizyouType::BattleClear() {
 void MainBattleMana_SlimeTougizyouType::SendAndNext() {
     const auto showResult = [this] {
         PopWindowMediator::SousaHunouClose(true);
-        battleMainUI->_SlimeTougizyouTypeClearUI->OpenAnimeStart([this] { engine::spawn(*this, BattleEnd()); });
+        battleMainUI->_SlimeTougizyouTypeClearUI->OpenAnimeStart(
+            [this] { engine::spawn(*this, BattleEnd()); });
     };
     const auto askToRetry = [this] {
         PopWindowMediator::SousaHunouClose(true);
-        PopWindowMediator::StartCommonTitleMesageButton1(
-            L::Main("エラー"), L::Main("インターネットの接続を確認し") + "\n" + L::Main("しばらくお待ちくださ"),
-            L::Button("はい"), [this] { SendAndNext(); });
+        PopWindowMediator::StartCommonTitleMesageButton1(L::Main("エラー"),
+                                                         L::Main("インターネットの接続を確認し") + "\n" +
+                                                             L::Main("しばらくお待ちくださ"),
+                                                         L::Button("はい"), [this] { SendAndNext(); });
     };
     PopWindowMediator::SousaHunouOpen(false);
     ZandriMana::SetToukei_Slime_Fast(showResult, askToRetry);

@@ -6,7 +6,8 @@
 void BattleAnimeMana_SlimeTougizyouType::BattleAnimeStart() const {
     _BattleAnimeMana_CommonType->openWithTitle([this] {
         _BattleAnimeMana_CommonType->_MapStartTitleAnime->StartTitle(
-            "<line-height=80%><cspace=0.1em><size=70%>" + L::Main("闘技場") + "\n<size=65%>" + L::Main("スライム"));
+            "<line-height=80%><cspace=0.1em><size=70%>" + L::Main("闘技場") + "\n<size=65%>" +
+            L::Main("スライム"));
     });
 }
 

@@ -34,8 +34,11 @@ struct Judder {
     float rise;
     float seconds;
 };
-constexpr Judder kJudders[] = {
-    {1.65f, -0.1f, 0.1f}, {1.75f, 0.15f, 0.05f}, {2, -0.3f, 0.05f}, {2.05f, 0.3f, 0.025f}, {2.05f, -0.05f, 0.05f}};
+constexpr Judder kJudders[] = {{1.65f, -0.1f, 0.1f},
+                               {1.75f, 0.15f, 0.05f},
+                               {2, -0.3f, 0.05f},
+                               {2.05f, 0.3f, 0.025f},
+                               {2.05f, -0.05f, 0.05f}};
 
 } // namespace
 
@@ -47,8 +50,8 @@ void BattleAnimeMana_NormalType::BattleInit() {
 
 void BattleAnimeMana_NormalType::BattleAnimeStart(bool fast) {
     const BattleData_OnPlayerData& battle = *_MainBattleMana->GetCurrentBattleOnPlayerData();
-    if (TutorialMana::IsBattleTutorial(&battle) &&
-        TutorialMana::OnBattleTutorial(fast, [this] { BattleAnimeStart(false); }, battle)) {
+    if (TutorialMana::IsBattleTutorial(&battle) && TutorialMana::OnBattleTutorial(
+                                                       fast, [this] { BattleAnimeStart(false); }, battle)) {
         _BattleAnimeMana_CommonType->liftCurtain(1);
     } else if (BattleStartBonusEffect::IsGuildBonus(battle.MapInfoUID)) {
         _BattleStartBonusEffect->PlayBunus(battle.MapInfoUID, [this] { StartTitle(); });
@@ -114,14 +117,16 @@ void BattleAnimeMana_NormalType::breakSword(Sequence sequence) const {
     sword.GameOverEnsyutuYou_MapSordBunretu1Obj->setActive(true);
     sequence.insert(0, tween::tint(crack, engine::kWhite, 1.5f).ease(Ease::OutCirc))
         .insertCall(1.1f, [&crack] { crack.node().setActive(false); });
-    for (auto* piece : {sword.GameOverEnsyutuYou_MapSordBunretu1SR, sword.GameOverEnsyutuYou_MapSordBunretu2SR}) {
+    for (auto* piece :
+         {sword.GameOverEnsyutuYou_MapSordBunretu1SR, sword.GameOverEnsyutuYou_MapSordBunretu2SR}) {
         sequence.insert(0, tween::tint(*piece, engine::kWhite, 1.1f).ease(Ease::InOutQuad))
             .insert(kFadesAt, tween::fade(*piece, 0, 0.45f).ease(Ease::InCubic));
     }
 
     engine::Node& upper = *sword.GameOverEnsyutuYou_MapSordBunretu2TF;
     for (const Judder& judder : kJudders)
-        sequence.insert(judder.at, tween::moveY(upper, judder.rise, judder.seconds).relative().ease(Ease::OutBounce));
+        sequence.insert(judder.at,
+                        tween::moveY(upper, judder.rise, judder.seconds).relative().ease(Ease::OutBounce));
     sequence.insert(1.6f, tween::moveX(upper, 50, 1.3f).ease(Ease::InCubic))
         .insert(2.9f, tween::rotate(upper, 14, 0.7f).ease(Ease::OutQuart))
         .insert(3.6f, tween::rotate(upper, -46, 1.7f).ease(Ease::InQuint))

@@ -60,11 +60,18 @@ void MapStartTitleAnime::StartTitle(int lv, int eneMax) {
 }
 
 void MapStartTitleAnime::StartTitle(std::string_view str) {
-    play(str, {.scale = 1, .ornamentScale = 1, .ornamentFade = 0.7f, .titleFade = 1, .leaveAt = 2, .leaveFade = 1});
+    play(
+        str,
+        {.scale = 1, .ornamentScale = 1, .ornamentFade = 0.7f, .titleFade = 1, .leaveAt = 2, .leaveFade = 1});
 }
 
 void MapStartTitleAnime::StartAnimeLeftEnemyTimes(int times) {
-    play(waveText(times), {.scale = 0.8f, .ornamentScale = 1.3f, .ornamentFade = 0.25f, .titleFade = 0.25f, .leaveAt = 1.8f, .leaveFade = 0.8f});
+    play(waveText(times), {.scale = 0.8f,
+                           .ornamentScale = 1.3f,
+                           .ornamentFade = 0.25f,
+                           .titleFade = 0.25f,
+                           .leaveAt = 1.8f,
+                           .leaveFade = 0.8f});
 }
 
 void MapStartTitleAnime::hide() {

@@ -19,7 +19,8 @@ MapStartTitleAnime& buildTitleBanner(Node& hud) {
         &icon(root, center(0, -82, 400, 36), "battle/banner_rule"),
         &sliced(root, center(0, 0, 400, 130), "battle/banner_light"),
     };
-    banner.title = &label(root, center(0, 0, 440, 150), kCaption.sized(64).unwrapped().colored(engine::kWhite));
+    banner.title =
+        &label(root, center(0, 0, 440, 150), kCaption.sized(64).unwrapped().colored(engine::kWhite));
     banner.title->gradient = {kCream, kCream, kGold, kGold};
     banner.title->style.lineSpacing = -8;
     return banner;

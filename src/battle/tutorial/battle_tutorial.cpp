@@ -102,7 +102,8 @@ void BattleTutorialMana::tellOfGrowth() {
 
 void BattleTutorialMana::tellOfSkills() {
     mode = Step::Last;
-    const std::string lines = L::Main("ゲームを進めるとスキルを1") + "\n" + L::Main("ゲームを進めるとスキルを2");
+    const std::string lines =
+        L::Main("ゲームを進めるとスキルを1") + "\n" + L::Main("ゲームを進めるとスキルを2");
     say(withInvitation(lines, 50), sp1, {.followsHero = true, .offset = {60, -220}, .tailX = -60});
     rtf->setSizeDelta(L::IsContryKanji2() ? Vec2{430, 250} : Vec2{460, 290});
     fadeIn(1.9f, mode4GazouSetumeiCG);

@@ -1,5 +1,5 @@
-// The speech balloons (hukidasi) before a new player's first two battles. The opening asks CHECK whether it may
-// go on; each tap that counts makes it ask again, which moves the tutorial on by one step.
+// The speech balloons (hukidasi) before a new player's first two battles. The opening asks CHECK whether it
+// may go on; each tap that counts makes it ask again, which moves the tutorial on by one step.
 #pragma once
 
 #include "engine/core/callback.h"

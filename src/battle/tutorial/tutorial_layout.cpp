@@ -58,7 +58,8 @@ void buildBalloon(Node& root, BattleTutorialMana& tutorial) {
     tutorial.sp2 = engine::sprite("battle/balloon_tail_leaning");
 
     tutorial.hukidasiText = &label(body, fill(22, 16, 22, 22), kBody.sized(24).centered().colored(kInk));
-    tutorial.hukidasiTentenText = &label(body, bottomRight(14, 6, 40, 40), kBody.sized(30).unwrapped().colored(kInk));
+    tutorial.hukidasiTentenText =
+        &label(body, bottomRight(14, 6, 40, 40), kBody.sized(30).unwrapped().colored(kInk));
 }
 
 } // namespace
@@ -70,7 +71,9 @@ BattleTutorialMana& buildBattleTutorial(Node& parent, Node& guardedSword, Node& 
     root.add<engine::Canvas>(theme::order::kGuide);
 
     auto& tutorial = root.add<BattleTutorialMana>();
-    root.add<engine::Landmark>(engine::Landmark::Kind::Window).isReady = [&tutorial] { return tutorial.takesTap(); };
+    root.add<engine::Landmark>(engine::Landmark::Kind::Window).isReady = [&tutorial] {
+        return tutorial.takesTap();
+    };
     tutorial.mapSordTF = &guardedSword;
     tutorial.myTF = &hero;
 
