@@ -85,7 +85,7 @@ AttackRangeColider& buildHitWindow(Node& field, const Node& sword) {
     }
     window.atkmode0Collider->setCircle(kGroundSlamRadius);
     // The blade where it lands, and the air through which it has come down from behind.
-    window.atkmode2Collider->setPolygon({{-78, -14}, {18, -14}, {40, 60}, {30, 125}, {-40, 125}, {-72, 60}});
+    window.atkmode2Collider->setPolygon({{-76, -14}, {18, -14}, {28, 50}, {18, 115}, {-58, 115}, {-74, 60}});
     return window;
 }
 
