@@ -39,10 +39,10 @@ engine::ParticleSystem& buildFragments(Node& parent) {
                                       .burst = 12,
                                       .extent = {0.3f, 0.3f},
                                       .lifetime = {0.3f, 0.55f},
-                                      .speed = {6, 18},
+                                      .speed = {8, 24},
                                       .gravity = {0, -22},
                                       .drag = 4,
-                                      .size = {0.45f, 0.9f},
+                                      .size = {0.6f, 1.15f},
                                       .rotation = {0, 360},
                                       .spin = {-540, 540},
                                       .sizeOverLife = {{0, 1}, {1, 0.4f}}};

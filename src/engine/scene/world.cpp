@@ -46,6 +46,8 @@ Node& World::root() {
 
 void World::step(double elapsedSeconds) {
     auto& [triggers, tweens, tasks, pointer, scheduler] = *systems_;
+    // A job started since the last frame ended must be over before its task resumes.
+    tasks.worker().finish();
     clock::beginFrame(elapsedSeconds);
     input::beginFrame();
     pointer.dispatch();

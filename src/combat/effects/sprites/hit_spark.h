@@ -5,7 +5,7 @@
 
 class GeneralSpriteEffectOne_EneDamageEffect : public GeneralSpriteEffectOne {
 public:
-    using GeneralSpriteEffectOne::GeneralSpriteEffectOne;
+    explicit GeneralSpriteEffectOne_EneDamageEffect(GeneralSpriteEffectMana& scheduler);
 
     // Plays from that frame on. A critical spark is fiery and in front of the others.
     void Set(std::size_t frame, engine::Vec2 point, float effectScale);
@@ -15,6 +15,10 @@ public:
     SpriteFrames spA;
 
 private:
+    void hide() override;
+
+    // Untinted, inside a critical spark, so that it looks white-hot.
+    engine::SpriteRenderer& core_;
     std::size_t num = 0;
 };
 

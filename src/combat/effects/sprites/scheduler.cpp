@@ -15,7 +15,7 @@ GeneralSpriteEffectOne::GeneralSpriteEffectOne(GeneralSpriteEffectMana& schedule
 }
 
 void GeneralSpriteEffectOne::END() {
-    sr.setEnabled(false);
+    hide();
     ReturnPool();
 }
 

@@ -27,6 +27,7 @@ public:
 protected:
     // Hides it and frees it. Only from its own step, after which the scheduler drops it.
     void END();
+    virtual void hide() { sr.setEnabled(false); }
 
     friend class GeneralSpriteEffectMana;
 };
