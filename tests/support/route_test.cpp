@@ -97,11 +97,15 @@ DO_Excel_RootMapGroup RouteTest::groupTable() const {
     return table;
 }
 
-void RouteTest::SetUp() {
-    SaveTest::SetUp();
+void RouteTest::loadWorld() {
     enemyGroups.Init2(enemyGroupTable());
     enemies.Init2(enemyTable());
     stages.Init2(stageTable(kPlaces), groupTable());
+}
+
+void RouteTest::SetUp() {
+    SaveTest::SetUp();
+    loadWorld();
     engine::random() = engine::Random(1);
     openMap();
 }

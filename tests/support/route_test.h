@@ -17,6 +17,8 @@ protected:
 
     // Override it to change or add groups.
     virtual DO_Excel_RootMapGroup groupTable() const;
+    // Override it for another world altogether.
+    virtual void loadWorld();
 
     // Saves, and builds the map anew from the files.
     void restartMap();
