@@ -34,16 +34,19 @@ protected:
     static std::vector<MapInfoOne_OPD*> branchesAfter(const MRS_GroupOne_OPD& group) {
         win(group.lastMap()->MapInfoUID());
         auto branches = group.lastMap()->nextMap;
-        std::erase_if(branches, [](const MapInfoOne_OPD* next) { return !next->groupOPD->groupData->isNext; });
+        std::erase_if(branches,
+                      [](const MapInfoOne_OPD* next) { return !next->groupOPD->groupData->isNext; });
         return branches;
     }
 
     // A group on its own, with all of its nodes at one level.
     static MRS_GroupOne_OPD& place(const MRS_Group_DatabaseOne& definition, int level, MapBonusType type) {
         std::vector<SavedNode> saved;
-        for (int id = MapRootSystemMana::GetInfoListTimes(); saved.size() < definition.mapDataBaseList.size(); ++id)
+        for (int id = MapRootSystemMana::GetInfoListTimes(); saved.size() < definition.mapDataBaseList.size();
+             ++id)
             saved.push_back({.baseMapLV = level, .MapInfoUID = id, .Hozon_randSeed = id * 10007 + level});
-        return map().tool.New_MRS_GroupOne_OPD(definition, &node(0), &map().normalWorldMapInfoList, type, saved);
+        return map().tool.New_MRS_GroupOne_OPD(definition, &node(0), &map().normalWorldMapInfoList, type,
+                                               saved);
     }
 
     // The rules of rewards and shops differ between a save's first run, its second, and later ones.
@@ -58,7 +61,8 @@ protected:
         enemies.tool.AllResetEnemyDataOnPrayer();
         maker.GetEnemyDatas_OnPlayerData(battle, made, battle.normalEnemyTimesList, false);
         EXPECT_FALSE(made.empty());
-        if (battle.GetWeveTimes() > 0) maker.GetEnemyDatas_OnPlayerData(battle, made, battle.waveEnemyTimesList, true);
+        if (battle.GetWeveTimes() > 0)
+            maker.GetEnemyDatas_OnPlayerData(battle, made, battle.waveEnemyTimesList, true);
         EXPECT_EQ(std::ssize(made), battle.eneTimesMax_normalAndWave) << "the count that the player is shown";
 
         int left = battle.eneTimesMax_normalAndWave;
@@ -66,7 +70,8 @@ protected:
             EXPECT_LT(wave, std::exchange(left, wave)) << "each wave comes after some kills";
 
         made.clear();
-        EXPECT_EQ(!maker.GetLastBossDatas_OnPlayerData(battle, made, battle.bossEnemyTimesList).empty(), hasBoss);
+        EXPECT_EQ(!maker.GetLastBossDatas_OnPlayerData(battle, made, battle.bossEnemyTimesList).empty(),
+                  hasBoss);
     }
 
     static void checkRewards(const BattleData_OnPlayerData& battle, const MapInfoOne_OPD& info) {
@@ -77,7 +82,8 @@ protected:
         }
         for (const GetBattleOtherBonus& bonus : info.GetFirstBounus()) {
             if (bonus.Skill_LV == 0) continue;
-            EXPECT_TRUE(GameConst_Item::GetFirstBonusInBox(info, {}, bonus, 0).item) << "a first clear's skill";
+            EXPECT_TRUE(GameConst_Item::GetFirstBonusInBox(info, {}, bonus, 0).item)
+                << "a first clear's skill";
         }
     }
 
@@ -91,7 +97,10 @@ TEST_F(WorldContentInPlay, MapsGrowPastRow500ThroughEveryRegion) {
         startRun(seed);
         for (const MapInfoOne_OPD* at = &node(0); at->mapIcoInfoData.ny <= 500;) {
             const auto branches = branchesAfter(*at->groupOPD);
-            ASSERT_FALSE(branches.empty()) << "nothing follows stage group " << at->groupOPD->groupData->ID;
+            ASSERT_FALSE(branches.empty());
+            for (const MapInfoOne_OPD* side : branches)
+                ASSERT_FALSE(branchesAfter(*side->groupOPD).empty())
+                    << "nothing follows stage group " << side->groupOPD->groupData->ID;
             // One player keeps to the easy road, and the other takes the hardest.
             at = seed == 1 ? branches.front() : branches.back();
         }
@@ -112,11 +121,13 @@ TEST_F(WorldContentInPlay, EveryEarlyBranchGoesOn) {
     for (int seed = 0; seed < 10; ++seed) {
         startRun(seed);
         std::vector<MapInfoOne_OPD*> open = branchesAfter(*node(0).groupOPD);
-        EXPECT_TRUE(node(3).isTown && open.size() == 2) << "a town and two roads follow the opening; seed " << seed;
+        EXPECT_TRUE(node(3).isTown && open.size() == 2)
+            << "a town and two roads follow the opening; seed " << seed;
         for (int i = 0; i < kGroupsToClear; ++i) {
             const MRS_GroupOne_OPD& group = *open.at(i)->groupOPD;
             const auto branches = branchesAfter(group);
-            ASSERT_FALSE(branches.empty()) << "nothing follows stage group " << group.groupData->ID << "; seed " << seed;
+            ASSERT_FALSE(branches.empty())
+                << "nothing follows stage group " << group.groupData->ID << "; seed " << seed;
             open.insert(open.end(), branches.begin(), branches.end());
         }
     }
@@ -126,7 +137,7 @@ TEST_F(WorldContentInPlay, EveryEarlyBranchGoesOn) {
 TEST_F(WorldContentInPlay, EveryStageComposesItsBattleAndRewards) {
     // Each group takes the ends, the levels at which its enemy groups change, and every so many between.
     // The groups start one level apart, so that together they leave no level out.
-    constexpr int kStride = 75;
+    constexpr int kStride = 40;
     int turn = 0;
     for (const auto& row : DO_Excel_RootMapGroup::load().param) {
         const MRS_Group_DatabaseOne& definition = stages.GetGroupList(row.GroupID);
@@ -138,11 +149,14 @@ TEST_F(WorldContentInPlay, EveryStageComposesItsBattleAndRewards) {
         startRun(turn);
         for (const int level : levels) {
             setGameOvers((turn + level) % 12);
-            const auto type = std::array{MapBonusType::Normal, MapBonusType::Hard1, MapBonusType::Hard2}[level % 3];
+            const auto type =
+                std::array{MapBonusType::Normal, MapBonusType::Hard1, MapBonusType::Hard2}[level % 3];
             for (const MapInfoOne_OPD* info : place(definition, level, type).mapList) {
-                SCOPED_TRACE(testing::Message() << "stage " << info->mapDO->OneMapName << " at level " << level);
+                SCOPED_TRACE(testing::Message()
+                             << "stage " << info->mapDO->OneMapName << " at level " << level);
                 BattleDataMana::MapSelectSceneStart();
-                const auto& battle = BattleDataMana::GetBattleData_EnemyGroupData_OnPlayerData(info->MapInfoUID());
+                const auto& battle =
+                    BattleDataMana::GetBattleData_EnemyGroupData_OnPlayerData(info->MapInfoUID());
                 checkEnemies(battle, info->IsLastInGroup());
                 checkRewards(battle, *info);
                 ASSERT_EQ(log.errors, std::vector<std::string>());
@@ -157,7 +171,8 @@ TEST_F(WorldContentInPlay, ATownOfAnyLevelStocksItsShop) {
         if (level % 10 == 0) startRun(level);
         setGameOvers(level % 12);
         std::vector<TownShopProduct> shelf;
-        GameConst_Shop::GenerateProducts(*place(stages.GetGroupList(kTownGroup), level, MapBonusType::Town).firstMap(), shelf);
+        GameConst_Shop::GenerateProducts(
+            *place(stages.GetGroupList(kTownGroup), level, MapBonusType::Town).firstMap(), shelf);
         EXPECT_TRUE(std::ranges::any_of(shelf, &TownShopProduct::IsItem));
         EXPECT_TRUE(std::ranges::any_of(shelf, &TownShopProduct::IsSkill));
         for (const TownShopProduct& product : shelf)

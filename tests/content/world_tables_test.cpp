@@ -66,7 +66,9 @@ protected:
 
     const Enemy* enemy(const std::string& name) const { return findRow(enemies, &Enemy::Name, name); }
     const Battle* battle(int id) const { return findRow(battles, &Battle::EnemyGroupID, id); }
-    const Stage* stage(const std::string& name) const { return findRow(stages, &Stage::MRSOneMapStrID, name); }
+    const Stage* stage(const std::string& name) const {
+        return findRow(stages, &Stage::MRSOneMapStrID, name);
+    }
     const Route* route(int id) const { return findRow(routes, &Route::GroupID, id); }
 
     // What a roster can give at one of its levels, whatever the stage's level.
@@ -89,7 +91,8 @@ protected:
                 if (!range) continue;
                 const bool bosses = level > RosterLevel::kLastBoss;
                 need(range->cg + range->cgr <= ground && range->ca + range->car <= air &&
-                         range->cga + range->cgar <= ground + air && (bosses || range->cga == 0 || ground > 0),
+                         range->cga + range->cgar <= ground + air &&
+                         (bosses || range->cga == 0 || ground > 0),
                      "asks for more kinds of rank " + toText(level - 1) + " than " + roster + " always has");
                 fewest += bosses ? range->cga : range->cg + range->ca + range->cga;
             }
@@ -103,7 +106,8 @@ protected:
     void checkEntries(const Rules& need, const std::vector<Entry>& entries) const {
         for (const Entry& entry : entries) {
             need(enemy(entry.name), "there is no enemy " + entry.name);
-            need(entry.MT <= 0 || kPatterns.contains(patternOf(entry.MT)), entry.name + " has no known pattern");
+            need(entry.MT <= 0 || kPatterns.contains(patternOf(entry.MT)),
+                 entry.name + " has no known pattern");
             need(entry.Pos <= kLastSpawnCell, entry.name + " has no known spawn cell");
         }
     }
@@ -120,7 +124,8 @@ TEST_F(WorldContent, EnemiesHavePicturesAndSoundCodes) {
     for (const Enemy& row : enemies) {
         const Rules need{"enemies.tsv, " + row.Name};
         need(engine::hasSprite(row.SP), "there is no picture " + row.SP);
-        need(row.HP > 0 && row.ATK > 0 && row.SPEED > 0 && row.SCALE > 0, "HP, ATK, SPEED and SCALE are above 0");
+        need(row.HP > 0 && row.ATK > 0 && row.SPEED > 0 && row.SCALE > 0,
+             "HP, ATK, SPEED and SCALE are above 0");
         need(kPatterns.contains(patternOf(row.MT)), "MT is six digits and starts with a known pattern");
         need(row.ER_LV == 0 || hasOnly(row.ER_LV, "123456"), "the digits of ER_LV are 1 to 6");
         need(row.ER_H < 100 && hasOnly(row.ER_H, "0123"), "ER_H is one or two digits of 0 to 3");
@@ -186,7 +191,8 @@ TEST_F(WorldContent, BattlesCanBeFoughtToTheEnd) {
         need(row.EneAddTime1 > 0 && row.EneAddTimes1 >= 1, "the first spawner runs, or bosses never come");
         float previousWave = 1;
         for (const float wave : row.Wave)
-            need(within(wave, 0.1, std::exchange(previousWave, wave) - 0.15), "waves descend, 0.15 or more apart");
+            need(within(wave, 0.1, std::exchange(previousWave, wave) - 0.15),
+                 "waves descend, 0.15 or more apart");
 
         need(row.isER == !row.ERMAP.empty() && row.isER == row.NEneA.empty(), "has isER and ERMAP, or NEneA");
         need(!row.isBossER || (row.isER && row.LEneA.empty()), "isBossER needs isER, and no LEneA");
@@ -196,7 +202,9 @@ TEST_F(WorldContent, BattlesCanBeFoughtToTheEnd) {
         checkEntries(need, row.LEneA);
         need(all_of(row.NEneA, [](const NEne& entry) { return entry.SW > 0; }), "every SW is above 0");
         need(any_of(stages,
-                    [&](const Stage& each) { return std::ranges::count(each.EnemyGroupIDList, row.EnemyGroupID); }),
+                    [&](const Stage& each) {
+                        return std::ranges::count(each.EnemyGroupIDList, row.EnemyGroupID);
+                    }),
              "no stage uses it");
     }
 }
@@ -205,7 +213,8 @@ TEST_F(WorldContent, BattlesCanBeFoughtToTheEnd) {
 bool hasBackground(DO_Excel_RootMapOne::StageMapObjIDs ids) {
     constexpr int kBattlePlaces = 21;
     return ids.ID1 < kBattlePlaces && any_of(shippedBackgrounds(), [&](const BackgroundLayer& layer) {
-               return layer.background == ids.ID1 && (ids.ID2 == 0 || std::ranges::count(layer.variants, ids.ID2));
+               return layer.background == ids.ID1 &&
+                      (ids.ID2 == 0 || std::ranges::count(layer.variants, ids.ID2));
            });
 }
 
@@ -225,10 +234,14 @@ TEST_F(WorldContent, StagesNameWhatExists) {
 
         // Otherwise the collection book could never be filled.
         need(any_of(stages,
-                    [&](const Stage& each) { return each.ZukanID == row.ZukanID && !each.EnemyGroupIDList.empty(); }),
+                    [&](const Stage& each) {
+                        return each.ZukanID == row.ZukanID && !each.EnemyGroupIDList.empty();
+                    }),
              "its ZukanID is that of a battle stage");
         need(any_of(routes,
-                    [&](const Route& each) { return std::ranges::count(each.MRSOneMapStrID, row.MRSOneMapStrID); }),
+                    [&](const Route& each) {
+                        return std::ranges::count(each.MRSOneMapStrID, row.MRSOneMapStrID);
+                    }),
              "no stage group uses it");
     }
 }
@@ -237,15 +250,18 @@ TEST_F(WorldContent, RoutesEndWithTheirOnlyBoss) {
     for (const Route& row : routes) {
         const Rules need{"stage_groups.tsv, " + toText(row.GroupID)};
         const bool peaceful = row.Bonasu == Town || row.GroupID == 1020;
-        need(!peaceful || (row.MRSOneMapStrID.size() == 1 && !row.isNext), "a town or warp is a one-stage dead end");
+        need(!peaceful || (row.MRSOneMapStrID.size() == 1 && !row.isNext),
+             "a town or warp is a one-stage dead end");
         need(peaceful || row.isNext || row.Bonasu == Bonus, "isNext is 1, or its branch ends");
-        need(row.Bonasu != Town || (row.MinLV == 0 && row.ParentTypeA.front() == "ALL"), "a town may come anywhere");
+        need(row.Bonasu != Town || (row.MinLV == 0 && row.ParentTypeA.front() == "ALL"),
+             "a town may come anywhere");
         for (const std::string& type : row.ParentTypeA)
             need(type == "ALL" || type == "NONE" || findRow(stages, &Stage::Type1, type) ||
                      findRow(stages, &Stage::Type2, type),
                  "no stage has the type " + type);
         for (const auto& choices : {row.NGID1, row.NGID2, row.NGID3})
-            need(all_of(choices, [&](int id) { return route(id); }), "one of its forced successors is missing");
+            need(all_of(choices, [&](int id) { return route(id); }),
+                 "one of its forced successors is missing");
         need(row.isNotALL != 2 || !row.NGID1.empty(), "forced successors need NGID1");
 
         for (const std::string& name : row.MRSOneMapStrID) {
@@ -267,11 +283,16 @@ TEST_F(WorldContent, TheMapHasTheRoutesThatItCountsOn) {
         Rules{"stage_groups.tsv, " + toText(id)}(route(id) && holds(*route(id)), rule);
     };
     const auto neverDrawn = [](const Route& row) { return !within(row.Bonasu, Normal, Bonus); };
-    need(1000, [](const Route& row) { return row.MRSOneMapStrID.size() == 3; }, "the opening has three stages");
+    need(
+        1000, [](const Route& row) { return row.MRSOneMapStrID.size() == 3; },
+        "the opening has three stages");
     need(1000, neverDrawn, "the opening has a Bonasu outside 0 to 4");
     need(1020, neverDrawn, "the warp has a Bonasu outside 0 to 4");
-    need(4000, [](const Route& row) { return row.Bonasu == Normal || row.Bonasu == NormalOrHard; }, "is a normal group");
-    need(4380, [](const Route& row) { return row.Bonasu == Bonus; }, "is a bonus world");
+    need(
+        4000, [](const Route& row) { return row.Bonasu == Normal || row.Bonasu == NormalOrHard; },
+        "is a normal group");
+    need(
+        4380, [](const Route& row) { return row.Bonasu == Bonus; }, "is a bonus world");
     EXPECT_TRUE(findRow(routes, &Route::Bonasu, Town)) << "stage_groups.tsv has no town";
 
     for (const Branch branch : {Normal, Hard}) {
@@ -284,7 +305,8 @@ TEST_F(WorldContent, TheMapHasTheRoutesThatItCountsOn) {
             if (const Stage* first = stage(row.MRSOneMapStrID.front())) types.insert(first->Type2);
         }
         EXPECT_GE(std::min(regions.size(), types.size()), 5U)
-            << "stage_groups.tsv: branches die out with fewer regions open from the start, for Bonasu " << branch;
+            << "stage_groups.tsv: branches die out with fewer regions open from the start, for Bonasu "
+            << branch;
     }
 }
 
