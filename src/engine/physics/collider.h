@@ -26,6 +26,7 @@ public:
     // Shapes are in the node's space, about `offset`. A circle grows with the larger of the two scales.
     void setBox(Vec2 size);
     void setCircle(float radius);
+    float radius() const { return radius_; }
     // Convex, of up to kMostCorners corners. Use several colliders for a hollow shape.
     void setPolygon(std::initializer_list<Vec2> corners);
     Vec2 offset;

@@ -1,0 +1,60 @@
+// The fixture for tests of the hero: the real game in the duel arena, where no enemy comes by itself.
+#pragma once
+
+#include "battle/battle_screen.h"
+#include "battle/field_geometry.h"
+#include "combat/hero/hero.h"
+#include "combat/hero/movement.h"
+#include "combat/sword/hero_sword.h"
+#include "combat/sword/hit_window.h"
+#include "data/constants.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "save/battle_stats.h"
+#include "shell/camera/battle_camera.h"
+#include "support/game_test.h"
+#include "theme/layers.h"
+
+class HeroTest : public GameTest {
+protected:
+    static constexpr float kGround = Config::gameGamenZimenY;
+
+    void SetUp() override {
+        game = &start();
+        engine::sceneRoot().find("title")->setActive(false);
+        stats().critical_s = -1;
+        startBattle();
+    }
+
+    // Also in the middle of one, and with whatever stats the test has set.
+    void startBattle() {
+        BattleSceneMana::inst->SceneFeadNow(TConst::Tougizyou_PVP_MapInfoUID);
+        BattleSceneMana::inst->startOpeningStaging(TConst::Tougizyou_PVP_MapInfoUID);
+        game->until("battle");
+        GameBattleCamera::inst->ForcsdX(0);
+        game->wait(2);
+    }
+
+    static BattleStats& stats() { return *GameDataMana::inst; }
+    static engine::Node& hero() { return MyMana::inst->node(); }
+    static MyMoveMana& movement() { return *MyMana::inst->myMoveMana; }
+    static MySordMana& sword() { return *MyMana::inst->mySordMana; }
+    static AttackRangeColider& window() { return *sword().attackRangeColider; }
+
+    // Where a point of the field is for the driver's hand.
+    static engine::Vec2 onScreen(engine::Vec2 point) {
+        const engine::Vec2 view = engine::Camera::showing(theme::layer::kBattle)->worldToViewport(point);
+        return {view.x, 1 - view.y};
+    }
+    void tap(engine::Vec2 point) { game->tap(onScreen(point)); }
+    void awaitStrike() {
+        game->waitFor(
+            "the strike", [] { return window().kougekiHaniColiderOn; }, 3);
+    }
+    void awaitAttackEnd() {
+        game->waitFor(
+            "the attack's end", [] { return !movement().isAttackOn(); }, 3);
+    }
+
+    drive::Session* game = nullptr;
+};
