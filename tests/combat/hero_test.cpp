@@ -125,7 +125,7 @@ TEST_F(HeroTest, ASlashHitsWhatItIsDrawnOver) {
         startBattle();
         MyMana::inst->KakuseiEND();
         game->wait(1);
-        for (const Vec2 target : {Vec2(150, kGround), Vec2(-150, kGround), Vec2(150, 0), Vec2(-150, 0)}) {
+        for (const Vec2& target : {Vec2(150, kGround), Vec2(-150, kGround), Vec2(150, 0), Vec2(-150, 0)}) {
             SCOPED_TRACE(testing::Message() << size << " at " << target.x << ", " << target.y);
             tap(target);
             awaitStrike();
