@@ -2,8 +2,8 @@
 // are the places between them. All together, from the back:
 //
 //     sky, scenery (Map1), shadows, motes, enemies, motes, the guarded sword, the hero's sword, enemy shots,
-//     skills, sprite effects, the hero, tap hints, boundary lines, pick-ups, the gauge, the front scenery
-//     (Map21), damage numbers, cursors, washes, the game-over curtain, the breaking sword
+//     skills, sprite effects, touch cursors, the hero, tap hints, boundary lines, pick-ups, the gauge, the
+//     front scenery (Map21), damage numbers, side arrows, washes, the game-over curtain, the breaking sword
 #pragma once
 
 #include "battle/field_geometry.h"
@@ -18,6 +18,8 @@ inline constexpr int kShield = Config::MySord_OrderInLayer + 20;
 inline constexpr int kEnemyShots = Config::skill_OrderInLayer_Start - 20;
 inline constexpr int kFragments = Config::skill_OrderInLayer_Start - 10;
 inline constexpr int kSpriteEffects = Config::skill_OrderInLayer_END;
+// Behind the hero, who comes to stand on them.
+inline constexpr int kTouchCursors = Config::My_OrderInLayer - 15;
 inline constexpr int kDamageNumbers = 800;
 inline constexpr int kCursors = 850;
 // Colours laid over the whole field, such as the boss warning's.

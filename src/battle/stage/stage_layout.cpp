@@ -108,8 +108,8 @@ void buildCursors(Node& stage) {
     Node& root = stage.addChild("Cursors");
     auto& cursors = root.add<EnemyPosYazirusi_TargetCursor>();
     cursors.camrraScriptExt = &fixedCamera();
-    cursors.targetCursor1SR = &picture(root, "effects/cursor", drawOrder::kCursors);
-    cursors.targetCursor2SR = &picture(root, "effects/cursor_next", drawOrder::kCursors);
+    cursors.targetCursor1SR = &picture(root, "effects/cursor", drawOrder::kTouchCursors);
+    cursors.targetCursor2SR = &picture(root, "effects/cursor_next", drawOrder::kTouchCursors);
 
     Node& arrows = overlay(root);
     const Vec2 onTheGround{0, Config::gameGamenZimenY};
