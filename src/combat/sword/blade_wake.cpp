@@ -48,7 +48,8 @@ void BladeWake_NoTF::onDisable() {
 void BladeWake_NoTF::draw(engine::Batcher& batcher) {
     if (!mActivated) return;
     batcher.setSpace({});
-    mesh_.draw(batcher, sprite, MyMaterial, MyColor);
+    mesh_.draw(batcher, sprite, engine::kNormal, MyColor);
+    if (highlight) mesh_.draw(batcher, highlight, engine::kAdditive, engine::kWhite.withAlpha(MyColor.a));
 }
 
 // The last place repeats until it has pushed all the others out, and then there is nothing left to draw.

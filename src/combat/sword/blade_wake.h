@@ -1,5 +1,5 @@
 // A ribbon that plays a given sweep of a blade, one place a frame, and then shrinks into the last one.
-// Points are in the world. The sprite lies on it as on an engine::RibbonTrail.
+// Points are in the world. The sprite and its highlight lie on it as on an engine::RibbonTrail.
 #pragma once
 
 #include "engine/render/effects/mesh_renderer.h"
@@ -33,7 +33,7 @@ public:
     int Granularity = 60;
     engine::Color MyColor;
     const engine::Sprite* sprite = nullptr;
-    engine::Material MyMaterial;
+    const engine::Sprite* highlight = nullptr;
 
 private:
     void UpdateElem();

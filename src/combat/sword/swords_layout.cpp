@@ -45,6 +45,7 @@ SlashTrailPlus& buildTrails(Node& field, Node& sword, Node& blade, int order) {
     auto& streak = sword.add<engine::RibbonTrail>();
     streak.order = order;
     streak.sprite = engine::sprite("hero/streak");
+    streak.highlight = engine::sprite("hero/streak_core");
     streak.color.a = 0;
     streak.tailOpacity = 1;
     streak.frames = kTrailFrames;
@@ -55,6 +56,7 @@ SlashTrailPlus& buildTrails(Node& field, Node& sword, Node& blade, int order) {
     auto& slash = sword.add<BladeWake_NoTF>();
     slash.order = order;
     slash.sprite = engine::sprite("hero/slash");
+    slash.highlight = engine::sprite("hero/slash_core");
     slash.MaxFrame = kTrailFrames;
     slash.Granularity = kSlashRows;
     trails.traicSclipt_NoTF = &slash;

@@ -47,6 +47,7 @@ void RibbonTrail::draw(Batcher& batcher) {
     }
     batcher.setSpace({});
     mesh_.draw(batcher, sprite, material, color);
+    if (highlight) mesh_.draw(batcher, highlight, kAdditive, kWhite.withAlpha(color.a));
 }
 
 Spline::Point RibbonTrail::present() const {

@@ -20,6 +20,8 @@ public:
 
     // Null is plain white.
     const Sprite* sprite = nullptr;
+    // If set, this is added over the sprite as light, and takes only the colour's alpha.
+    const Sprite* highlight = nullptr;
     Color color;
     // The share of the colour's alpha that is left at the oldest end.
     float tailOpacity = 0;
