@@ -1,10 +1,6 @@
 # `cmake --install build --prefix DIR`. The folders are fixed: the game looks in ../share/swordward.
 
-foreach(program swordward swordward-service)
-    if(TARGET ${program})
-        install(TARGETS ${program} RUNTIME DESTINATION bin)
-    endif()
-endforeach()
+install(TARGETS swordward swordward-server RUNTIME DESTINATION bin)
 
 install(DIRECTORY ${built_assets}/art ${built_assets}/music ${built_assets}/sounds
                   ${asset_sources}/tables ${asset_sources}/text

@@ -18,7 +18,12 @@ target_compile_definitions(common_libraries INTERFACE GLM_FORCE_CTOR_INIT GLM_FO
 add_library(platform_libraries INTERFACE)
 target_link_libraries(platform_libraries INTERFACE PkgConfig::platform box2d::box2d)
 
-# src/app only.
+# src/service only.
+pkg_check_modules(service REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libssl libcrypto)
+add_library(service_libraries INTERFACE)
+target_link_libraries(service_libraries INTERFACE PkgConfig::service)
+
+# src/app and src/service only.
 pkg_check_modules(app REQUIRED IMPORTED_TARGET CLI11 tomlplusplus)
 add_library(app_libraries INTERFACE)
 target_link_libraries(app_libraries INTERFACE PkgConfig::app)

@@ -1,11 +1,18 @@
 #include "app/game.h"
 
+#include "app/built_in_service.h"
 #include "app/scene.h"
 #include "app/settings.h"
 #include "debug/switches.h"
 #include "engine/core/log.h"
+#include "engine/core/settings.h"
 #include "engine/device/device.h"
+#include "engine/net/http.h"
 #include "save/save_scheduler.h"
+#include "service/server.h"
+#include "service/wire.h"
+
+#include <stdexcept>
 
 namespace app {
 
@@ -14,10 +21,19 @@ Environment::Environment(const Options& options) : dataFolder_(options.dataFolde
     engine::screen::setPhone(options.phone);
     engine::device::setDataFolder(dataFolder_.path());
     engine::device::setNetworkReachable(!options.offline);
+
+    const std::string server = engine::settings::text(wire::kServerSetting);
+    if (!server.empty() && !engine::net::isAllowedAddress(server))
+        throw std::runtime_error(
+            "the server's address must begin with https://, unless it is on this machine");
+    if (server.empty() && !options.offline) service_ = startBuiltInService(dataFolder_.path());
+
     DebugInspector::InstInit();
     engine::log::setVerbose(DebugInspector::IsDebugLog());
     DebugInspector::reportStartUp();
 }
+
+Environment::~Environment() = default;
 
 Game::Game(const Environment&, std::int32_t seed) : world_(seed), startup_(buildScene(world_.root())) {}
 

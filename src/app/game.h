@@ -6,18 +6,28 @@
 #include "app/options.h"
 #include "engine/scene/world.h"
 
+#include <memory>
+
 class GameInit;
+namespace service {
+class Server;
+}
 
 namespace app {
 
-// Applies the settings and the facts of the device, and holds the data folder. It comes before a Game, and
-// before a window. Throws std::runtime_error, with one line for the player.
+// Applies the settings and the facts of the device, holds the data folder, and runs the built-in service. It
+// comes before a Game, and before a window. Throws std::runtime_error, with one line for the player.
 class Environment {
 public:
     explicit Environment(const Options& options);
+    ~Environment();
+
+    // Null when the game is offline or uses a shared service.
+    service::Server* builtInService() const { return service_.get(); }
 
 private:
     DataFolder dataFolder_;
+    std::unique_ptr<service::Server> service_;
 };
 
 class Game {

@@ -3,6 +3,7 @@
 #include "battle/battle_screen.h"
 #include "data/skills/carry_over.h"
 #include "engine/core/settings.h"
+#include "engine/net/http.h"
 #include "engine/scene/node.h"
 #include "hero/hero_screen.h"
 #include "map/screen/map_screen.h"
@@ -38,6 +39,7 @@ void buildScreens(Node& scene, SceneManaInit& screens) {
 
 void buildOnline(Node& scene, OtherInit& managers) {
     Node& online = scene.addChild("Online");
+    online.add<engine::net::HttpClient>();
     managers._ZandriMana = &online.add<ZandriMana>();
     managers._ADGameMana = &online.add<ADGameMana>();
 }

@@ -2,20 +2,20 @@
 
 #include "debug/switches.h"
 #include "engine/core/settings.h"
+#include "service/wire.h"
 
 #include <fmt/core.h>
 #include <toml++/toml.h>
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 
 namespace app {
 namespace {
 
-constexpr std::array<std::string_view, 2> kTextSettings{
-    "online.server",
-    "save.password",
+constexpr std::string_view kTextSettings[]{
+    wire::kServerSetting,    wire::kTitleIdSetting, wire::kNumericIdKeySetting,
+    wire::kReportKeySetting, "save.password",
 };
 
 bool isFlag(std::string_view key) {
@@ -27,7 +27,7 @@ void apply(std::string_view key, std::string_view value, std::string_view source
     if (isFlag(key)) {
         if (value != "true" && value != "false")
             throw std::runtime_error(fmt::format("{}: {} must be true or false", source, key));
-    } else if (std::ranges::find(kTextSettings, key) == kTextSettings.end()) {
+    } else if (std::ranges::count(kTextSettings, key) == 0) {
         throw std::runtime_error(fmt::format("{}: there is no setting called {}", source, key));
     }
     engine::settings::set(key, value);

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/device/window.h"
 #include "engine/input/input.h"
+#include "engine/net/http.h"
 #include "engine/render/capture.h"
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
@@ -23,6 +24,7 @@ namespace drive {
 namespace {
 
 constexpr int kShotWidth = 540;
+constexpr double kLongestRequestSeconds = 10;
 constexpr double kVirtualEpoch = 1'750'000'000; // a Sunday in June 2025
 
 Vec2 fromBottomLeft(Vec2 place) {
@@ -50,6 +52,7 @@ Session::Session(const app::Options& options) : environment_(options), game_(env
     // A player's game runs with the log off, but whoever drives it wants to see what went wrong.
     engine::log::setEnabled(true);
     engine::clock::useVirtualCalendar(kVirtualEpoch);
+    engine::net::HttpClient::lockstepSeconds = kLongestRequestSeconds;
     game_.world().draw = [this] {
         if (engine::Capture::anyPending()) draw();
     };

@@ -44,6 +44,8 @@ public:
     // Whether the game has ended itself; after that, frames do nothing.
     bool hasQuit() const;
 
+    const app::Environment& environment() const { return environment_; }
+
 private:
     struct Screen;
 

@@ -1,0 +1,153 @@
+#include "service/routes.h"
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "service/accounts.h"
+#include "service/calls.h"
+#include "service/cloud_files.h"
+#include "service/records.h"
+#include "service/refusal.h"
+#include "service/secrets.h"
+#include "service/wire.h"
+
+#include <httplib.h>
+
+using engine::Json;
+using httplib::Request;
+using httplib::Response;
+
+namespace service {
+namespace {
+
+using Access = Database::Access;
+
+constexpr std::size_t kLargestCall = 256 << 10;
+constexpr std::size_t kLargestFormField = 64 << 10;
+constexpr int kLengthRequired = 411;
+constexpr int kTooLarge = 413;
+constexpr int kServerError = 500;
+
+void sendJson(Response& response, const Json& json) {
+    response.set_content(json.dump(), "application/json");
+}
+
+void sendError(Response& response, int status, int code, std::string_view reason) {
+    response.status = status;
+    sendJson(response, Json::Object{{"code", code}, {"error", reason}});
+}
+
+// Runs before the body is read. Only a plain body of a declared length can be capped, so no other is taken.
+httplib::Server::HandlerResponse screenSize(const Request& request, Response& response) {
+    const bool carriesFile = request.path == wire::kFileContent || request.path == wire::kReport;
+    const auto largest = static_cast<std::int64_t>(carriesFile ? wire::kLargestFile : kLargestCall);
+    const auto declared = request.has_header("Content-Length") || request.method != "GET"
+                              ? engine::parseNumber<std::int64_t>(request.get_header_value("Content-Length"))
+                              : 0;
+    if (!declared || *declared < 0 || request.has_header("Transfer-Encoding") ||
+        request.has_header("Content-Encoding")) {
+        sendError(response, kLengthRequired, kLengthRequired, "send a plain body with its length");
+    } else if (*declared > largest) {
+        sendError(response, kTooLarge, kTooLarge, "the request is too large");
+    } else {
+        return httplib::Server::HandlerResponse::Unhandled;
+    }
+    return httplib::Server::HandlerResponse::Handled;
+}
+
+// A handler that does all of its work or none.
+template <class Work>
+httplib::Server::Handler transacted(Database& db, Access access, Work work) {
+    return [&db, access, work](const Request& request, Response& response) {
+        try {
+            db.transaction(access, [&] { work(request, response); });
+        } catch (const Refusal& refusal) {
+            sendError(response, refusal.status, refusal.code, refusal.what());
+        } catch (const std::exception& failure) {
+            engine::log::error(failure.what());
+            sendError(response, kServerError, kServerError, "the service failed");
+        }
+    };
+}
+
+std::string playerOf(Database& db, const Request& request) {
+    constexpr std::string_view kScheme = "Bearer ";
+    const std::string header = request.get_header_value("Authorization");
+    require(header.starts_with(kScheme), "log in first", Refusal::Unauthorized);
+    return accounts::playerWithToken(db, header.substr(kScheme.size()));
+}
+
+Json bodyOf(const Request& request) {
+    Json body = Json::parse(request.body).value_or(Json());
+    require(body.isObject(), "the body must be a JSON object");
+    return body;
+}
+
+std::string formField(const Request& request, const char* name) {
+    require(request.has_file(name) || request.has_param(name), "a field is missing");
+    std::string value =
+        request.has_file(name) ? request.get_file_value(name).content : request.get_param_value(name);
+    require(value.size() <= kLargestFormField, "a field is too long");
+    return value;
+}
+
+void requireKey(const Request& request, std::string_view key) {
+    require(matchesSecret(formField(request, "s_key"), key), "the access value is wrong", Refusal::Forbidden);
+}
+
+void addCalls(httplib::Server& http, Database& db, const AccessValues& access) {
+    const auto logIn = [&](const Request& request, Response& response) {
+        sendJson(response, answerLogin(db, bodyOf(request), access.titleId));
+    };
+    http.Post(std::string(wire::kLogin), transacted(db, Access::Write, logIn));
+
+    for (const Call& call : playerCalls()) {
+        const auto answer = [&db, &call](const Request& request, Response& response) {
+            const std::string player = playerOf(db, request);
+            sendJson(response, call.answer({db, player, bodyOf(request)}));
+        };
+        http.Post(std::string(call.path), transacted(db, call.access, answer));
+    }
+}
+
+void addFileTransfers(httplib::Server& http, Database& db) {
+    const auto put = [&db](const Request& request, Response& response) {
+        cloud_files::put(db, playerOf(db, request), request.body);
+        sendJson(response, Json::Object());
+    };
+    const auto get = [&db](const Request& request, Response& response) {
+        response.set_content(cloud_files::fetch(db, playerOf(db, request)), "application/octet-stream");
+    };
+    http.Put(std::string(wire::kFileContent), transacted(db, Access::Write, put));
+    http.Get(std::string(wire::kFileContent), transacted(db, Access::Write, get));
+}
+
+void addForms(httplib::Server& http, Database& db, const AccessValues& access) {
+    const auto numericId = [&](const Request& request, Response& response) {
+        requireKey(request, access.numericIdKey);
+        const std::int64_t id =
+            accounts::numericId(db, formField(request, "s_uid"), formField(request, "s_pid"));
+        response.set_content("NID=" + engine::toText(id), "text/plain");
+    };
+    const auto report = [&](const Request& request, Response& response) {
+        requireKey(request, access.reportKey);
+        records::addReport(db, {.player = formField(request, "mid"),
+                                .sentTime = formField(request, "s_time"),
+                                .subject = formField(request, "subject"),
+                                .message = formField(request, "message"),
+                                .archive = request.get_file_value("zip5").content});
+        response.set_content("result=ok", "text/plain");
+    };
+    http.Post(std::string(wire::kNumericId), transacted(db, Access::Read, numericId));
+    http.Post(std::string(wire::kReport), transacted(db, Access::Write, report));
+}
+
+} // namespace
+
+void addRoutes(httplib::Server& http, Database& db, const AccessValues& access) {
+    http.set_pre_routing_handler(screenSize);
+    addCalls(http, db, access);
+    addFileTransfers(http, db);
+    addForms(http, db, access);
+}
+
+} // namespace service

@@ -1,0 +1,40 @@
+// The service over HTTP, on threads of its own, for as long as this lives. It speaks no TLS: anywhere but on
+// loopback it belongs behind a proxy that does. It logs its own failures, and never what a request held.
+#pragma once
+
+#include "service/secrets.h"
+
+#include <memory>
+#include <string>
+
+namespace service {
+
+class Database;
+
+class Server {
+public:
+    struct Options {
+        std::string databaseFile;
+        AccessValues access;
+        std::string host = "127.0.0.1";
+        int port = 0; // 0 for any that is free
+        std::size_t threads = 4;
+    };
+
+    // Is answering when it returns. Throws std::runtime_error when the database or the address cannot be had.
+    explicit Server(const Options& options);
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+    ~Server();
+
+    int port() const;
+    // With no slash at its end.
+    std::string address() const;
+    Database& database();
+
+private:
+    class State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace service

@@ -1,0 +1,228 @@
+// The real service over loopback, through the engine's HTTP client.
+#include "engine/core/json.h"
+#include "engine/net/http.h"
+#include "service/accounts.h"
+#include "service/records.h"
+#include "service/refusal.h"
+#include "service/server.h"
+#include "service/wire.h"
+#include "support/temp_folder.h"
+#include "support/world_test.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+
+using engine::Json;
+namespace net = engine::net;
+
+namespace {
+
+std::string customId(int number) {
+    return fmt::format("c0ffee{:026x}", number);
+}
+
+class Service : public WorldTest {
+protected:
+    Service() {
+        net::HttpClient::lockstepSeconds = 30;
+        root.add<net::HttpClient>();
+        restart("service.db");
+    }
+
+    void restart(const std::string& file) {
+        server.reset();
+        server.emplace(service::Server::Options{folder / file, access});
+    }
+
+    net::Response send(std::string_view path, net::Request request) {
+        request.url = server->address() + std::string(path);
+        net::Response response;
+        net::HttpClient::send(root, std::move(request), [&](const net::Response& got) { response = got; });
+        runFrames(1);
+        return response;
+    }
+
+    net::Response as(const std::string& token, std::string_view path, std::string body = "{}",
+                     std::string method = "POST") {
+        return send(path,
+                    {.method = std::move(method),
+                     .headers = {{"Authorization", "Bearer " + token}, {"Content-Type", "application/json"}},
+                     .body = std::move(body)});
+    }
+
+    Json call(const std::string& token, std::string_view path, std::string body = "{}") {
+        const net::Response response = as(token, path, std::move(body));
+        EXPECT_EQ(response.status, 200) << path << ": " << response.body << response.error;
+        return Json::parse(response.body).value_or(Json());
+    }
+
+    Json login(int player) {
+        return call(
+            "", wire::kLogin,
+            fmt::format(R"({{"titleId": "{}", "customId": "{}"}})", access.titleId, customId(player)));
+    }
+    std::string tokenOf(int player) { return login(player)["token"].text().value(); }
+
+    void upload(const std::string& token, const std::string& content) {
+        call(token, wire::kInitiateUpload, kFile);
+        EXPECT_TRUE(as(token, wire::kFileContent, content, "PUT").ok());
+        call(token, wire::kFinalizeUpload, kFile);
+    }
+
+    template <class Work>
+    void operate(Work work) {
+        service::Database db(folder / "service.db");
+        db.transaction(service::Database::Access::Write, [&] { work(db); });
+    }
+
+    static constexpr const char* kFile = R"({"name": "DataVIro38_Raw_Zip"})";
+    TempFolder folder;
+    service::AccessValues access = service::AccessValues::generate();
+    std::optional<service::Server> server;
+};
+
+TEST_F(Service, IdentityOutlivesARestartAndEvenTheDatabaseAndNoSecretIsStored) {
+    const Json first = login(1);
+    const std::string token = first["token"].text().value();
+    call(token, wire::kSetDisplayName, R"({"name": "Linux 6.1"})");
+    restart("service.db");
+    call(token, wire::kTime);
+    EXPECT_EQ(login(1)["displayName"].text(), "Linux 6.1");
+
+    restart("other.db");
+    EXPECT_EQ(as(token, wire::kTime).status, 401);
+    EXPECT_EQ(login(1)["playerId"].text(), first["playerId"].text());
+
+    std::ifstream file(folder / "service.db");
+    const std::string stored(std::istreambuf_iterator<char>(file), {});
+    EXPECT_NE(stored.find("Linux 6.1"), std::string::npos);
+    EXPECT_EQ(stored.find(customId(1)), std::string::npos);
+    EXPECT_EQ(stored.find(token), std::string::npos);
+}
+
+TEST_F(Service, BadRequestsAreRefusedAndChangeNothing) {
+    const std::string token = tokenOf(1);
+    struct Case {
+        std::string_view path;
+        std::string body;
+        int status;
+    };
+    const std::vector<Case> cases{
+        {wire::kLogin, R"({"titleId": "other", "customId": ")" + customId(2) + "\"}", 403},
+        {wire::kLogin, R"({"customId": "' OR 1=1 --", "titleId": ")" + access.titleId + "\"}", 400},
+        {wire::kWriteUserData, R"({"data": {"Coin": "5", "Kinsi": "0"}})", 403},
+        {wire::kWriteUserData, R"({"data": {"Coin": "5", "ChangeID": "x"}})", 403},
+        {wire::kWriteUserData, R"({"data": {"Coin": "5", "Crystal": 3}})", 400},
+        {wire::kWriteUserData, R"({"data": {"Coin": ")" + std::string(50000, '9') + "\"}}", 400},
+        {wire::kWriteUserData, std::string(100000, '['), 400},
+        {wire::kWriteUserData, std::string(300000, ' '), 413},
+        {wire::kWriteStatistics, R"({"statistics": {"Slime1": 7, "PlayTime": 1e12}})", 400},
+        {wire::kSetDisplayName, R"({"name": "<size=999>"})", 400},
+        {wire::kLeaderboard, R"({"statistic": "Slime1", "start": -1, "count": 5})", 400},
+        {wire::kInitiateUpload, R"({"name": "../other"})", 404},
+        {wire::kFinalizeUpload, kFile, 409},
+        {"/v1/unknown", "{}", 404},
+    };
+    for (const auto& [path, body, status] : cases)
+        EXPECT_EQ(as(token, path, body).status, status) << path << ' ' << body.substr(0, 80);
+    for (const auto path : {wire::kReadUserData, wire::kReadTitleData, wire::kLeaderboard, wire::kListFiles})
+        EXPECT_EQ(as("guess", path).status, 401) << path;
+
+    EXPECT_EQ(call(token, wire::kReadUserData).dump(), R"({"data":{}})");
+    EXPECT_EQ(call(token, wire::kLeaderboardAroundPlayer, R"({"statistic": "Slime1", "count": 1})").dump(),
+              R"({"entries":[]})");
+}
+
+TEST_F(Service, RanksAreZeroBasedDescendingAndFirstComeAmongEquals) {
+    std::vector<std::string> tokens;
+    const auto score = [&](std::size_t player, int value) {
+        call(tokens[player], wire::kWriteStatistics,
+             fmt::format(R"({{"statistics": {{"Slime1": {}}}}})", value));
+    };
+    for (const int value : {900, 31, 32, 31, -4, 5000}) {
+        tokens.push_back(tokenOf(static_cast<int>(tokens.size())));
+        score(tokens.size() - 1, value);
+    }
+    score(1, 31);
+    score(5, 30);
+    const auto board = [&](std::size_t player, std::string_view path, int start, int count) {
+        const Json reply =
+            call(tokens[player], path,
+                 fmt::format(R"({{"statistic": "Slime1", "start": {}, "count": {}}})", start, count));
+        std::string listed;
+        for (const Json& entry : reply["entries"].items())
+            listed += entry["position"].dump() + ":" + entry["value"].dump() + " ";
+        return listed;
+    };
+    EXPECT_EQ(board(0, wire::kLeaderboard, 1, 150), "1:32 2:31 3:31 4:30 5:-4 ");
+    EXPECT_EQ(board(0, wire::kLeaderboard, 6, 5), "");
+    EXPECT_EQ(board(1, wire::kLeaderboardAroundPlayer, 0, 1), "2:31 ");
+    EXPECT_EQ(board(3, wire::kLeaderboardAroundPlayer, 0, 3), "2:31 3:31 4:30 ");
+    EXPECT_EQ(board(4, wire::kLeaderboardAroundPlayer, 0, 3), "3:31 4:30 5:-4 ");
+    EXPECT_EQ(call(tokens[0], wire::kReadTitleData)["data"]["Ranking"].text(),
+              R"({"Items":[{"ID":1,"V":6}]})");
+}
+
+TEST_F(Service, AFileIsReplacedOnlyAtFinalizeAndNobodyElseReachesAPlayersData) {
+    const std::string owner = tokenOf(1);
+    const std::string other = tokenOf(2);
+    const std::string content("old\0bytes", 9);
+    upload(owner, content);
+    call(owner, wire::kWriteUserData, R"({"data": {"Coin": "5"}})");
+
+    call(owner, wire::kInitiateUpload, kFile);
+    EXPECT_TRUE(as(owner, wire::kFileContent, "new", "PUT").ok());
+    EXPECT_EQ(Json::parse(as(owner, wire::kInitiateUpload, kFile).body).value()["code"].integer(), 1350);
+    EXPECT_EQ(as(other, wire::kFileContent, "theirs", "PUT").status, 409);
+    EXPECT_EQ(as(other, wire::kFileContent, "", "GET").status, 404);
+    EXPECT_EQ(call(other, wire::kReadUserData).dump(), R"({"data":{}})");
+    call(owner, wire::kAbortUpload, kFile);
+    EXPECT_EQ(as(owner, wire::kFileContent, "", "GET").body, content);
+}
+
+TEST_F(Service, AnOrderToSwitchNeedsABackupAndGoesWithItsFetch) {
+    const std::string lost = tokenOf(1);
+    const std::string fresh = tokenOf(2);
+    const auto order = [](service::Database& db) {
+        service::records::orderSwitch(db, service::accounts::playerIdOf(customId(2)), customId(1));
+    };
+    EXPECT_THROW(operate(order), service::Refusal);
+    upload(lost, "backup");
+    operate(order);
+    EXPECT_EQ(call(fresh, wire::kReadUserData)["data"]["ChangeID"].text(), customId(1));
+    EXPECT_EQ(as(lost, wire::kFileContent, "", "GET").body, "backup");
+    EXPECT_TRUE(call(fresh, wire::kReadUserData)["data"]["ChangeID"].isNull());
+}
+
+TEST_F(Service, TheFormPostsCheckTheirKeyAndTheirSender) {
+    const std::string player = login(1)["playerId"].text().value();
+    login(2);
+    const auto askNumber = [&](const std::string& key, int sender) {
+        return send(
+            wire::kNumericId,
+            {.method = "POST", .form = {{"s_key", key}, {"s_uid", customId(sender)}, {"s_pid", player}}});
+    };
+    EXPECT_EQ(askNumber(access.numericIdKey, 1).body, "NID=100001");
+    EXPECT_EQ(askNumber(access.numericIdKey, 2).status, 403);
+    EXPECT_EQ(askNumber(access.reportKey, 1).status, 403);
+
+    net::Request report{.method = "POST",
+                        .form = {{"s_key", access.reportKey},
+                                 {"subject", "不具合"},
+                                 {"message", "a&b=c+d\n"},
+                                 {"mid", ""},
+                                 {"s_time", "1"}}};
+    EXPECT_TRUE(send(wire::kReport, report).ok());
+    report.file = {"zip5", "a.zip", std::string("PK\0\1", 4)};
+    EXPECT_TRUE(send(wire::kReport, report).ok());
+    report.form[0].second = "";
+    EXPECT_EQ(send(wire::kReport, report).status, 403);
+    operate([&](service::Database& db) {
+        EXPECT_EQ(service::records::listReports(db).size(), 2U);
+        EXPECT_EQ(service::records::report(db, 1).message, "a&b=c+d\n");
+        EXPECT_EQ(service::records::report(db, 2).archive, report.file->bytes);
+    });
+}
+
+} // namespace
