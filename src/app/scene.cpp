@@ -23,6 +23,8 @@
 #include "shell/windows/pop_windows_layout.h"
 #include "theme/canvas.h"
 #include "theme/layers.h"
+#include "town/hub/town_hub.h"
+#include "town/preview/stage_preview.h"
 
 using engine::Node;
 
@@ -32,6 +34,8 @@ void buildScreens(Node& scene, SceneManaInit& screens) {
     screens.titleSceneMana = buildTitleScreen(scene);
     screens.mapSelectSceneMana = &buildMapScreen(scene);
     buildSkillCarryOver(screens.mapSelectSceneMana->node());
+    buildStagePreview(*screens.mapSelectSceneMana->windows);
+    buildTownHub(*screens.mapSelectSceneMana->windows);
     screens.battleSceneMana = &buildBattleScreen(scene);
     screens.heroEditMana = &buildHeroScreen(scene);
     if (engine::settings::flag("debug.skipTitle")) screens.mapSelectSceneMana->node().setActive(true);

@@ -1,12 +1,172 @@
 #include "drive/presets.h"
 
+#include "data/items/item_catalog.h"
+#include "data/items/item_ids.h"
 #include "drive/session.h"
+#include "engine/scene/node.h"
+#include "map/route/definitions.h"
+#include "map/route/route_map.h"
+#include "save/battle_stats.h"
+#include "save/main_record.h"
+#include "save/player_state.h"
+#include "save/save_scheduler.h"
+#include "save/second_record.h"
+
+#include <algorithm>
+#include <array>
 
 namespace drive {
+namespace {
+
+struct Preset {
+    std::string_view name;
+    int gameOvers = 0;
+    int earlierBestLevel = 0;
+    // The run has cleared its way up to this level.
+    int level = 0;
+    double coins = 0;
+    double crystals = 0;
+    double hp = 1;
+    // Things are owned up to this rarity.
+    int rarity = 0;
+    int rings = 0;
+    int upgradeStones = 0;
+    double experience = 0;
+};
+
+// clang-format off
+constexpr std::array<Preset, 4> kPresets{{
+    // name        overs best level  coins crystals hp  rarity rings stones experience
+    {"first-win",   0,    0,    1,      24,    0,  0.9,   0,    0,     0,       0},
+    {"second-run",  1,    6,    3,     420,    3,  0.8,   1,    1,     0,       0},
+    {"level-60",    7,   52,   60,    9600,   42,  0.7,   4,    2,    12,   30000},
+    {"level-250",  34,  232,  250,  184000,  260,  0.85,  8,    4,   420, 2400000},
+}};
+// clang-format on
+
+int levelOf(const MapInfoOne_OPD* node) {
+    return node->GetMapBaseLV(true);
+}
+
+// The hardest battle that leads on and does not pass `level`, or null.
+MapInfoOne_OPD* nextBattle(const MapInfoOne_OPD& from, int level) {
+    MapInfoOne_OPD* best = nullptr;
+    for (MapInfoOne_OPD* next : from.nextMap) {
+        const bool leadsOn = !next->isTown && next->groupOPD->groupData->isNext &&
+                             next->groupOPD->mapBonusType != TENum::MapBonusType::BonusWarp;
+        if (leadsOn && levelOf(next) <= level && (!best || levelOf(next) > levelOf(best))) best = next;
+    }
+    return best;
+}
+
+// Only the save is left of the route map that is played here; the map screen loads its own from that.
+void playRun(int level) {
+    engine::Node& holder = engine::sceneRoot().addChild("PresetRoute");
+    auto& route = holder.add<MapRootSystemMana>();
+    route.InstInit();
+    route.MRSReset(MapSelectSceneStartType::未設定);
+    for (MapInfoOne_OPD* node = route.GetInfo(0); node; node = nextBattle(*node, level)) {
+        node->setPlayTimes(1);
+        route.StageClaer(node->MapInfoUID());
+        DataVIro59::inst->mapZukanList.value_ChangeON_ContainsAdd(node->mapDO->ZukanID);
+    }
+
+    constexpr std::size_t kRecentTowns = 3;
+    std::vector<int>& history = DataVIro59::inst->shopHistoryList.value_ChangeON();
+    for (const MapInfoOne_OPD* town : route.GetTownList())
+        history.insert(history.begin(), town->MapInfoUID());
+    history.resize(std::min(history.size(), kRecentTowns));
+
+    // The level bonuses, which open slots, follow from the map.
+    GameDataMana::OkStatUPDSetItemDataAndMaxLVBunus = true;
+    GameDataMana::StatUPDSetItemDataAndMaxLVBunus(false);
+    GameDataMana::OkStatUPDSetItemDataAndMaxLVBunus = false;
+    holder.destroy();
+}
+
+// Every few of the things up to a rarity, the rarest first.
+ItemList someOf(const ItemList& all, int rarity) {
+    constexpr int kOneIn = 3;
+    ItemList some;
+    int seen = 0;
+    for (const ItemOne* item : all)
+        if (item->BLV <= rarity && seen++ % kOneIn == 0) some.push_back(item);
+    std::ranges::stable_sort(some, std::greater(), &ItemOne::BLV);
+    return some;
+}
+
+// Wears one piece of each kind, as far as there are slots.
+void wear(const ItemList& items) {
+    std::vector<int> bands;
+    int slot = 0;
+    for (const ItemOne* item : items) {
+        const int band = ItemIDC::GetUType(item->TypeID);
+        if (std::ranges::count(bands, band) > 0 || !DataVI38W::IsUnlockSlot(slot)) continue;
+        bands.push_back(band);
+        DataVI38W::SetEquipItem(slot++, item->ItemID);
+    }
+}
+
+void giveItems(int rarity) {
+    ItemDataMana& catalog = *ItemDataMana::inst;
+    // The gift of the first game over.
+    ItemList items{catalog.GetItem(ItemIDC::冒険者の剣), catalog.GetItem(ItemIDC::見習い勇者のマント)};
+    std::erase(items, nullptr);
+    std::ranges::copy(someOf(catalog.GetAllItemList(), rarity), std::back_inserter(items));
+    std::ranges::stable_sort(items, std::greater(), &ItemOne::BLV);
+    for (const ItemOne* item : items) {
+        catalog.haveItem.Puls1HaveItemData(
+            *item, catalog.IsSigenItem(ItemIDC::GetUType(item->TypeID)) ? 1 : 2, false);
+        catalog.haveItem.NewItemOpen(item->ItemID);
+    }
+    // A sword comes first, whatever its rarity.
+    std::ranges::stable_partition(
+        items, [](const ItemOne* item) { return ItemIDC::GetUType(item->TypeID) == ItemIDC::Type剣; });
+    wear(items);
+}
+
+// Skills of different kinds in all open slots but the last.
+void giveSkills(int rarity, int rings) {
+    for (int i = 0; i < rings; ++i)
+        DataVI38W::AddSkillRing();
+    DataVI38W::Tool::InitSettingSkillList();
+    std::vector<int> kinds;
+    for (const ItemOne* skill : someOf(ItemDataMana::inst->GetAllSkillList(), rarity)) {
+        const int slot = static_cast<int>(kinds.size());
+        if (slot + 1 >= DataVI38W::Tool::GetUseOKSkillSlotNoBring()) break;
+        if (std::ranges::count(kinds, skill->TypeID) > 0) continue;
+        kinds.push_back(skill->TypeID);
+        DataVI38W::SetSkill(slot, skill->ItemID, false);
+    }
+}
+
+void write(const Preset& preset) {
+    DataVIro38::inst->gameOverTiems.setValue(preset.gameOvers);
+    if (preset.gameOvers > 0) DataVIroSaveMana::RestartGame(0);
+    DataVI38W::setAllBestLV(preset.earlierBestLevel);
+    playRun(preset.level);
+
+    DataVI38W::AddCoin(preset.coins);
+    DataVI38W::AddCrystal(preset.crystals);
+    DataVI38W::AddKyoukaseki(preset.upgradeStones);
+    DataVI38W::SetItemEXP(DataVI38W::ItemEXPType::Kage1, preset.experience);
+    DataVI38W::SetGoldSilverCrystal(preset.experience);
+    DataVI38W::setHP_s(preset.hp);
+    if (preset.rarity > 0) {
+        giveItems(preset.rarity);
+        giveSkills(preset.rarity, preset.rings);
+    }
+    DataVIroSaveMana::DataSave38();
+    DataVIroSaveMana::DataSave59();
+}
+
+} // namespace
 
 engine::Action findPreset(std::string_view name) {
     if (name.empty()) return nullptr;
-    throw Failure("there is no preset called " + std::string(name));
+    const auto preset = std::ranges::find(kPresets, name, &Preset::name);
+    if (preset == kPresets.end()) throw Failure("there is no preset called " + std::string(name));
+    return [preset] { write(*preset); };
 }
 
 } // namespace drive

@@ -9,7 +9,7 @@ class MapInfoOne_MapIcoButton {
 public:
     // The two layout passes, each over this node and everything after it in the same world.
     void SetIcoXYSaiki(float px, float py);
-    void SetIcoXYSaiki2(bool first);
+    void SetIcoXYSaiki2();
 
     // Takes `nxMax` and `nxW` from the row that it stands in.
     void SetNX(const std::vector<MapInfoOne_MapIcoButton*>& nxList);

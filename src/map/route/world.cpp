@@ -38,10 +38,10 @@ void WorldTypeMapIcoObjList::SetLastSetting() {
     if (mapInfoList.empty()) return;
     MapInfoOne_MapIcoButton& first = mapInfoList.front()->mapIcoInfoData;
     first.SetIcoXYSaiki(0, 0);
-    first.SetIcoXYSaiki2(true);
+    first.SetIcoXYSaiki2();
     if (!isActive) return;
     drawLines(*this);
-    if (auto* icons = MapSelectIcoButtonMana::inst) icons->SetLastScrollHani(mapIcoButtonList);
+    if (auto* icons = MapSelectIcoButtonMana::inst) icons->SetLastScrollHani();
 }
 
 void WorldTypeMapIcoObjList::OnField(MapSelectSceneStartType startType, bool maskAnime,
@@ -49,7 +49,7 @@ void WorldTypeMapIcoObjList::OnField(MapSelectSceneStartType startType, bool mas
     isActive = true;
     drawLines(*this);
     if (auto* icons = MapSelectIcoButtonMana::inst)
-        icons->SetFieldType(*this, mapIcoButtonList, startType, maskAnime, zahyouMapInfoUID);
+        icons->SetFieldType(*this, startType, maskAnime, zahyouMapInfoUID);
 }
 
 void WorldTypeMapIcoObjList::OffField() {

@@ -8,6 +8,7 @@ public:
     static inline QVRMovieRewardMana* inst = nullptr;
 
     void BattleStartFeedOut(int MapBaseLV);
+    void GameOver();
 };
 
 class ADGameMana : public engine::Component {

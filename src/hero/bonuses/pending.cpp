@@ -1,0 +1,5 @@
+#include "hero/bonuses/level_thresholds.h"
+
+bool MaxLVBunusMana::OpenAndHantei() {
+    return false;
+}

@@ -1,0 +1,116 @@
+#include "engine/ui/group.h"
+#include "engine/ui/landmark.h"
+#include "map/game_over/game_over.h"
+#include "map/icons/icon_maker.h"
+#include "map/icons/icon_manager.h"
+#include "map/route/route_map.h"
+#include "map/screen/entry_events.h"
+#include "map/screen/map_screen.h"
+#include "map/screen/menus.h"
+#include "map/screen/scrolling.h"
+#include "shell/widgets/kit.h"
+#include "theme/canvas.h"
+#include "theme/layers.h"
+
+using namespace kit;
+
+namespace {
+
+// Canvas units for each map unit.
+constexpr float kMapScale = 1.2f;
+// Where the node in focus stands, from the middle of the screen: low, since the route leads upward.
+constexpr Vec2 kBasePoint{0, -170};
+
+Image& hiddenCover(Node& parent, std::string_view name, Color color) {
+    auto& image = area(parent, name, fill()).add<Image>();
+    image.color = color;
+    image.touchable = false;
+    image.setEnabled(false);
+    return image;
+}
+
+engine::Group& buildScenery(Node& field, XYScrollLayer& scroll) {
+    Node& scenery = area(field, "Scenery", fill());
+    sliced(scenery, fill(-8), "map/sky");
+    sliced(scenery, acrossBottom(-2, 440, -2), "map/forest").mode = Image::Mode::Tiled;
+
+    // In world units, with a tile to spare on every side.
+    Node& mist = scenery.addChild("Mist");
+    const float worldScale = field.worldScale().x;
+    mist.setScale(1 / worldScale);
+    const Vec2 size = field.size() * worldScale + Vec2(2 * XYScrollLayer::kTileSize);
+    Image& tiles = sliced(mist, center(0, 0, size.x, size.y), "map/mist");
+    tiles.mode = Image::Mode::Tiled;
+    scroll.front11 = &tiles.node();
+    return scenery.add<engine::Group>();
+}
+
+MapSelectIcoButtonMana& buildIcons(Node& field, XYScrollLayer& scroll) {
+    Node& base = field.addChild("Map");
+    base.setPosition(kBasePoint);
+    base.setScale(kMapScale);
+    auto& icons = base.add<MapSelectIcoButtonMana>();
+    icons.field = &field;
+    icons.xyScrollLayer = &scroll;
+    icons.mapBlockLayerCanvasScaleTF = &base.addChild("Zoom");
+    icons.mapBlockLayerTF = scroll.scrollLayerTF = &icons.mapBlockLayerCanvasScaleTF->addChild("Layer");
+    return icons;
+}
+
+// Icons fade out under the header and the buttons.
+engine::Group& buildShades(Node& canvas) {
+    Node& shades = area(canvas, "Shades", fill());
+    sliced(shades, acrossTop(-4, 420, -4), "map/shade");
+    sliced(shades, acrossBottom(-4, 260, -4), "map/shade", engine::kWhite.withAlpha(0.8f))
+        .node()
+        .setScale({1, -1});
+    return shades.add<engine::Group>();
+}
+
+void buildCovers(Node& canvas, MapSelectBackBattleStage& backdrop) {
+    backdrop.battleWall2SR = &hiddenCover(canvas, "FrontStill", engine::kWhite);
+    backdrop.frontWhiteAnime = &sliced(canvas, fill(-80), "map/wipe");
+    backdrop.frontWhiteAnime->setEnabled(false);
+}
+
+} // namespace
+
+MapSelectSceneMana& buildMapScreen(Node& scene) {
+    Node& root = addScreenRoot(scene, "map");
+    auto& screen = root.add<MapSelectSceneMana>();
+    auto& backdrop = root.add<MapSelectBackBattleStage>();
+
+    Node& back = theme::canvas(root, "MapField", theme::order::kScreenSprites);
+    backdrop.battleWallSR = &hiddenCover(back, "Still", Color::grey(0.45f));
+    Node& field = area(back, "Field", fill());
+    field.add<engine::Graphic>();
+    auto& scroll = field.add<XYScrollLayer>();
+    backdrop.maskTF = &field;
+    backdrop.scenery = &buildScenery(field, scroll);
+    MapSelectIcoButtonMana& icons = buildIcons(field, scroll);
+    auto& route = root.add<MapRootSystemMana>();
+    route.mrsIcoButtonMana = &buildIconMaker(*icons.mapBlockLayerTF);
+
+    Node& front = theme::canvas(root, "MapMenus", theme::order::kScreenUi);
+    const MapSelectUIFrontFilterMana filter{&sliced(front, fill(), "map/vignette", engine::kClear),
+                                            &sliced(front, fill(), "map/vignette", engine::kClear)};
+    backdrop.backBattleUICG = &buildShades(front);
+    MapSelectUIMana& menus = buildMapMenus(front);
+    menus._MapSelectUIFrontFilterMana = filter;
+    menus.battleBackMaskCG = backdrop.scenery;
+    buildCovers(front, backdrop);
+
+    auto& events = root.add<MapSelectAllEventMana>();
+    screen.mapSelectUIMana = events.mapSelectUIMana = &menus;
+    screen.mapSelectAllEventMana = &events;
+    screen.windows = &theme::canvas(root, "MapWindows", theme::order::kScreenWindows);
+    events.mapSelectGameOverMana = &buildGameOver(screen);
+
+    root.add<InstInitManaInScene>().instInitList = {&route, &icons, &backdrop};
+    root.get<engine::Landmark>()->isReady = [&events, &icons, &backdrop, &menus] {
+        return events.IsMSMC_OK() && !icons.isMapSelectIcoButtonAnimeing() &&
+               !backdrop.isMapSelectBackMaskAnimeing() &&
+               !engine::tween::isRunning(menus.ButtonW_LabelGTXW_StatButton->node());
+    };
+    return screen;
+}

@@ -1,0 +1,3 @@
+#include "online/sharing/sharing.h"
+
+void SnsMana::ReviewPopFromLV100() {}

@@ -1,0 +1,9 @@
+#include "shell/windows/pop_windows.h"
+#include "town/preview/stage_preview.h"
+
+engine::Task<> MapKakuninWindow::open(int) {
+    co_return;
+}
+MapKakuninWindow& buildStagePreview(engine::Node& layer) {
+    return *(PopWindowMana::inst->mapKakuninWindow = &layer.addChild("StagePreview").add<MapKakuninWindow>());
+}
