@@ -15,8 +15,9 @@ inline constexpr int kScenery = Config::Map1_OrderInLayer;
 inline constexpr int kFrontScenery = Config::Map21_OrderInLayer;
 
 inline constexpr int kShield = Config::MySord_OrderInLayer + 20;
-inline constexpr int kEnemyShots = Config::skill_OrderInLayer_Start - 20;
 inline constexpr int kFragments = Config::skill_OrderInLayer_Start - 10;
+// Shots count up from here, among the skills.
+inline constexpr int kEnemyShots = Config::skill_OrderInLayer_Start;
 inline constexpr int kSpriteEffects = Config::skill_OrderInLayer_END;
 // Behind the hero, who comes to stand on them.
 inline constexpr int kTouchCursors = Config::My_OrderInLayer - 15;

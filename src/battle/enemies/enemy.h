@@ -120,9 +120,11 @@ private:
     void recoverFromKnockBacks(float deltaTime);
     void resolveContacts(float deltaTime);
     void windUp(float deltaTime);
+    void releaseMuteki();
     void flyBack(float deltaTime);
-    void beginDying();
+    void leaveTheLiving();
     void shrinkAway(float seconds, float blackeningSeconds);
+    void stopTweens();
     void DeadAnimeEnd();
 
     // A touch that waits for the next UPD, and the time until another one counts.
@@ -140,6 +142,7 @@ private:
     mutable std::array<XYR, 3> circles_;
 
     Contact mySordContact_;
+    bool touchWasCritical_ = false;
     Contact mapSordContact_;
     float colliderRecoveryTimer = 0;
 

@@ -8,9 +8,6 @@
 class EnemyData_OnPlayerData;
 class EnemyOneMana;
 
-// The rim of a boss or a shot that is drawn at this scale. `kind` is a value of `srOutLine`.
-engine::Material enemyOutline(int kind, float scale);
-
 class EnemyOneMana_SrAnime {
 public:
     // Dresses the enemy for a new life, with a ring if it blocks.
@@ -26,6 +23,10 @@ public:
     // Draws it over the other enemies while it attacks.
     void EneAtkSkillStart();
     void EneAtkSkillEnd();
+    // How red its wind-up has made it, from 0 to 1.
+    void redden(float share);
+    // Turns black as it dies.
+    void blacken(float seconds);
 
     // The ring takes a knock-back, breaks under its last one, or goes with the enemy.
     void SetKnockBack();
@@ -41,6 +42,7 @@ private:
     void raiseBlockRing(engine::Node& enemy);
     float ringScale(const engine::Sprite& ring) const;
     void setOrder(int order);
+    void showFlash();
     void fadeFlash(float deltaTime);
     void sway(float deltaTime);
     void stretchAndSquash(float deltaTime);
@@ -48,7 +50,6 @@ private:
     void showWear(int level);
     void burstBlockRing(float growth);
 
-    const EnemyData_OnPlayerData* battleAndEnemyData = nullptr;
     engine::SpriteRenderer* sr = nullptr;
     int thisEneSrOrder = 0;
 
@@ -72,5 +73,7 @@ private:
     float animeHTimeDOWN = 1;
     float animeHScaleBase = 1;
     float attackColorAnimeTime = 0;
-    int attackColorAnimeTimes = -1; // steps left
+    int attackColorAnimeTimes = 0; // steps left
+    float redness_ = 0;
+    bool isDying_ = false;
 };

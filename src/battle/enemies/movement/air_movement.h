@@ -24,7 +24,7 @@ private:
     void accelerate();
     engine::Vec2 keptInField(engine::Vec2 position) const;
 
-    std::variant<std::monostate, BobbingFlight, WanderingFlight, DashingFlight> flight_;
+    std::variant<Hovering, BobbingFlight, WanderingFlight, DashingFlight> flight_;
     float speed = 0;
     float speedMaxValue = 0;
 

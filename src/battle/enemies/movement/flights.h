@@ -11,7 +11,13 @@ struct FlightStep {
     float eagerness; // the factor that the distance from the sword calls for
     float midStop;   // the factor of a halt on the way
 
+    // Covered in this step.
     float distance() const;
+};
+
+// Stays where it is.
+struct Hovering {
+    static engine::Vec2 advance(const FlightStep& step) { return step.position; }
 };
 
 // Heads for the sword at a height of its own (B), bobbing (A). One pattern also surges and drifts back (C).

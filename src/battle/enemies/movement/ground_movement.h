@@ -2,6 +2,7 @@
 // small hops in the pauses. An unknown pattern makes only those hops.
 #pragma once
 
+#include "battle/enemies/movement/gait.h"
 #include "battle/enemies/movement/movement.h"
 
 class EnemyMoveGround : public EnemyMove {
@@ -22,10 +23,7 @@ public:
 
 private:
     enum class Jump { None, Pattern, Hop };
-    struct Gait;
 
-    Gait drawGait();
-    void setJumps(Gait gait);
     void setHops();
     float eagerness() const;
     void hop(float deltaTime, float toSword);
@@ -38,17 +36,13 @@ private:
     void followJump();
     void fall();
 
-    // The pattern's jump, and the time between two.
-    float moveJumpPowerX = 0;
-    float moveJumpPowerY = 0;
-    float moveJumpAirTime = 0;
-    float moveJumpAirTimeMinValue = 0;
-    float moveJumpTime = 0;
-    float moveJumpTimeM = 0;
-    int smallJumps_ = 0; // since the last big one
+    Gait gait_;
+    float moveJumpAirTimeMinValue = 0; // speed-ups make a jump no shorter
+    float moveJumpTime = 0;            // of the pause so far
+    int smallJumps_ = 0;               // since the last big one
     bool hasHoppedBack_ = false;
 
-    int normalMoveType = 0;
+    // The pause between hops: so far, and in all.
     float moveNormalJumpTime = 0;
     float moveNormalJumpTimeM = 0;
 
