@@ -41,11 +41,11 @@ TEST_F(BattleLog, ALineShowsWhenItsSlideEndsAndThenFadesAway) {
 TEST_F(BattleLog, AFullLogDropsItsOldestLineAndThinsOutTowardIt) {
     for (int damage = 1; damage <= 11; ++damage)
         hit(damage);
-    runSeconds(0.2);
+    runSeconds(0.12);
 
     const auto lines = engine::split(text(), '\n');
     ASSERT_EQ(lines.size(), 10U);
-    EXPECT_EQ(lines[2], "<alpha=#80>Damage 4<alpha=#FF>");
+    EXPECT_EQ(lines[2], "<alpha=#90>Damage 4<alpha=#FF>");
     EXPECT_EQ(lines[3], "Damage 5");
     EXPECT_EQ(lines[9], "Damage 11");
 
