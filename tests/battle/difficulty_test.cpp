@@ -29,8 +29,8 @@ TEST_F(Difficulty, DamageEasesTheEnemiesByTheStagesPower) {
         float airSpeed;
         float miss;
     } cases[] = {
-        {5, 99, 100, 1, 0},     // not measured yet
-        {30, 11.9, 100, 1, 0},  // a rung's bound belongs to the next rung
+        {5, 99, 100, 1, 0},    // not measured yet
+        {30, 11.9, 100, 1, 0}, // a rung's bound belongs to the next rung
         {30, 12, 100, 0.94f, 0},
         {30, 500, 100, 0.75f, 0.08f},
         {30, 75, 400, 0.86f, 0.02f}, // 400 hit points count as 300
@@ -51,7 +51,11 @@ TEST_F(Difficulty, EarlierGameOversChangeTheFirstStages) {
         int aim;
         float jumpTime;
         float windUp;
-    } cases[] = {{3, 0, 1, 1, 1.25f}, {3, 1, 2, 0.75f, 1.25f}, {4, 1, 2, 1, 1.25f}, {11, 2, 3, 1, 1.25f}, {12, 2, 0, 1, 1}};
+    } cases[] = {{3, 0, 1, 1, 1.25f},
+                 {3, 1, 2, 0.75f, 1.25f},
+                 {4, 1, 2, 1, 1.25f},
+                 {11, 2, 3, 1, 1.25f},
+                 {12, 2, 0, 1, 1}};
     for (const auto& c : cases) {
         mainRecord().gameOverTiems.setValue(c.gameOvers);
         fight(c.level, 0);

@@ -57,7 +57,8 @@ void buildBalloon(Node& root, BattleTutorialMana& tutorial) {
     tutorial.sp1 = tutorial.hukidasiImage->sprite;
     tutorial.sp2 = engine::sprite("battle/balloon_tail_leaning");
 
-    tutorial.hukidasiText = &label(body, fill(22, 16, 22, 22), kBody.sized(24).centered().unwrapped().colored(kInk));
+    tutorial.hukidasiText =
+        &label(body, fill(22, 16, 22, 22), kBody.sized(24).centered().unwrapped().colored(kInk));
     tutorial.hukidasiTentenText =
         &label(body, bottomRight(14, 6, 40, 40), kBody.sized(30).unwrapped().colored(kInk));
 }

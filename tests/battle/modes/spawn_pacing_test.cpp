@@ -14,7 +14,8 @@ Counts steps(SpawnPacing& pacing, const SpawnPacing::Field& field, std::initiali
 }
 
 TEST(SpawnPacing, TheLevelFactorFlattensTowardItsCap) {
-    const std::pair<int, float> cases[] = {{0, 1}, {30, 1.28f}, {100, 1.8333f}, {300, 2.918f}, {1000, 3.5607f}, {1200, 3.6f}};
+    const std::pair<int, float> cases[] = {{0, 1},        {30, 1.28f},     {100, 1.8333f},
+                                           {300, 2.918f}, {1000, 3.5607f}, {1200, 3.6f}};
     for (const auto& [level, factor] : cases)
         EXPECT_NEAR(SpawnPacing::levelFactor(level), factor, 1e-3) << level;
 }
@@ -22,7 +23,8 @@ TEST(SpawnPacing, TheLevelFactorFlattensTowardItsCap) {
 TEST(SpawnPacing, ALargeBatchComesInPairsAndHoldsTheSecondClockBack) {
     SpawnPacing pacing;
     pacing.start({1, 7}, {0.5f, 1}, 0);
-    EXPECT_EQ(steps(pacing, {.bossPhase = true}, {1.01f, 0.06f, 0.06f, 0.4f, 0.2f, 0.41f}), (Counts{2, 2, 3, 0, 1, 2}));
+    EXPECT_EQ(steps(pacing, {.bossPhase = true}, {1.01f, 0.06f, 0.06f, 0.4f, 0.2f, 0.41f}),
+              (Counts{2, 2, 3, 0, 1, 2}));
 }
 
 TEST(SpawnPacing, AnEmptyFieldFillsAtOnceButTheReserveWaitsForTheWave) {

@@ -1,0 +1,145 @@
+// Whole battles in the real game.
+#include "battle/enemies/enemy_pool.h"
+#include "battle/modes/dispatcher.h"
+#include "battle/modes/normal_battle.h"
+#include "battle/modes/slime_arena.h"
+#include "battle/stage/guarded_sword.h"
+#include "battle/staging/common_staging.h"
+#include "data/constants.h"
+#include "data/enemies/battle_data.h"
+#include "drive/game_state.h"
+#include "map/map_facade.h"
+#include "map/route/node.h"
+#include "save/player_state.h"
+#include "shell/screens/transitions.h"
+#include "support/game_test.h"
+
+using Common = MainBattleMana_CommonType;
+using drive::GameState;
+
+namespace {
+
+class BattleFlow : public GameTest {
+protected:
+    void SetUp() override { game = &startOnMap(""); }
+
+    void enter(int MapInfoUID) { SceneTransitonMana::MapSelectScene_BattleScene(MapInfoUID); }
+    void skipTutorials() { DataVI38W::setAllBestLV(4); }
+    void fight(int MapInfoUID) {
+        skipTutorials();
+        enter(MapInfoUID);
+        game->until("battle");
+    }
+    // Skips the nodes before it.
+    void fightOnNode(int MapInfoUID) {
+        for (int id = 0; id < MapInfoUID; ++id) {
+            fight(id);
+            normal().Debug_DirectMapSelect();
+            game->until("map");
+        }
+        fight(MapInfoUID);
+    }
+    void slayUntil(std::string_view what, const engine::Callback<bool()>& condition) {
+        game->waitFor(what, [&] {
+            for (EnemyOneMana* enemy : EnemyMana_CommonType::inst->GetEnemyOneList_LifeOn())
+                enemy->Dead();
+            return condition();
+        });
+    }
+    static MainBattleMana_NormalType& normal() { return *MainBattleMana_NormalType::inst; }
+    static bool isPaused() { return BattleAnimeMana_CommonType::IsEnemyAndPlayer_UpdPause(); }
+
+    drive::Session* game = nullptr;
+};
+
+TEST_F(BattleFlow, TheTutorialHoldsTheFirstBattleForFourTapsAndThenAnIdlePlayerLoses) {
+    enter(0);
+    for (int tap = 1; tap <= 4; ++tap) {
+        game->until("Tutorial");
+        ASSERT_TRUE(isPaused());
+        game->tap({0.5f, 0.5f});
+        // An impatient second tap, while the balloon changes, counts for nothing.
+        if (tap > 1) game->tap({0.5f, 0.5f});
+    }
+    game->until("battle", 3);
+
+    game->waitFor("the game over", Common::IsGameOverNow, 300);
+    EXPECT_EQ(GameState::read().battlesLost, 1);
+    EXPECT_EQ(GameState::read().hp, 0);
+    game->wait(6.4);
+    EXPECT_EQ(drive::View::take().screenName(), "battle");
+    game->wait(0.3);
+    EXPECT_NE(drive::View::take().screenName(), "battle");
+}
+
+TEST_F(BattleFlow, WavesAndTheBossPhaseLeadToOneClearThatPaysTheCoins) {
+    fightOnNode(2);
+    const double coins = GameState::read().coins;
+    slayUntil("the boss phase", Common::IsBossNow);
+    EXPECT_EQ(normal().wavesStarted(), normal().GetCurrentBattleOnPlayerData()->GetWeveTimes());
+    EXPECT_GT(normal().enemiesLeft(), 0);
+    game->wait(3);
+    EXPECT_EQ(GameState::read().enemies, 0) << "nothing comes under the warning";
+
+    slayUntil("the clear", Common::IsClearNow);
+    normal().BattleClearON();
+    Common::DamageMapSord(1e6);
+    EXPECT_EQ(MapSelectMediator::GetInfo(2)->clearTimes(), 1);
+    EXPECT_EQ(GameState::read().battlesLost, 0);
+    EXPECT_GE(GameState::read().coins, coins + normal().GetCurrentBattleOnPlayerData()->getBattleCoin);
+}
+
+TEST_F(BattleFlow, AWaveComesOnAnEmptyFieldThoughNoKillCanReachItsTrigger) {
+    fightOnNode(1);
+    // The first wave comes as usual, and the others only when no enemy at all is left.
+    std::vector<int>& triggers = normal().GetCurrentBattleOnPlayerData()->nextWaveEnemyTimesList;
+    ASSERT_EQ(triggers.size(), 1U);
+    triggers.insert(triggers.end(), {0, 0});
+    slayUntil("the clear", Common::IsClearNow);
+    EXPECT_EQ(normal().wavesStarted(), 3);
+}
+
+TEST_F(BattleFlow, AProtectedSwordTakesNothingAndAHurtOneIsSaved) {
+    fight(0);
+    normal().mapSordObj->MapSordDamageMukou(1);
+    Common::DamageMapSord(30);
+    EXPECT_EQ(normal().HP, normal().HPM);
+
+    Common::DamageMapSord(30);
+    EXPECT_NEAR(Common::inst->DamageHP, 30, 2);
+    EXPECT_DOUBLE_EQ(GameState::read().hp, 1 - Common::inst->DamageHP / normal().HPM);
+}
+
+TEST_F(BattleFlow, ABattleBegunWithNoHitPointsIsLostAndStaysPaused) {
+    DataVI38W::setHP_s(0);
+    skipTutorials();
+    enter(0);
+    game->waitFor("the game over", Common::IsGameOverNow, 3);
+    game->wait(4);
+    EXPECT_TRUE(isPaused());
+}
+
+TEST_F(BattleFlow, TheSlimeArenaEndsAsAClearKeepsTheBestScoreAndLeavesTheRunAlone) {
+    using DataVI38W::OtherDictID::Slime1MyMaxRecord;
+    const auto& arena = *MainBattleMana_SlimeTougizyouType::inst;
+    const auto loseAndLeave = [this] {
+        game->waitFor("the sword's end", Common::IsClearNow, 600);
+        game->until("map");
+    };
+    DataVI38W::setHP_s(0.5);
+
+    fight(TConst::Tougizyou_Slime_MapInfoUID);
+    EXPECT_EQ(arena.HP, arena.HPM);
+    slayUntil("some kills", [&] { return arena.enemyDeadTimes >= 20; });
+    const int best = arena.enemyDeadTimes;
+    loseAndLeave();
+    EXPECT_EQ(DataVI38W::GetOtherDict(Slime1MyMaxRecord), best);
+
+    fight(TConst::Tougizyou_Slime_MapInfoUID);
+    loseAndLeave();
+    EXPECT_EQ(DataVI38W::GetOtherDict(Slime1MyMaxRecord), best);
+    EXPECT_EQ(GameState::read().hp, 0.5);
+    EXPECT_EQ(GameState::read().battlesLost, 0);
+}
+
+} // namespace
