@@ -8,6 +8,7 @@
 #include "combat/sword/hero_sword.h"
 #include "combat/sword/hit_window.h"
 #include "data/constants.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "save/battle_stats.h"
@@ -41,12 +42,15 @@ protected:
     static MySordMana& sword() { return *MyMana::inst->mySordMana; }
     static AttackRangeColider& window() { return *sword().attackRangeColider; }
 
-    // Where a point of the field is for the driver's hand.
-    static engine::Vec2 onScreen(engine::Vec2 point) {
-        const engine::Vec2 view = engine::Camera::showing(theme::layer::kBattle)->worldToViewport(point);
-        return {view.x, 1 - view.y};
+    // Touches a point of the field. A finger that is still down after the first frame asks for another attack.
+    void tap(engine::Vec2 point, int frames = 1) {
+        const engine::Vec2 place = engine::Camera::showing(theme::layer::kBattle)->worldToViewport(point);
+        engine::input::feed::press(place);
+        for (int i = 0; i < frames; ++i)
+            game->frame();
+        engine::input::feed::release(place);
+        game->frame();
     }
-    void tap(engine::Vec2 point) { game->tap(onScreen(point)); }
     void awaitStrike() {
         game->waitFor(
             "the strike", [] { return window().kougekiHaniColiderOn; }, 3);
