@@ -1,7 +1,6 @@
-#include "combat/hits.h"
-
 #include "battle/enemies/enemy_pool.h"
 #include "battle/modes/dispatcher.h"
+#include "combat/hits.h"
 #include "combat/sword/shadow_swords.h"
 #include "data/enemies/enemy_catalog.h"
 #include "data/enemies/enemy_instance.h"

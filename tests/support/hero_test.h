@@ -42,7 +42,8 @@ protected:
     static MySordMana& sword() { return *MyMana::inst->mySordMana; }
     static AttackRangeColider& window() { return *sword().attackRangeColider; }
 
-    // Touches a point of the field. A finger that is still down after the first frame asks for another attack.
+    // Touches a point of the field. A finger that is still down after the first frame asks for another
+    // attack.
     void tap(engine::Vec2 point, int frames = 1) {
         const engine::Vec2 place = engine::Camera::showing(theme::layer::kBattle)->worldToViewport(point);
         engine::input::feed::press(place);
