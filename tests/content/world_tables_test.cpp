@@ -1,5 +1,6 @@
 // Holds the shipped enemy, battle and route tables to the rules that their loaders do not enforce.
 #include "battle/stage/background_table.h"
+#include "content/rules.h"
 #include "data/enemies/enemy_record.h"
 #include "data/enemies/type_counts.h"
 #include "data/tables/route_tables.h"
@@ -34,10 +35,6 @@ int patternOf(int movementCode) {
     return movementCode / 10000;
 }
 
-bool within(double value, double low, double high) {
-    return value >= low && value <= high;
-}
-
 bool hasOnly(int digits, std::string_view allowed) {
     return toText(digits).find_first_not_of(allowed) == std::string::npos;
 }
@@ -47,15 +44,6 @@ const Row* findRow(const std::vector<Row>& rows, Key Row::*key, const Value& val
     const auto found = std::ranges::find(rows, value, key);
     return found == rows.end() ? nullptr : &*found;
 }
-
-// Reports the broken rules of one row.
-struct Rules {
-    void operator()(bool holds, std::string_view rule) const {
-        if (!holds) ADD_FAILURE() << row << ": " << rule;
-    }
-
-    std::string row;
-};
 
 class WorldContent : public testing::Test {
 protected:

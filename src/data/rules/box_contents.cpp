@@ -3,6 +3,7 @@
 #include "battle/results/reward.h"
 #include "data/items/item_catalog.h"
 #include "data/items/item_ids.h"
+#include "data/rules/held_back.h"
 #include "data/rules/reward_rules.h"
 #include "data/rules/rule_basis.h"
 #include "map/map_facade.h"
@@ -27,11 +28,6 @@ constexpr float kCrystalDue = 20000;
 
 // Starter gear, which would disappoint a new player as a find.
 constexpr int kEarlyGameOvers = 10;
-constexpr int EarlyZyogaiItemList[] = {
-    ItemIDC::冒険者の靴,         ItemIDC::レザーブーツ,     ItemIDC::レザーブーツp1,
-    ItemIDC::レザーグローブ,     ItemIDC::ハンターグローブ, ItemIDC::ハンターグローブp1,
-    ItemIDC::見習い勇者のマント,
-};
 
 // Gear that boxes favour until it has been found. Of one row only the first piece not yet found is tried.
 const struct {
@@ -136,7 +132,7 @@ const ItemOne* collectableOr(const ItemOne* item, int boxLV, const ItemsByBoxLV&
 const ItemOne* drawItemBoxContent(int boxLV, const MRS_Map_DatabaseOne& stage) {
     const int level = drawItemLevel(boxLV);
     const ItemOne* content = rules::gameOvers() <= kEarlyGameOvers
-                                 ? drawItem(stage, level, EarlyZyogaiItemList)
+                                 ? drawItem(stage, level, GameConst_Item::EarlyZyogaiItemList)
                                  : drawItem(stage, level);
     if (content && chance(content->ReKakuritu)) content = SetBoxInItem_Skill(boxLV, stage);
     if (!content) return nullptr;

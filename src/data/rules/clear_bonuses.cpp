@@ -3,6 +3,7 @@
 #include "battle/results/reward.h"
 #include "data/items/item_catalog.h"
 #include "data/items/item_ids.h"
+#include "data/rules/held_back.h"
 #include "data/rules/reward_rules.h"
 #include "data/rules/route_rules.h"
 #include "data/rules/rule_basis.h"
@@ -30,12 +31,6 @@ constexpr Step<int> kGuildExtraCoins[] = {{0, 0}, {61, 250}, {81, 500}, {121, 75
 
 // In the first rows every group pays like a normal one.
 constexpr int kOpeningRows = 3;
-
-// Skills that a first clear never gives.
-constexpr int specialSkillZyogaiList[] = {
-    SkillID::投げナイフ分散, SkillID::レーザーロッド, SkillID::光の矢,           SkillID::魔法発動装置,
-    SkillID::魔法発動装置p1, SkillID::投げナイフ単射, SkillID::投げナイフ単射p1, SkillID::投げナイフ単射p2,
-};
 
 // The first skills of a new player are chosen rather than drawn.
 constexpr struct {
