@@ -1,0 +1,42 @@
+// The item window as the detail view of one of the hero's slots. The item window holds both overlays.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Image;
+}
+class GlyphTextCvsW;
+class ItemOne;
+
+// An equipment slot in detail (syousai): its item with a button to change it, or why it is locked.
+class SlotSyousai_OverlapItemPopWindow : public engine::Component {
+public:
+    // The slot last shown.
+    static inline int currentSlotID = 0;
+
+    void Open(int slotID);
+    // The change button: opens the list of owned items for that slot.
+    static void OK();
+    // Leaves the window as it is without this overlay.
+    void Disabled();
+
+    engine::Node* mainSlotInfoObj = nullptr; // the item block
+    engine::Node* itemSlotLockObj = nullptr; // the lock notice
+    engine::Node* newMarkIcoTF = nullptr;    // beside the button's caption
+    GlyphTextCvsW* lockSetumeiGTXW = nullptr;
+
+private:
+    void showNewMark();
+};
+
+// A filled skill slot, with the bonus of the slot's level.
+class SkillSlotWindow_OverlapItemPopWindow : public engine::Component {
+public:
+    void Open(const ItemOne* item, int slotID);
+    // Leaves the window as it is without this overlay.
+    void Disabled();
+
+    engine::Image* slotBonusBR = nullptr;
+    GlyphTextCvsW* slotBonusText = nullptr;
+};

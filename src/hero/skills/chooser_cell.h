@@ -1,0 +1,35 @@
+// A cell that shows one skill or item, in the chooser and in the roulette.
+#pragma once
+
+#include "engine/core/callback.h"
+#include "theme/box.h"
+
+namespace engine {
+class Image;
+}
+class ButtonW;
+class GlyphTextCvsW;
+class ItemOne;
+
+class CurrentSkillSelectWindow_ChangeButtonOne : public engine::Component {
+public:
+    // Shows the item, unmarked. Null hides the cell.
+    void SetItem(const ItemOne* item);
+    // The same, and a tap then calls `tapped` with `number`.
+    void SetItem(const ItemOne* item, int number, const engine::Callback<void(int)>& tapped);
+    void Delete();
+    void BUTTON_OK();
+
+    ButtonW* buttonW = nullptr;
+    engine::Image* icoimage = nullptr;
+    engine::Image* starimage = nullptr;
+    engine::Image* markimage = nullptr;
+    GlyphTextCvsW* downGTXW = nullptr; // the text at its foot
+
+private:
+    engine::Callback<void(int)> buttonFunc;
+    int num = 0;
+};
+
+CurrentSkillSelectWindow_ChangeButtonOne& buildChooserCell(engine::Node& parent, std::string_view name,
+                                                           const theme::Box& box);

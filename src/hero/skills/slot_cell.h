@@ -1,0 +1,37 @@
+// A skill slot as a cell, and the words that go with skill slots.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+
+#include <string>
+
+namespace engine {
+class Image;
+}
+class ItemOne;
+
+class SkillCahngeWindow_SoubiSkillSlotOne : public engine::Component {
+public:
+    // Draws a usable slot with its skill, or empty for null; and a locked slot.
+    void USEOK(const ItemOne* skill);
+    void USENO();
+    // Bounces the skill in.
+    engine::Tween SelectONAndAnime(const ItemOne& skill);
+
+    int slotID = 0;
+    engine::Image* backImage = nullptr;
+    engine::Image* ico = nullptr;
+    engine::Image* starIcoImage = nullptr;
+    engine::Image* lockIco = nullptr;
+    engine::Image* emptyIco = nullptr;
+    engine::Image* bonusLVIco = nullptr; // the gauge of the slot's level
+
+private:
+    void show(const ItemOne* skill, bool locked);
+};
+
+// "Slot 3", for the slot of index 2.
+std::string slotTitle(int slotID);
+// The explanation (setumei) of a locked skill slot: which rings open one.
+std::string GetSkillSetumei();
