@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 
+#include "drive/fighter.h"
 #include "drive/game_state.h"
 #include "drive/monkey.h"
 #include "engine/core/log.h"
@@ -122,6 +123,7 @@ private:
         if (command == "back") return session_.back();
         if (command == "type") return session_.type(arguments.text());
         if (command == "click") return session_.click(arguments.text());
+        if (command == "fight") return fightUntil(session_, arguments.word());
         if (command == "shot") return session_.shot(std::string(arguments.text()));
         if (command == "until") {
             const double seconds = arguments.lastNumberOr(Session::kUsualPatience);

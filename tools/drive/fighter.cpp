@@ -1,0 +1,69 @@
+#include "drive/fighter.h"
+
+#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/shots/shot.h"
+#include "battle/field_geometry.h"
+#include "battle/modes/dispatcher.h"
+#include "battle/modes/normal_battle.h"
+#include "engine/core/clock.h"
+#include "theme/layers.h"
+
+#include <algorithm>
+#include <optional>
+
+using engine::Vec2;
+using Common = MainBattleMana_CommonType;
+
+namespace drive {
+namespace {
+
+constexpr double kReactionSeconds = 0.25;
+constexpr double kLongestBattle = 600;
+// Taps stay on the field, clear of the header and of the buttons at the bottom.
+const engine::Rect kReach{{0.03f, 0.1f}, {0.97f, 0.84f}};
+
+bool isFlying(const EnemySkill_Attack11_One* shot) {
+    return !shot->isPoolOK && shot->node().activeSelf();
+}
+
+// The enemy or shot that is nearest to the guarded sword.
+std::optional<Vec2> worstThreat() {
+    std::optional<Vec2> worst;
+    const auto danger = [](Vec2 point) { return -glm::distance(point, Config::mapSordAirV2); };
+    const auto consider = [&](Vec2 point) {
+        if (!worst || danger(point) > danger(*worst)) worst = point;
+    };
+    for (const EnemyOneMana* enemy : EnemyMana_CommonType::inst->GetEnemyLifeList()) {
+        const XYR& body = enemy->GetXYRA().front();
+        consider({body.x, body.y});
+    }
+    for (const EnemySkill_Attack11_One* shot : EnemySkill_Attack11_One::GetList())
+        if (isFlying(shot)) consider(shot->node().worldPosition());
+    return worst;
+}
+
+engine::Callback<bool()> conditionFor(std::string_view moment) {
+    if (moment == "end") return [] { return Common::isDecided(); };
+    if (moment == "boss") return [] { return Common::IsBossNow(); };
+    if (moment == "shot") return [] { return std::ranges::any_of(EnemySkill_Attack11_One::GetList(), isFlying); };
+    if (moment != "wave") throw Failure("a battle has no moment called " + std::string(moment));
+    const MainBattleMana_NormalType& battle = *MainBattleMana_NormalType::inst;
+    return [&battle, waves = battle.wavesStarted()] { return battle.wavesStarted() > waves; };
+}
+
+} // namespace
+
+void fightUntil(Session& session, std::string_view moment) {
+    const auto hasCome = conditionFor(moment);
+    const double giveUpAt = engine::gameTime() + kLongestBattle;
+    while (!hasCome()) {
+        if (Common::isDecided() || session.hasQuit() || engine::gameTime() > giveUpAt)
+            throw Failure("it did not come");
+        const std::optional<Vec2> threat = worstThreat();
+        const Vec2 place = threat ? placeOf(*threat, theme::layer::kBattle) : Vec2();
+        session.wait(kReactionSeconds);
+        if (threat) session.tap(glm::clamp(place, kReach.min, kReach.max));
+    }
+}
+
+} // namespace drive

@@ -1,0 +1,12 @@
+// A hand that defends the guarded sword. It reads the field, but acts only by tapping, at a person's pace.
+#pragma once
+
+#include "drive/session.h"
+
+namespace drive {
+
+// Fights until that moment of the battle: "wave" when the next one starts, "boss" for the boss phase, "shot"
+// when an enemy's shot is in flight, or "end" when the battle is decided. Throws Failure if it never comes.
+void fightUntil(Session& session, std::string_view moment);
+
+} // namespace drive
