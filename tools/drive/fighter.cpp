@@ -8,6 +8,9 @@
 #include "engine/core/clock.h"
 #include "theme/layers.h"
 
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <optional>
 
@@ -64,6 +67,10 @@ void fightUntil(Session& session, std::string_view moment) {
         session.wait(kReactionSeconds);
         if (threat) session.tap(glm::clamp(place, kReach.min, kReach.max));
     }
+}
+
+void watchUntil(Session& session, std::string_view moment) {
+    session.waitFor(moment, conditionFor(moment), kLongestBattle);
 }
 
 } // namespace drive

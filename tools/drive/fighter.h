@@ -8,5 +8,7 @@ namespace drive {
 // Fights until that moment of the battle: "wave" when the next one starts, "boss" for the boss phase, "shot"
 // when an enemy's shot is in flight, or "end" when the battle is decided. Throws Failure if it never comes.
 void fightUntil(Session& session, std::string_view moment);
+// The same with his hands in his lap.
+void watchUntil(Session& session, std::string_view moment);
 
 } // namespace drive

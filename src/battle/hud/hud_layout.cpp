@@ -38,6 +38,8 @@ BattleMainUI& buildBattleHeader(Node& hud) {
     header.getItemTimesText =
         &counter(band, topRight(kEdge + 236, kEdge, 150, kCounterHeight), "battle/box_mark");
     header.getCoinText = &counter(band, topRight(kEdge, kEdge, 220, kCounterHeight), "icons/coin");
+    for (auto* count : {header.leftEnemyTimesText, header.getItemTimesText, header.getCoinText})
+        count->setText("0");
     return header;
 }
 
