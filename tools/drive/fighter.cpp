@@ -48,7 +48,8 @@ std::optional<Vec2> worstThreat() {
 engine::Callback<bool()> conditionFor(std::string_view moment) {
     if (moment == "end") return [] { return Common::isDecided(); };
     if (moment == "boss") return [] { return Common::IsBossNow(); };
-    if (moment == "shot") return [] { return std::ranges::any_of(EnemySkill_Attack11_One::GetList(), isFlying); };
+    if (moment == "shot")
+        return [] { return std::ranges::any_of(EnemySkill_Attack11_One::GetList(), isFlying); };
     if (moment != "wave") throw Failure("a battle has no moment called " + std::string(moment));
     const MainBattleMana_NormalType& battle = *MainBattleMana_NormalType::inst;
     return [&battle, waves = battle.wavesStarted()] { return battle.wavesStarted() > waves; };
