@@ -18,6 +18,9 @@
 namespace drive {
 namespace {
 
+// Where a run stops: at its level, before the first warp, or behind it with the bonus stages cleared.
+enum class Stop { Level, Warp, WayBack };
+
 struct Preset {
     std::string_view name;
     int gameOvers = 0;
@@ -32,15 +35,18 @@ struct Preset {
     int rings = 0;
     int upgradeStones = 0;
     double experience = 0;
+    Stop stop = Stop::Level;
 };
 
 // clang-format off
-constexpr std::array<Preset, 4> kPresets{{
+constexpr std::array<Preset, 6> kPresets{{
     // name        overs best level  coins crystals hp  rarity rings stones experience
     {"first-win",   0,    0,    1,      24,    0,  0.9,   0,    0,     0,       0},
     {"second-run",  1,    6,    3,     420,    3,  0.8,   1,    1,     0,       0},
     {"level-60",    7,   52,   60,    9600,   42,  0.7,   4,    2,    12,   30000},
     {"level-250",  34,  232,  250,  184000,  260,  0.85,  8,    4,   420, 2400000},
+    {"at-warp",    34,  232,  500,   52000,  260,  1,     8,    4,   420, 2400000, Stop::Warp},
+    {"way-back",   34,  232,  500,   52000,  260,  1,     8,    4,   420, 2400000, Stop::WayBack},
 }};
 // clang-format on
 
@@ -48,27 +54,44 @@ int levelOf(const MapInfoOne_OPD* node) {
     return node->GetMapBaseLV(true);
 }
 
+bool isWarp(const MapInfoOne_OPD* node) {
+    return node->groupOPD->mapBonusType == TENum::MapBonusType::BonusWarp;
+}
+
+void win(MapInfoOne_OPD& node) {
+    node.setPlayTimes(1);
+    MapRootSystemMana::StageClaer(node.MapInfoUID());
+    DataVIro59::inst->mapZukanList.value_ChangeON_ContainsAdd(node.mapDO->ZukanID);
+}
+
+void winBonusWorld(MapRootSystemMana& route, MapInfoOne_OPD& warp) {
+    route.OnWarpStage(warp);
+    for (MapInfoOne_OPD* node = warp.nextMap.back(); !isWarp(node); node = node->nextMap.front())
+        win(*node);
+}
+
 // The hardest battle that leads on and does not pass `level`, or null.
 MapInfoOne_OPD* nextBattle(const MapInfoOne_OPD& from, int level) {
     MapInfoOne_OPD* best = nullptr;
     for (MapInfoOne_OPD* next : from.nextMap) {
-        const bool leadsOn = !next->isTown && next->groupOPD->groupData->isNext &&
-                             next->groupOPD->mapBonusType != TENum::MapBonusType::BonusWarp;
+        const bool leadsOn = !next->isTown && next->groupOPD->groupData->isNext && !isWarp(next);
         if (leadsOn && levelOf(next) <= level && (!best || levelOf(next) > levelOf(best))) best = next;
     }
     return best;
 }
 
 // Only the save is left of the route map that is played here; the map screen loads its own from that.
-void playRun(int level) {
+void playRun(int level, Stop stop) {
     engine::Node& holder = engine::sceneRoot().addChild("PresetRoute");
     auto& route = holder.add<MapRootSystemMana>();
     route.InstInit();
     route.MRSReset(MapSelectSceneStartType::未設定);
     for (MapInfoOne_OPD* node = route.GetInfo(0); node; node = nextBattle(*node, level)) {
-        node->setPlayTimes(1);
-        route.StageClaer(node->MapInfoUID());
-        DataVIro59::inst->mapZukanList.value_ChangeON_ContainsAdd(node->mapDO->ZukanID);
+        win(*node);
+        const auto warp = std::ranges::find_if(node->nextMap, isWarp);
+        if (stop == Stop::Level || warp == node->nextMap.end()) continue;
+        if (stop == Stop::WayBack) winBonusWorld(route, **warp);
+        break;
     }
 
     constexpr std::size_t kRecentTowns = 3;
@@ -144,7 +167,7 @@ void write(const Preset& preset) {
     DataVIro38::inst->gameOverTiems.setValue(preset.gameOvers);
     if (preset.gameOvers > 0) DataVIroSaveMana::RestartGame(0);
     DataVI38W::setAllBestLV(preset.earlierBestLevel);
-    playRun(preset.level);
+    playRun(preset.level, preset.stop);
 
     DataVI38W::AddCoin(preset.coins);
     DataVI38W::AddCrystal(preset.crystals);

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
 #include "map/icons/node_icon.h"
 #include "map/route/node.h"
 
@@ -26,11 +27,9 @@ constexpr float kReach = 35;
 
 } // namespace
 
-MapSelectIcoMaskOne::MapSelectIcoMaskOne(MapSelectIcoButtonOne& icon, engine::Node& mask2tf,
-                                         engine::Node& turning)
-    : ico(icon), mask4tf(turning), time(cosmeticRandom().range(0.0f, 100.0f)) {
-    for (engine::Node* part : {&mask2tf, &mask4tf})
-        part->setRotation(cosmeticRandom().range(0.0f, 360.0f));
+MapSelectIcoMaskOne::MapSelectIcoMaskOne(MapSelectIcoButtonOne& icon, engine::Image& pool, engine::Image& rays)
+    : ico(icon), pool_(pool), rays_(rays), time(cosmeticRandom().range(0.0f, 100.0f)) {
+    rays.node().setRotation(cosmeticRandom().range(0.0f, 360.0f));
 }
 
 void MapSelectIcoMaskOne::ReInit(float scale) {
@@ -39,7 +38,11 @@ void MapSelectIcoMaskOne::ReInit(float scale) {
     KyouseiMaskOFF();
 }
 
-void MapSelectIcoMaskOne::MaskON(bool maskAnime) {
+void MapSelectIcoMaskOne::MaskON(bool maskAnime, engine::Color light) {
+    for (engine::Image* part : {&pool_, &rays_}) {
+        tween::kill(*part);
+        tween::tint(*part, light, isMaskONOFF && maskAnime ? kOpenSeconds : 0);
+    }
     if (std::exchange(isMaskONOFF, true)) return;
     stopMoving();
     isUPDEnable = !maskAnime;
@@ -74,7 +77,7 @@ void MapSelectIcoMaskOne::UPD(float sumtime) {
         currentScale = pulsedScale();
         setOpening(currentScale);
     }
-    mask4tf.setRotation(mask4tf.rotation() + kTurnSpeed * sumtime);
+    rays_.node().setRotation(rays_.node().rotation() + kTurnSpeed * sumtime);
 }
 
 bool MapSelectIcoMaskOne::reaches(const engine::Rect& view) const {

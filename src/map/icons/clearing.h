@@ -2,20 +2,24 @@
 // swirls open, pulses and closes. The icon comes out of the fog as far as its clearing is open.
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
+
+namespace engine {
+class Image;
+}
 
 class MapSelectIcoButtonOne;
 
 class MapSelectIcoMaskOne : public engine::Component {
 public:
-    // The two parts lie at random angles, and the second turns slowly.
-    MapSelectIcoMaskOne(MapSelectIcoButtonOne& icon, engine::Node& mask2tf, engine::Node& turning);
+    // The rays start at a random angle and turn slowly.
+    MapSelectIcoMaskOne(MapSelectIcoButtonOne& icon, engine::Image& pool, engine::Image& rays);
 
     // Closes it, and sizes it for the icon's new node.
     void ReInit(float scale);
-    // Each does nothing when it is that way already.
-    void MaskON(bool maskAnime);
+    // One that is open already only changes its light, and one that is closed stays so.
+    void MaskON(bool maskAnime, engine::Color light);
     void MaskOFF(bool maskAnime);
     // Closes it at once, whatever it was doing.
     void KyouseiMaskOFF();
@@ -31,7 +35,8 @@ private:
     void stopMoving();
 
     MapSelectIcoButtonOne& ico;
-    engine::Node& mask4tf;
+    engine::Image& pool_;
+    engine::Image& rays_;
     bool isMaskONOFF = false;
     bool isUPDEnable = false; // it is pulsing
     float baseScale = 5;

@@ -10,10 +10,10 @@ using namespace kit;
 namespace {
 
 // An icon is shown at about half this size.
-constexpr float kTile = 272;
+constexpr float kTile = 252;
 constexpr float kLineWidth = 12;
 constexpr float kClearing = 128;
-constexpr Color kShapeInFog = Color::rgb(0x5B5490);
+constexpr Color kShapeInFog = Color::rgb(0x7A73B4);
 
 MapSelectIcoButtonOne_Line& buildLine(Node& parent) {
     Image& line = sliced(parent, center(0, 0, 0, kLineWidth).pivotAt(anchor::kLeft), "map/line");
@@ -22,8 +22,8 @@ MapSelectIcoButtonOne_Line& buildLine(Node& parent) {
 
 MapSelectIcoMaskOne& buildClearing(Node& layer, MapSelectIcoButtonOne& owner) {
     Node& root = area(layer, "Clearing", center(0, 0, kClearing, kClearing));
-    Node& light = icon(root, fill(), "map/clearing").node();
-    Node& rays = icon(root, fill(), "map/clearing_rays").node();
+    Image& light = icon(root, fill(), "map/clearing");
+    Image& rays = icon(root, fill(), "map/clearing_rays");
     return root.add<MapSelectIcoMaskOne>(owner, light, rays);
 }
 
@@ -34,15 +34,15 @@ void buildTile(Node& root, MapSelectIcoButtonOne& made) {
     Image& frame = icon(tile, fill(-10), "map/tile_frame");
     made.mapWaku3 = &frame.node().add<MapSelectIcoButtonOne_Huti>(frame);
 
-    const Box picture = top(26, 164, 164);
+    const Box picture = top(22, 154, 154);
     made.icoBackImage = &icon(tile, picture);
     made.icoBackImage->color = kShapeInFog;
     made.icoImage = &icon(tile, picture);
 
     Node& fog = area(tile, "Fog", fill());
     made.fog = &fog.add<engine::Group>();
-    icon(fog, fill(-60), "map/tile_fog");
-    made.mapNameText = &label(tile, acrossBottom(18, 70, 24), kCaption.sized(56).unwrapped());
+    icon(fog, fill(-55), "map/tile_fog");
+    made.mapNameText = &label(tile, acrossBottom(16, 66, 26), kCaption.sized(52).unwrapped());
 }
 
 MapSelectIcoButtonOne& buildIcon(Node& parent, Node& clearings) {
@@ -51,11 +51,11 @@ MapSelectIcoButtonOne& buildIcon(Node& parent, Node& clearings) {
     root.add<engine::Graphic>();
     auto& made = root.add<MapSelectIcoButtonOne>();
     made.mapMask = &buildClearing(clearings, made);
-    made.shadowImage = &sliced(root, fill(-40, -24, -40, -56), "ui/shade", engine::kWhite.withAlpha(0.5f));
+    made.shadowImage = &sliced(root, fill(-34, -20, -34, -48), "ui/shade", engine::kWhite.withAlpha(0.22f));
     made.lineTemplate = {&root.addChild("Lines"), buildLine};
     buildTile(root, made);
     made.mapOptionText = &label(root, bottom(-158, 300, 150).pivotAt(anchor::kTop),
-                                kCaption.sized(36).colored(kLilac).atTop().unwrapped());
+                                kCaption.sized(34).atTop().unwrapped());
     made.mapOptionText->style.lineSpacing = -16;
     return made;
 }

@@ -36,8 +36,11 @@ constexpr float kLineSeconds = 1.5f;
 constexpr float kPressedScale = 1.1f;
 // A press that has moved this many world units is a drag.
 constexpr float kTapSlack = 30;
-// How much of the texts the fog hides.
-constexpr float kFogOverTexts = 0.5f;
+// How much of the level the fog hides. It hides all of the counts.
+constexpr float kFogOverLevel = 0.35f;
+// The light round a playable node is warm and bright, so that it stands out from those behind the hero.
+constexpr engine::Color kPlayableLight = engine::Color::rgb(0xFFE2A0);
+constexpr engine::Color kClearedLight = engine::Color::rgba(0xB0D8FF70);
 
 struct Scales {
     float icon;
@@ -71,6 +74,10 @@ std::string bonusMarks(const MapInfoOne_OPD& info) {
     return marks;
 }
 
+engine::Color lightOf(ChangeColorType state, const MapInfoOne_OPD& info) {
+    return isCleared(state) && !info.isTown ? kClearedLight : kPlayableLight;
+}
+
 Vec2 pointerInWorld(const engine::Node& node) {
     return engine::Camera::showing(node.layer())->screenToWorld(engine::input::pointerPosition());
 }
@@ -79,7 +86,7 @@ Vec2 pointerInWorld(const engine::Node& node) {
 
 void MapSelectIcoButtonOne::Init(MapInfoOne_OPD& shown) {
     info = &shown;
-    node().setName(fmt::format("Node{}", shown.MapInfoUID()));
+    node().setName(isWarp(shown) ? "Warp" : fmt::format("Node{}", shown.MapInfoUID()));
     // Over its predecessor, whose line ends under it.
     node().moveToFront();
 
@@ -160,7 +167,8 @@ void MapSelectIcoButtonOne::OffVisible() {
 void MapSelectIcoButtonOne::setFog(float thickness) {
     fog->alpha = thickness;
     icoImage->color.a = 1 - thickness;
-    mapNameText->color.a = mapOptionText->color.a = 1 - kFogOverTexts * thickness;
+    mapNameText->color.a = 1 - kFogOverLevel * thickness;
+    mapOptionText->color.a = 1 - thickness;
 }
 
 ChangeColorType MapSelectIcoButtonOne::stateOfNode() const {
@@ -189,7 +197,7 @@ void MapSelectIcoButtonOne::darwUPD(bool maskAnime) {
         nextLineList[i]->SetColor(state, clearsBehindLine(i));
     mapWaku3->SetColor(state, info->isTown);
     if (state == ChangeColorType::NoPlayNotNext) return mapMask->MaskOFF(maskAnime);
-    mapMask->MaskON(maskAnime);
+    mapMask->MaskON(maskAnime, lightOf(state, *info));
 }
 
 void MapSelectIcoButtonOne::darwUPDAnime() {
@@ -199,7 +207,7 @@ void MapSelectIcoButtonOne::darwUPDAnime() {
         nextLineList[i]->SetAnimeColor(state, clearsBehindLine(i), kLineSeconds);
     mapWaku3->SetAnimeColor(state, info->isTown, kFrameSeconds);
     if (state == ChangeColorType::NoPlayNotNext) return mapMask->MaskOFF(true);
-    mapMask->MaskON(true);
+    mapMask->MaskON(true, lightOf(state, *info));
     if (info->isTown || !isCleared(state)) AudioMana_Sound::Sound_System_NewMapIco();
 }
 

@@ -19,7 +19,7 @@ namespace {
 // Canvas units for each map unit.
 constexpr float kMapScale = 1.2f;
 // Where the node in focus stands, from the middle of the screen: low, since the route leads upward.
-constexpr Vec2 kBasePoint{0, -170};
+constexpr Vec2 kBasePoint{0, -130};
 
 Image& hiddenCover(Node& parent, std::string_view name, Color color) {
     auto& image = area(parent, name, fill()).add<Image>();
@@ -32,7 +32,7 @@ Image& hiddenCover(Node& parent, std::string_view name, Color color) {
 engine::Group& buildScenery(Node& field, XYScrollLayer& scroll) {
     Node& scenery = area(field, "Scenery", fill());
     sliced(scenery, fill(-8), "map/sky");
-    sliced(scenery, acrossBottom(-2, 440, -2), "map/forest").mode = Image::Mode::Tiled;
+    sliced(scenery, acrossBottom(60, 440, -2), "map/forest").mode = Image::Mode::Tiled;
 
     // In world units, with a tile to spare on every side.
     Node& mist = scenery.addChild("Mist");
@@ -60,8 +60,8 @@ MapSelectIcoButtonMana& buildIcons(Node& field, XYScrollLayer& scroll) {
 // Icons fade out under the header and the buttons.
 engine::Group& buildShades(Node& canvas) {
     Node& shades = area(canvas, "Shades", fill());
-    sliced(shades, acrossTop(-4, 420, -4), "map/shade");
-    sliced(shades, acrossBottom(-4, 260, -4), "map/shade", engine::kWhite.withAlpha(0.8f))
+    sliced(shades, acrossTop(-4, 460, -4), "map/shade");
+    sliced(shades, acrossBottom(-4, 290, -4), "map/shade")
         .node()
         .setScale({1, -1});
     return shades.add<engine::Group>();

@@ -17,10 +17,16 @@ constexpr float kHeader = 184;
 constexpr float kRound = 88; // a button with only a picture
 constexpr Vec2 kMenuButton{316, 112};
 
+// Lighter than the usual capsule, which would vanish in the header's shade.
+GlyphTextCvsW& onLightCapsule(GlyphTextCvsW& value) {
+    value.node().parent()->get<Image>()->color = Color::rgb(0x2C2850);
+    return value;
+}
+
 GlyphTextCvsW& record(Node& header, const Box& box, const Words& name) {
     Node& capsule = pill(header, box).node();
-    label(capsule, fill(24, 4, 132, 4), kNote.sized(24), name);
-    return label(capsule, right(22, 108, 52), kValue.sized(32).colored(kGold));
+    label(capsule, fill(24, 4, 132, 4), kNote, name);
+    return onLightCapsule(label(capsule, right(22, 108, 52), kValue.sized(32).colored(kGold)));
 }
 
 void buildHeader(Node& header, MapSelectUIMana& menus) {
@@ -31,8 +37,8 @@ void buildHeader(Node& header, MapSelectUIMana& menus) {
     icon(header, topLeft(kEdge - 4, 14, 68, 68), "icons/hp");
     menus.hpText = &hp.text;
     menus.hpFill = &hp.fill;
-    menus.crystalText = &counter(header, topRight(kEdge + 276, 18, 192, 60), "icons/crystal");
-    menus.coinText = &counter(header, topRight(kEdge, 18, 260, 60), "icons/coin");
+    menus.crystalText = &onLightCapsule(counter(header, topRight(kEdge + 276, 18, 192, 60), "icons/crystal"));
+    menus.coinText = &onLightCapsule(counter(header, topRight(kEdge, 18, 260, 60), "icons/coin"));
 
     const Box records = acrossTop(104, 60).inset(kEdge, 0, kEdge + 2 * (kRound + 12) + 4, 0);
     menus.bestStageText = &record(header, records.column(0, 2), mainText("最高ステージLV"));
@@ -103,7 +109,7 @@ void buildDeveloperPanel(Node& parent) {
     constexpr Entry kEntries[]{{"DebugAddSkill", "Add skill", DebugMana::BUTTON_Debug_AddSkill},
                                {"DebugSlimeArena", "Slime arena", MapSelectMediator::TougizyouStart_Slime},
                                {"DebugDuelArena", "Duel arena", MapSelectMediator::TougizyouStart_PVP}};
-    Node& tray = plate(parent, topLeft(kEdge, kHeader + 16, 232, 288)).node();
+    Node& tray = plate(parent, bottomLeft(kEdge, 200, 200, 288)).node();
     Stack rows{.y = 16, .gap = 8, .margin = 16};
     for (const Entry& entry : kEntries) {
         ButtonW& made = button(tray, entry.name, rows.next(80), Tone::Violet);

@@ -1,0 +1,183 @@
+#include "map/screen/map_screen.h"
+
+#include "battle/battle_screen.h"
+#include "drive/view.h"
+#include "engine/ui/group.h"
+#include "map/icons/icon_manager.h"
+#include "map/icons/node_icon.h"
+#include "map/icons/tours.h"
+#include "map/map_facade.h"
+#include "map/route/route_map.h"
+#include "map/screen/menus.h"
+#include "save/player_state.h"
+#include "shell/util/colors.h"
+#include "shell/widgets/text_label.h"
+#include "shell/windows/pop_windows.h"
+#include "support/game_test.h"
+
+using engine::Vec2;
+using MapSelectMediator::GetInfo;
+using MapSelectMediator::IsMSMC_OK;
+
+namespace {
+
+class MapScreen : public GameTest {
+protected:
+    static MapSelectUIMana& menus() { return *MapSelectSceneMana::inst->mapSelectUIMana; }
+    static Vec2 mapPosition() { return MapSelectIcoButtonMana::inst->mapBlockLayerTF->position(); }
+    static bool isInFog(int id) { return GetInfo(id)->mapIco->fog->alpha > 0.99f; }
+    static Vec2 placeOf(const engine::Node& node) { return drive::placeOf(node.worldPosition(), node.layer()); }
+
+    // What a battle does to the map, without the battle.
+    static void winAwayFromTheMap(int id) {
+        MapSelectSceneMana::inst->SceneEnd();
+        GetInfo(id)->setPlayTimes(GetInfo(id)->playTimes() + 1);
+        MapSelectMediator::StageClear_NormalBattleType(id);
+        MapSelectMediator::MapSelectSceneStart(BattleEndType::NormalBattle_Clear);
+    }
+};
+
+TEST_F(MapScreen, AWinLocksTheMapUntilTheNextNodeHasComeOutOfTheFog) {
+    drive::Session& game = startOnMap("first-win");
+    game.wait(1);
+    EXPECT_FALSE(isInFog(1));
+    EXPECT_TRUE(isInFog(2));
+
+    winAwayFromTheMap(1);
+    game.wait(2);
+    EXPECT_FALSE(IsMSMC_OK());
+    EXPECT_TRUE(isInFog(2));
+
+    game.until("map");
+    EXPECT_FALSE(isInFog(2));
+    EXPECT_TRUE(isInFog(3));
+    EXPECT_EQ(mapPosition(), -GetInfo(2)->mapIco->rotaAssistLocalPos());
+    EXPECT_EQ(MapSelectIcoButtonMana::inst->mapBlockLayerCanvasScaleTF->scale(), Vec2(1));
+    EXPECT_EQ(drive::View::take().button("Shop"), nullptr);
+
+    winAwayFromTheMap(2);
+    game.until("map");
+    EXPECT_FALSE(isInFog(3));
+    EXPECT_NE(drive::View::take().button("Shop"), nullptr);
+}
+
+TEST_F(MapScreen, ALossSweepsTheFogBackOverTheWholeRoute) {
+    drive::Session& game = startOnMap("level-60");
+    DataVI38W::setHP_s(0);
+    MapSelectMediator::MapSelectSceneStart(BattleEndType::NormalBattle_GameOver);
+    game.wait(20);
+    for (const MapInfoOne_OPD* node = MapSelectMediator::GetMaxLVClearMap(); node; node = node->parentMap)
+        EXPECT_TRUE(isInFog(node->MapInfoUID())) << node->MapInfoUID();
+    EXPECT_FALSE(IsMSMC_OK());
+
+    // The next run takes the same icons from the pool.
+    MapSelectMediator::GameOverKakuteiData(MapSelectSceneStartType::ゲームオーバ画面から帰還);
+    game.wait(1);
+    EXPECT_FALSE(isInFog(0));
+    EXPECT_TRUE(isInFog(1));
+}
+
+TEST_F(MapScreen, TheMapFollowsTheFingerResistsPastItsEndAndSpringsBack) {
+    drive::Session& game = startOnMap("first-win");
+    const engine::Node& first = GetInfo(0)->mapIco->node();
+    const Vec2 atTopEnd = mapPosition();
+    const Vec2 start = placeOf(first);
+
+    game.drag(start, start - Vec2{0, 0.1f}, 0.3);
+    EXPECT_NEAR(placeOf(first).y, start.y - 0.1f, 0.001f);
+    EXPECT_TRUE(drive::View::take().windows.empty());
+
+    game.drag({0.1f, 0.25f}, {0.1f, 0.85f}, 1);
+    EXPECT_LT(mapPosition().y, atTopEnd.y - 60);
+    EXPECT_GE(mapPosition().y, atTopEnd.y - 120);
+    game.wait(1);
+    EXPECT_NEAR(mapPosition().y, atTopEnd.y, 0.1f);
+}
+
+TEST_F(MapScreen, EitherLockOrACoverKeepsTheMapStill) {
+    drive::Session& game = startOnMap("first-win");
+    const auto isDraggable = [&] {
+        const Vec2 before = mapPosition();
+        game.drag({0.1f, 0.6f}, {0.1f, 0.58f}, 0.1);
+        return mapPosition() != before;
+    };
+    for (const int type : {0, 5}) {
+        MapSelectMediator::SetAvailableMSMSC_False(type);
+        MapSelectMediator::SetAvailableMSMSC_True(type == 0 ? 1 : 0);
+        EXPECT_FALSE(isDraggable());
+        MapSelectMediator::SetAvailableMSMSC_True(type == 0 ? 0 : 1);
+    }
+    engine::Node& cover = engine::sceneRoot().addChild("Cover");
+    MapSelectMediator::SetNoOpenCheckMSMSC(cover);
+    EXPECT_FALSE(isDraggable());
+    cover.setActive(false);
+    EXPECT_TRUE(isDraggable());
+}
+
+TEST_F(MapScreen, TheHeaderWarnsOfLowHitPointsAndCountsReplays) {
+    drive::Session& game = startOnMap("first-win");
+    for (const auto& [share, color] : {std::pair{0.15, QVRColor::cFF6262FF},
+                                       {0.3, QVRColor::cFB9E3FFF},
+                                       {0.31, QVRColor::c111}}) {
+        DataVI38W::setHP_s(share);
+        MapSelectMediator::InfoUPD_HPNum_CoinNum();
+        EXPECT_EQ(menus().hpText->color, color) << share;
+    }
+    EXPECT_EQ(menus().hpText->plainText(), "31/100");
+    EXPECT_EQ(menus().battleTimesGTX->plainText(), "1");
+    winAwayFromTheMap(0);
+    game.until("map");
+    EXPECT_EQ(menus().battleTimesGTX->plainText(), "2+2");
+}
+
+TEST_F(MapScreen, QuickPressesOfTheFlagWalkBackAlongTheRoute) {
+    drive::Session& game = startOnMap("second-run");
+    for (const auto& [pause, id] : {std::pair{0.0, 2}, {0.5, 1}, {1.5, 0}, {2.0, 2}}) {
+        game.wait(pause);
+        game.click("MapTop");
+        EXPECT_EQ(mapPosition(), -GetInfo(id)->mapIco->rotaAssistLocalPos()) << id;
+    }
+}
+
+TEST_F(MapScreen, AWarpAsksFirstAndADragOverItDoesNot) {
+    drive::Session& game = startOnMap("at-warp");
+    game.click("MapTop");
+    const Vec2 warp = drive::View::take().button("Warp")->rect.center();
+    game.drag(warp, warp - Vec2{0, 0.06f}, 0.2);
+    EXPECT_FALSE(PopWindowMediator::IsCommonPopWindowOpen());
+
+    game.click("Warp");
+    game.wait(3);
+    EXPECT_TRUE(MapRootSystemMana::IsNormalWorld(MapRootSystemMana::GetCurrentWorld()));
+    game.click("Button1");
+    game.wait(2);
+    const WorldTypeMapIcoObjList* world = MapRootSystemMana::GetCurrentWorld();
+    ASSERT_TRUE(MapRootSystemMana::IsBonusWorld(world));
+    EXPECT_FALSE(isInFog(world->mapInfoList.front()->MapInfoUID()));
+    for (const MapSelectIcoButtonOne* icon : MapRootSystemMana::inst->normalWorldMapInfoList.mapIcoButtonList)
+        EXPECT_FALSE(icon->node().activeSelf());
+
+    // The way back is still under the fog.
+    MapSelectIcoButtonOne& wayBack = *world->mapInfoList.back()->mapIco;
+    wayBack.onPointerDown();
+    wayBack.onPointerClick();
+    EXPECT_EQ(MapRootSystemMana::GetCurrentWorld(), world);
+}
+
+TEST_F(MapScreen, NoIconOfALongRunHidesAnother) {
+    startOnMap("level-250");
+    const auto& icons = MapRootSystemMana::GetCurrentWorld()->mapIcoButtonList;
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        for (std::size_t k = 0; k < i; ++k)
+            EXPECT_GT(engine::length(icons[i]->rotaAssistLocalPos() - icons[k]->rotaAssistLocalPos()), 110)
+                << i << " and " << k;
+    }
+}
+
+TEST(MapSweep, ALongRouteIsSweptFaster) {
+    EXPECT_FLOAT_EQ(sweepSeconds(2), 3);
+    EXPECT_FLOAT_EQ(sweepSeconds(10), 6.45f);
+    EXPECT_LT(sweepSeconds(500), 22);
+}
+
+} // namespace
