@@ -200,11 +200,15 @@ void MapSelectIcoButtonOne::darwUPD(bool maskAnime) {
     mapMask->MaskON(maskAnime, lightOf(state, *info));
 }
 
+void MapSelectIcoButtonOne::fadeLines() {
+    for (std::size_t i = 0; i < std::min(info->nextMap.size(), nextLineList.size()); ++i)
+        nextLineList[i]->SetAnimeColor(tempIcoMode, clearsBehindLine(i), kLineSeconds);
+}
+
 void MapSelectIcoButtonOne::darwUPDAnime() {
     if (!isPending()) return;
     const ChangeColorType state = std::exchange(isRequiredChangeIcoColor, ChangeColorType::Default);
-    for (std::size_t i = 0; i < std::min(info->nextMap.size(), nextLineList.size()); ++i)
-        nextLineList[i]->SetAnimeColor(state, clearsBehindLine(i), kLineSeconds);
+    fadeLines();
     mapWaku3->SetAnimeColor(state, info->isTown, kFrameSeconds);
     if (state == ChangeColorType::NoPlayNotNext) return mapMask->MaskOFF(true);
     mapMask->MaskON(true, lightOf(state, *info));

@@ -23,7 +23,7 @@ public:
     void Anime2();
     // Takes the still away with no wipe.
     void showMapAtOnce() const;
-    // Brings the shades behind the header and the buttons back, except for a game over.
+    // Fades in again what the wipe hid of the menus, except for a game over.
     void EndIcoDrawAnime(MapSelectSceneStartType startType) const;
 
     bool isMapSelectBackMaskAnimeing() const { return isWiping_; }

@@ -20,6 +20,7 @@ namespace {
 constexpr float kMapScale = 1.2f;
 // Where the node in focus stands, from the middle of the screen: low, since the route leads upward.
 constexpr Vec2 kBasePoint{0, -130};
+constexpr Color kForestFloor = Color::rgb(0x1A2E46);
 
 Image& hiddenCover(Node& parent, std::string_view name, Color color) {
     auto& image = area(parent, name, fill()).add<Image>();
@@ -32,6 +33,7 @@ Image& hiddenCover(Node& parent, std::string_view name, Color color) {
 engine::Group& buildScenery(Node& field, XYScrollLayer& scroll) {
     Node& scenery = area(field, "Scenery", fill());
     sliced(scenery, fill(-8), "map/sky");
+    sliced(scenery, acrossBottom(-4, 72, -4), "ui/fill", kForestFloor);
     sliced(scenery, acrossBottom(60, 440, -2), "map/forest").mode = Image::Mode::Tiled;
 
     // In world units, with a tile to spare on every side.
@@ -55,16 +57,6 @@ MapSelectIcoButtonMana& buildIcons(Node& field, XYScrollLayer& scroll) {
     icons.mapBlockLayerCanvasScaleTF = &base.addChild("Zoom");
     icons.mapBlockLayerTF = scroll.scrollLayerTF = &icons.mapBlockLayerCanvasScaleTF->addChild("Layer");
     return icons;
-}
-
-// Icons fade out under the header and the buttons.
-engine::Group& buildShades(Node& canvas) {
-    Node& shades = area(canvas, "Shades", fill());
-    sliced(shades, acrossTop(-4, 460, -4), "map/shade");
-    sliced(shades, acrossBottom(-4, 290, -4), "map/shade")
-        .node()
-        .setScale({1, -1});
-    return shades.add<engine::Group>();
 }
 
 void buildCovers(Node& canvas, MapSelectBackBattleStage& backdrop) {
@@ -94,8 +86,8 @@ MapSelectSceneMana& buildMapScreen(Node& scene) {
     Node& front = theme::canvas(root, "MapMenus", theme::order::kScreenUi);
     const MapSelectUIFrontFilterMana filter{&sliced(front, fill(), "map/vignette", engine::kClear),
                                             &sliced(front, fill(), "map/vignette", engine::kClear)};
-    backdrop.backBattleUICG = &buildShades(front);
     MapSelectUIMana& menus = buildMapMenus(front);
+    backdrop.backBattleUICG = menus.prompt;
     menus._MapSelectUIFrontFilterMana = filter;
     menus.battleBackMaskCG = backdrop.scenery;
     buildCovers(front, backdrop);

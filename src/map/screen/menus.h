@@ -39,6 +39,8 @@ public:
     engine::Group* utigawaMenuCG = nullptr;
     engine::Group* sotogawaMenuCG = nullptr;
     engine::Group* battleBackMaskCG = nullptr;
+    // The invitation to choose, and the flag button, which wait for the end of a tour.
+    engine::Group* prompt = nullptr;
     MapSelectUIFrontFilterMana _MapSelectUIFrontFilterMana;
 
     GlyphTextCvsW* bestStageText = nullptr;

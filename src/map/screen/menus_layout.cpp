@@ -30,7 +30,8 @@ GlyphTextCvsW& record(Node& header, const Box& box, const Words& name) {
 }
 
 void buildHeader(Node& header, MapSelectUIMana& menus) {
-    // It swallows the touches that would reach the icons under it.
+    // Icons fade out under the header, and cannot be touched there.
+    sliced(header, acrossTop(-260, 600, -4), "map/shade");
     area(header, "Guard", fill(0, -theme::kCanvasHeight, 0, 0)).add<engine::Graphic>();
 
     const Gauge hp = gauge(header, topLeft(kEdge + 28, 20, 336, 56));
@@ -79,6 +80,7 @@ std::string statusCaption() {
 
 void buildButtons(Node& parent, MapSelectUIMana& menus) {
     constexpr float kBottom = 28;
+    sliced(parent, acrossBottom(-100, 390, -4), "map/shade").node().setScale({1, -1});
     menus.ButtonW_LabelGTXW_ShopButton =
         &slidingButton(parent, "Shop", bottomLeft(kEdge, kBottom, kMenuButton.x, kMenuButton.y), "map/shop",
                        Tone::Blue, shopCaption);
@@ -89,9 +91,11 @@ void buildButtons(Node& parent, MapSelectUIMana& menus) {
         &icon(menus.ButtonW_LabelGTXW_StatButton->content(), topRight(-10, -22, 56, 56), "ui/alert").node();
     menus.newItemMark->setActive(false);
 
-    iconButton(parent, "MapTop", bottom(kBottom, kMenuButton.y, kMenuButton.y), "map/flag", Tone::Violet)
+    Node& prompt = area(parent, "Prompt", fill());
+    menus.prompt = &prompt.add<engine::Group>();
+    iconButton(prompt, "MapTop", bottom(kBottom, kMenuButton.y, kMenuButton.y), "map/flag", Tone::Violet)
         .onClick = [&menus] { menus.BUTTON_MapTopMove(); };
-    label(parent, acrossBottom(kBottom + kMenuButton.y + 12, 44, kEdge), kCaption.sized(28).colored(kLilac),
+    label(prompt, acrossBottom(kBottom + kMenuButton.y + 12, 44, kEdge), kCaption.sized(28).colored(kLilac),
           mainText("ステージを選択してください"));
 
     menus.bonusVideoButton =

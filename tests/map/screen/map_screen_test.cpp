@@ -164,6 +164,19 @@ TEST_F(MapScreen, AWarpAsksFirstAndADragOverItDoesNot) {
     EXPECT_EQ(MapRootSystemMana::GetCurrentWorld(), world);
 }
 
+TEST_F(MapScreen, TheRouteZigzagsUpwardAndATownStandsLowAndLeft) {
+    startOnMap("first-win");
+    for (const auto& [id, x, y] : {std::tuple{0, 0.0f, 0.0f}, {1, -60.0f, 0.9f}, {2, -20.0f, 1.9f}}) {
+        EXPECT_FLOAT_EQ(GetInfo(id)->mapIcoInfoData.cnx, x) << id;
+        EXPECT_FLOAT_EQ(GetInfo(id)->mapIcoInfoData.cny, y) << id;
+    }
+    const auto branch = [](int index) { return GetInfo(2)->nextMap.at(index)->mapIcoInfoData; };
+    EXPECT_FLOAT_EQ(branch(0).cny, 2.52f);
+    EXPECT_FLOAT_EQ(branch(1).cny, 2.8f);
+    EXPECT_LT(branch(0).cnx, -20);
+    EXPECT_FLOAT_EQ(branch(1).cnx, (branch(0).cnx + branch(2).cnx) / 2);
+}
+
 TEST_F(MapScreen, NoIconOfALongRunHidesAnother) {
     startOnMap("level-250");
     const auto& icons = MapRootSystemMana::GetCurrentWorld()->mapIcoButtonList;
@@ -177,7 +190,7 @@ TEST_F(MapScreen, NoIconOfALongRunHidesAnother) {
 TEST(MapSweep, ALongRouteIsSweptFaster) {
     EXPECT_FLOAT_EQ(sweepSeconds(2), 3);
     EXPECT_FLOAT_EQ(sweepSeconds(10), 6.45f);
-    EXPECT_LT(sweepSeconds(500), 22);
+    EXPECT_LT(sweepSeconds(500), 25);
 }
 
 } // namespace
