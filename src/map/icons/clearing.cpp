@@ -27,7 +27,8 @@ constexpr float kReach = 35;
 
 } // namespace
 
-MapSelectIcoMaskOne::MapSelectIcoMaskOne(MapSelectIcoButtonOne& icon, engine::Image& pool, engine::Image& rays)
+MapSelectIcoMaskOne::MapSelectIcoMaskOne(MapSelectIcoButtonOne& icon, engine::Image& pool,
+                                         engine::Image& rays)
     : ico(icon), pool_(pool), rays_(rays), time(cosmeticRandom().range(0.0f, 100.0f)) {
     rays.node().setRotation(cosmeticRandom().range(0.0f, 360.0f));
 }

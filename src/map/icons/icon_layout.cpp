@@ -54,8 +54,8 @@ MapSelectIcoButtonOne& buildIcon(Node& parent, Node& clearings) {
     made.shadowImage = &sliced(root, fill(-34, -20, -34, -48), "ui/shade", engine::kWhite.withAlpha(0.22f));
     made.lineTemplate = {&root.addChild("Lines"), buildLine};
     buildTile(root, made);
-    made.mapOptionText = &label(root, bottom(-158, 300, 150).pivotAt(anchor::kTop),
-                                kCaption.sized(34).atTop().unwrapped());
+    made.mapOptionText =
+        &label(root, bottom(-158, 300, 150).pivotAt(anchor::kTop), kCaption.sized(34).atTop().unwrapped());
     made.mapOptionText->style.lineSpacing = -16;
     return made;
 }

@@ -1,5 +1,3 @@
-#include "map/screen/map_screen.h"
-
 #include "battle/battle_screen.h"
 #include "drive/view.h"
 #include "engine/ui/group.h"
@@ -8,6 +6,7 @@
 #include "map/icons/tours.h"
 #include "map/map_facade.h"
 #include "map/route/route_map.h"
+#include "map/screen/map_screen.h"
 #include "map/screen/menus.h"
 #include "save/player_state.h"
 #include "shell/util/colors.h"
@@ -26,7 +25,9 @@ protected:
     static MapSelectUIMana& menus() { return *MapSelectSceneMana::inst->mapSelectUIMana; }
     static Vec2 mapPosition() { return MapSelectIcoButtonMana::inst->mapBlockLayerTF->position(); }
     static bool isInFog(int id) { return GetInfo(id)->mapIco->fog->alpha > 0.99f; }
-    static Vec2 placeOf(const engine::Node& node) { return drive::placeOf(node.worldPosition(), node.layer()); }
+    static Vec2 placeOf(const engine::Node& node) {
+        return drive::placeOf(node.worldPosition(), node.layer());
+    }
 
     // What a battle does to the map, without the battle.
     static void winAwayFromTheMap(int id) {
@@ -116,9 +117,8 @@ TEST_F(MapScreen, EitherLockOrACoverKeepsTheMapStill) {
 
 TEST_F(MapScreen, TheHeaderWarnsOfLowHitPointsAndCountsReplays) {
     drive::Session& game = startOnMap("first-win");
-    for (const auto& [share, color] : {std::pair{0.15, QVRColor::cFF6262FF},
-                                       {0.3, QVRColor::cFB9E3FFF},
-                                       {0.31, QVRColor::c111}}) {
+    for (const auto& [share, color] :
+         {std::pair{0.15, QVRColor::cFF6262FF}, {0.3, QVRColor::cFB9E3FFF}, {0.31, QVRColor::c111}}) {
         DataVI38W::setHP_s(share);
         MapSelectMediator::InfoUPD_HPNum_CoinNum();
         EXPECT_EQ(menus().hpText->color, color) << share;
