@@ -4,12 +4,8 @@
 namespace engine {
 class Node;
 }
-class EffectMySkill;
 class MySkill_KakuseiMana;
 
 // All of it, with MySkillMana. `field` is at the world's origin and `hud` is a canvas. The gauges take the
 // HUD's upper left, under the header. Call it after buildBattleEffects.
 MySkill_KakuseiMana& buildSkills(engine::Node& field, engine::Node& hud);
-
-// The part of it that is on the field.
-EffectMySkill& buildSkillLaunchers(engine::Node& field);

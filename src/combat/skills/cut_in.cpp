@@ -1,0 +1,60 @@
+#include "combat/skills/cut_in.h"
+
+#include "data/localize.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "shell/util/number_chars.h"
+#include "shell/util/scratch.h"
+#include "shell/widgets/text_label.h"
+
+#include <algorithm>
+
+namespace tween = engine::tween;
+
+namespace {
+
+constexpr float kOpeningSeconds = 0.2f;
+constexpr float kLingeringSeconds = 1.1f;
+
+void showFor(engine::Graphic& graphic, float startAlpha, float seconds) {
+    tween::kill(graphic);
+    graphic.color.a = startAlpha;
+    tween::fade(graphic, 1, kOpeningSeconds);
+    tween::fade(graphic, 0, 0.5f).ease(engine::Ease::InSine).delay(seconds);
+}
+
+} // namespace
+
+void CutInMana::OnCutIn(std::string_view skillName, float skillTime) {
+    const float seconds = skillTime + kLingeringSeconds;
+    title->setText(skillName);
+    showFor(*title, 0, seconds);
+    showFor(*numText, 0, seconds);
+    showFor(*cuttin, 1, seconds);
+    cuttin->node().setScale({0, 1});
+    tween::scaleX(cuttin->node(), kOpenScale, kOpeningSeconds);
+
+    goukeiStr = L::EqualContry(L::E::JA) ? "<size=65%>" + L::Main("合計") + "</size> " : "";
+    visualDamage = 0;
+    NumTextUPD();
+}
+
+void CutInMana::OneFrameLockDmage(double total) {
+    oneFrameSumDamage = total;
+    if (visualDamage == total) return;
+    numText->node().setScale(1.2f);
+    tween::scale(numText->node(), 1, 0.08f);
+}
+
+void CutInMana::onFrame() {
+    if (visualDamage == oneFrameSumDamage) return;
+    const double gap = oneFrameSumDamage - visualDamage;
+    visualDamage = gap < 0 ? oneFrameSumDamage : std::min(visualDamage + gap * 0.1 + 1, oneFrameSumDamage);
+    NumTextUPD();
+}
+
+void CutInMana::NumTextUPD() const {
+    RopeText& line = QVRTemp::ropeText100.Set(goukeiStr);
+    line.Append(QVRExt::GetCharA_Num(visualDamage)).Append(" <size=75%>").Append(L::Main("ダメージ"));
+    numText->SetRopeText(line);
+}

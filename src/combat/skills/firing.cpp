@@ -1,0 +1,48 @@
+#include "combat/skills/firing.h"
+
+#include "battle/enemies/enemy_pool.h"
+#include "battle/hud/battle_log.h"
+#include "combat/skills/cut_in.h"
+#include "combat/skills/gauge.h"
+#include "data/items/item.h"
+#include "data/skills/skill_catalog.h"
+
+namespace {
+
+// About 253 units.
+constexpr float kTapReachSquared = 64000;
+constexpr float kEmptySwingSeconds = 0.5f;
+
+void fire(const SkillDataOne& skill) {
+    BattlePlayerLogMana::inst->SkillLog(skill);
+    skill.SkillON();
+}
+
+} // namespace
+
+void MySkillMana::BattleInit() {
+    BattlePlayerLogMana::inst->BattleInit();
+    nextTapSkill.clear();
+}
+
+void MySkillMana::SkillGaugeMax(const SkillDataOne& skillData, SkillGaugeOne& gauge) {
+    if (!gauge.GaugeMaxFunc_isOK(skillData.isTapSkill)) return;
+    if (skillData.isTapSkill)
+        nextTapSkill.push_back({&skillData, &gauge});
+    else
+        fire(skillData);
+}
+
+bool MySkillMana::IsNextTapSkill(engine::Vec2 tMousePos) const {
+    return !nextTapSkill.empty() && EnemyMana_CommonType::inst->IsTargetPosInEne(tMousePos, kTapReachSquared);
+}
+
+float MySkillMana::OnTapATK() {
+    if (nextTapSkill.empty()) return kEmptySwingSeconds;
+    const auto [skill, gauge] = nextTapSkill.front();
+    nextTapSkill.erase(nextTapSkill.begin());
+    fire(*skill);
+    gauge->ResetHoldEnd();
+    cutInMana->OnCutIn(skill->item->GetDisplayName(), skill->tapSkill_AtkTime);
+    return skill->tapSkill_AtkTime;
+}

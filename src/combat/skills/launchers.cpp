@@ -1,0 +1,41 @@
+#include "combat/skills/launchers.h"
+
+#include "combat/skills/blades/arrows.h"
+#include "combat/skills/blades/knives.h"
+#include "combat/skills/blades/slashes.h"
+#include "combat/skills/blades/sword_rain.h"
+#include "combat/skills/magic/crystals.h"
+#include "combat/skills/magic/lasers.h"
+#include "combat/skills/magic/lightning.h"
+#include "combat/skills/magic/runes.h"
+#include "combat/skills/magic/spirits.h"
+
+namespace {
+
+template <class... Kinds>
+struct Pools {
+    static void step() { (Kinds::UPDMana(), ...); }
+    static void putAway() { (Kinds::AllReturn(), ...); }
+};
+
+using SteppedHere = Pools<MySkill_SordRain_One, MySkill_Knife_One, MySkill_DarkRune_One, MySkill_SeireiBook_One,
+                          MySkill_RazerBeam_One_PulseForge_Laser, MySkill_Lightning_One, MySkill_MagicBow_One,
+                          MySkill_GroundTrap_One>;
+using Brief = Pools<MySkill_RazerBeam_One_JZP_Laser, MySkill_RengekiBook_One, MySkill_SpecialBook_One>;
+
+} // namespace
+
+void EffectMySkill::Init() const {
+    Brief::putAway();
+}
+
+void EffectMySkill::onFrame() {
+    _Lightning->UPD();
+    SteppedHere::step();
+}
+
+void EffectMySkill::BattleSceneEnd() const {
+    _Lightning->BattleSceneEnd();
+    SteppedHere::putAway();
+    MySkill_RedCrystalPiece_One::AllReturn();
+}

@@ -1,0 +1,131 @@
+#include "combat/skills/magic/beam.h"
+
+#include "battle/field_geometry.h"
+#include "combat/hits.h"
+#include "combat/skills/magic/lasers.h"
+#include "engine/core/clock.h"
+#include "engine/render/effects/line_renderer.h"
+#include "engine/render/effects/particle_system.h"
+#include "shell/util/math.h"
+#include "shell/util/random.h"
+
+using engine::deltaTime;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kOpeningSeconds = 0.1f;
+constexpr float kTrembleSeconds = 0.1f;
+
+} // namespace
+
+void Beam::start(const BeamShot& shot, Vec2 origin, const Kind& beamKind) {
+    generalMana = shot.generalMana;
+    kind = beamKind;
+    beamWidthMax = kind.width * shot.scale;
+    startPos = origin;
+    sumTime = startPosAnimeTimer = 0;
+    timer = shot.seconds;
+
+    atkTimer = oneATKTime = engine::random().range(0.11f, 0.14f);
+    atkTimes = engine::toInt(shot.seconds / oneATKTime);
+    oneATK = std::floor(shot.atk / atkTimes);
+
+    targetEne = shot.target;
+    isEneOn = shot.target != nullptr;
+    if (isEneOn) {
+        enemyMinSizeWH = shot.target->GetEnemyMinSizeWH();
+        follow();
+    } else {
+        lastEnePos.x = QVRRandom::plusMinus() * Config::blackLastKyoukaiLine;
+        lastEnePos.y = Config::GetMapPosY(0.15f + 0.7f * engine::random().value());
+        lastCosSin = engine::normalized(lastEnePos - startPos);
+    }
+}
+
+bool Beam::step() {
+    sumTime += deltaTime();
+    timer -= deltaTime();
+    if (targetEne.object() && atkTimes >= 0) tick();
+    if (timer <= 0) return false;
+    follow();
+    recoil();
+    return true;
+}
+
+void Beam::tick() {
+    atkTimer -= deltaTime();
+    if (atkTimer > 0) return;
+    if (EnemyOneMana* enemy = targetEne.living()) {
+        atkTimer += oneATKTime;
+        --atkTimes;
+        ColliderFuncMyMana::GeneralSkillATK(*enemy, oneATK, kind.knockBack, kind.knockBack, 0.85f);
+    }
+    if (!targetEne.living()) release();
+}
+
+void Beam::release() {
+    generalMana->EneDeadOnLaser(std::exchange(targetEne, nullptr).object());
+}
+
+// It stops a little short of the enemy's middle.
+void Beam::follow() {
+    const EnemyOneMana* enemy = targetEne.living();
+    if (!enemy) return;
+    const Vec2 middle = skill::middleOf(*enemy);
+    lastCosSin = skill::heading(QVRMath::getAim(startPos, middle));
+    lastEnePos = middle - (0.2f * enemyMinSizeWH + 3) * lastCosSin;
+}
+
+void Beam::recoil() {
+    const float length = QVRMath::GetLen(startPos, tip());
+    const float push = 1 - length / 600 + kind.closeRecoil * std::max(1 - length / 150, 0.1f);
+    startPos -= deltaTime() * 80 * push * lastCosSin;
+
+    startPosAnimeTimer += deltaTime();
+    if (startPosAnimeTimer < kTrembleSeconds) return;
+    startPosAnimeTimer = 0;
+    startPos.x += 1.2f * QVRRandom::plusMinus_range_base0(0.8f, 0.4f);
+    startPos.y += 1.2f * QVRRandom::plusMinus_range_base0(0.8f, 0.4f);
+}
+
+Vec2 Beam::tip() const {
+    const Vec2 sway = isEneOn ? Vec2(0.1f * enemyMinSizeWH + 1) : Vec2(0, 30);
+    return lastEnePos + sway * std::sin(2 * sumTime);
+}
+
+float Beam::width() const {
+    return beamWidthMax * engine::clamp01(std::min(timer, sumTime) / kOpeningSeconds);
+}
+
+void BeamView::dress(const BeamLook& look, const Beam& beam) {
+    look_ = look;
+    body->sprite = look.body;
+    light->sprite = look.light;
+    beamStart->color = beamEnd->color = sparks->style.startColor = look.glow;
+    sparks->play();
+    show(beam);
+}
+
+void BeamView::show(const Beam& beam) const {
+    const float width = beam.width() * look_.width;
+    const float length = QVRMath::GetLen(beam.origin(), beam.tip());
+    const auto stretch = [&](engine::LineRenderer& line, float scrollSpeed) {
+        line.points = {beam.origin(), beam.tip()};
+        line.startWidth = line.endWidth = width;
+        line.material.repeat.x = length / line.sprite->size.x;
+        line.material.scroll.x = -beam.age() * scrollSpeed;
+    };
+    // The two slide over each other, which makes the beam seethe.
+    stretch(*body, 0.6f * look_.scrollSpeed);
+    stretch(*light, look_.scrollSpeed);
+
+    const auto flare = [&](engine::SpriteRenderer& end, Vec2 position, float size) {
+        end.node().setPosition(position);
+        end.node().setScale(size * width / end.sprite->size.x);
+        end.node().setRotation(engine::cosmeticRandom().range(0.0f, 360.0f));
+    };
+    flare(*beamStart, beam.origin(), 1.7f);
+    flare(*beamEnd, beam.tip(), 2.2f);
+    sparks->node().setPosition(beam.tip());
+}
