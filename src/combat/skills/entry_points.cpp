@@ -95,7 +95,8 @@ void MySkill_KakuseiMana::SkillON_DarkRune(const SkillNumbers& numA) {
 void MySkill_KakuseiMana::SkillON_SeireiBook(const SkillNumbers& numA) {
     const MySkill_SeireiBook& book = *launchers()._SeireiBook;
     const int kind = toInt(numA[2]);
-    if (kind == 0) book.SkillON(numA[0], stats().Kyouka_SkillSeireiNoSyoTimes + toInt(numA[1]), Spirit::Small);
+    if (kind == 0)
+        book.SkillON(numA[0], stats().Kyouka_SkillSeireiNoSyoTimes + toInt(numA[1]), Spirit::Small);
     if (kind == 1) book.SkillON(numA[0], toInt(numA[1]), Spirit::Great);
 }
 

@@ -18,9 +18,9 @@ struct Pools {
     static void putAway() { (Kinds::AllReturn(), ...); }
 };
 
-using SteppedHere = Pools<MySkill_SordRain_One, MySkill_Knife_One, MySkill_DarkRune_One, MySkill_SeireiBook_One,
-                          MySkill_RazerBeam_One_PulseForge_Laser, MySkill_Lightning_One, MySkill_MagicBow_One,
-                          MySkill_GroundTrap_One>;
+using SteppedHere = Pools<MySkill_SordRain_One, MySkill_Knife_One, MySkill_DarkRune_One,
+                          MySkill_SeireiBook_One, MySkill_RazerBeam_One_PulseForge_Laser,
+                          MySkill_Lightning_One, MySkill_MagicBow_One, MySkill_GroundTrap_One>;
 using Brief = Pools<MySkill_RazerBeam_One_JZP_Laser, MySkill_RengekiBook_One, MySkill_SpecialBook_One>;
 
 } // namespace

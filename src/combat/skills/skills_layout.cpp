@@ -40,17 +40,20 @@ MySkill_KakuseiMana& buildGauges(Node& hud) {
     gauges.auto2AtkGauge = &buildGauge(root, 2, kShadowSwordBar);
 
     gauges.skillGaugeTemplate = {&root.addChild("Skills"),
-                                 [](Node& column) -> auto& { return buildGauge(column, 2, kSkillBar); }};
-    gauges.skillGaugeOneP = &gauges.skillGaugeTemplate.make();
-    gauges.skillGaugeOneP->label->color = kLilac;
-    return gauges;
+                                 [](Node & column) -> auto& {return buildGauge(column, 2, kSkillBar);
+}
+}; // namespace
+gauges.skillGaugeOneP = &gauges.skillGaugeTemplate.make();
+gauges.skillGaugeOneP->label->color = kLilac;
+return gauges;
 }
 
 CutInMana& buildCutIn(Node& hud) {
     constexpr float kBannerWidth = 1200;
     Node& root = area(hud, "CutIn", center(0, 230, 820, 190));
     auto& cutIn = root.add<CutInMana>();
-    cutIn.cuttin = &icon(root, center(0, 0, kBannerWidth / CutInMana::kOpenScale, 190), "effects/gauges/cut_in");
+    cutIn.cuttin =
+        &icon(root, center(0, 0, kBannerWidth / CutInMana::kOpenScale, 190), "effects/gauges/cut_in");
     cutIn.cuttin->keepAspect = false;
     cutIn.title = &label(root, acrossTop(20, 72), kCaption.sized(56).colored(kGold).unwrapped());
     cutIn.numText = &label(root, acrossBottom(22, 76), kCaption.sized(60).unwrapped());

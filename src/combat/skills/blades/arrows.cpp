@@ -136,7 +136,8 @@ void MySkill_MagicBow_One::fly() {
     TF.setRotation(skill::bladeRotation(QVRMath::getAim(TF.position(), next)));
     TF.setPosition(next);
     if (hitTimes == 0) SetColor();
-    sr->sprite = spA[std::min(spA.size() - 1, engine::toInt<std::size_t>(way * static_cast<float>(spA.size())))];
+    sr->sprite =
+        spA[std::min(spA.size() - 1, engine::toInt<std::size_t>(way * static_cast<float>(spA.size())))];
     if (way < 1) return;
     sparks->stop();
     fadeOut();

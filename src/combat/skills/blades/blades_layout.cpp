@@ -85,16 +85,17 @@ MySkill_SordRain_One& buildRainSword(Node& launcher) {
 SwordPortal& buildPortal(Node& launcher) {
     auto& portal = addObject<SwordPortal>(launcher);
     const auto pulse = [](std::string_view name, float rate, float size, float alpha) {
-        return ParticleStyle{
-            .sprite = picture(name),
-            .burst = 1,
-            .rate = rate,
-            .lifetime = 0.4f,
-            .size = size,
-            .rotation = {0, 360},
-            .spin = 240,
-            .colorOverLife = {{0, kWhite.withAlpha(0)}, {0.4f, kWhite.withAlpha(alpha)}, {1, kWhite.withAlpha(0)}},
-            .sizeOverLife = {{0, 0.6f}, {1, 1}}};
+        return ParticleStyle{.sprite = picture(name),
+                             .burst = 1,
+                             .rate = rate,
+                             .lifetime = 0.4f,
+                             .size = size,
+                             .rotation = {0, 360},
+                             .spin = 240,
+                             .colorOverLife = {{0, kWhite.withAlpha(0)},
+                                               {0.4f, kWhite.withAlpha(alpha)},
+                                               {1, kWhite.withAlpha(0)}},
+                             .sizeOverLife = {{0, 0.6f}, {1, 1}}};
     };
     auto& systems = portal.node().add<QVR_SoftPortalGold>();
     systems.m1 = &addParticles(portal.node(), kBack, pulse("portal", 7, 72, 1));

@@ -63,7 +63,8 @@ void MySkill_Knife::SkillON_all(Vec2 start, double atk, int count) const {
 }
 
 // The knife stands behind `tip` by half its length, times `drawBack`.
-void MySkill_Knife::launch(Vec2 tip, float angle, float drawBack, float delay, const KnifeThrow& thrown) const {
+void MySkill_Knife::launch(Vec2 tip, float angle, float drawBack, float delay,
+                           const KnifeThrow& thrown) const {
     MySkill_Knife_One& knife = take();
     const float back = 0.5f * drawBack * skill::bladeLength(*knife.sr->sprite);
     knife.ObjON(tip - back * skill::heading(angle), angle, delay, thrown);

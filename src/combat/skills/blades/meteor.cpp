@@ -61,9 +61,9 @@ void MySkill_MeteoSord_one::land(Vec2 impact, double atk, float hitRange) const 
 void MySkill_MeteoSord::KemuriOn(Vec2 point, float hitRange) {
     static const SpriteFrames kemuriEffectSpA = engine::spriteFrames("effects/smoke");
     const auto puff = [&](float size, float alpha, int order, float frameSeconds) {
-        BattleEffectMana::inst->smoke->StartSpParaPara(point, kemuriEffectSpA, hitRange / kSmokeReach * size,
-                                                       engine::kWhite.withAlpha(alpha),
-                                                       drawOrder::kSpriteEffects + order, frameSeconds, false);
+        BattleEffectMana::inst->smoke->StartSpParaPara(
+            point, kemuriEffectSpA, hitRange / kSmokeReach * size, engine::kWhite.withAlpha(alpha),
+            drawOrder::kSpriteEffects + order, frameSeconds, false);
     };
     puff(1, 0.95f, 3, 0.04f);
     puff(0.85f, 0.5f, 2, 0.045f);

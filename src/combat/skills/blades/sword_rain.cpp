@@ -61,7 +61,8 @@ void MySkill_SordRain::SkillON_Kai(double atk, int count) const {
             const float slant = plusMinus_range_base0(5, 5);
             const float x = pulledInside(groundX + slant, Config::blackLastKyoukaiLine, spread);
             const float y = 80 * row - 40 + plusMinus_range_base0(2, 2);
-            drop({x, y}, (groundX + heroX) / 2, atk, (0.3125f * row + shareOf(i, inRow)) * 0.625f, kRedPortal);
+            drop({x, y}, (groundX + heroX) / 2, atk, (0.3125f * row + shareOf(i, inRow)) * 0.625f,
+                 kRedPortal);
         }
     }
     AudioMana_Sound::Sound_Skill_SordRainHatudou();
@@ -126,7 +127,8 @@ void MySkill_SordRain_One::fall() {
 }
 
 void MySkill_SordRain_One::hit() {
-    EnemyOneMana* enemy = edges.firstTouched(TF.position() + 1.1f * edges.hit_h * direction, 1.2f * edges.hit_h);
+    EnemyOneMana* enemy =
+        edges.firstTouched(TF.position() + 1.1f * edges.hit_h * direction, 1.2f * edges.hit_h);
     if (!enemy) return;
     isMove = false;
     skill::strike(*enemy, atk);

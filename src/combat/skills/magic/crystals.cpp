@@ -22,7 +22,8 @@ struct ShardLook {
     float thickness;
     Color color;
 };
-constexpr std::array<ShardLook, 3> kLooks{{{1.3f, {1, 0.11f, 0.3f}}, {1.4f, {0.38f, 0.82f, 1}}, {1.6f, {1, 0.85f, 0}}}};
+constexpr std::array<ShardLook, 3> kLooks{
+    {{1.3f, {1, 0.11f, 0.3f}}, {1.4f, {0.38f, 0.82f, 1}}, {1.6f, {1, 0.85f, 0}}}};
 
 } // namespace
 

@@ -18,7 +18,8 @@ void MySkill_RazerBeam::SkillON(double atk, float scale, int variant) {
                                  : AudioMana_Sound::Sound_Skill_RazerBeam4();
     if (variant < 0 || variant >= kVariants) return;
 
-    EnemyOneMana* target = EnemyMana_CommonType::inst->GetEnemyOne_LifeOn_NearPlayerXY_ZyogaiFunc(targetEneList);
+    EnemyOneMana* target =
+        EnemyMana_CommonType::inst->GetEnemyOne_LifeOn_NearPlayerXY_ZyogaiFunc(targetEneList);
     if (target) targetEneList.push_back(target);
 
     const auto index = static_cast<std::size_t>(variant);

@@ -94,13 +94,14 @@ void MySkill_Lightning_One::UPD() {
 
     animeTime += engine::deltaTime();
     if (animeTime < kSteadySeconds) return;
-    sr->sprite = spA[static_cast<std::size_t>(engine::cosmeticRandom().range(0, static_cast<int>(spA.size())))];
+    sr->sprite =
+        spA[static_cast<std::size_t>(engine::cosmeticRandom().range(0, static_cast<int>(spA.size())))];
     sr->flipX = engine::cosmeticRandom().value() < 0.5f;
 }
 
 void MySkill_Lightning_One::tick() {
-    const XYWH column = XYWH::sized(TF.position().x - w / 2, Config::gameGamenZimenY, w,
-                                    Config::gameGamenH_ZimenFromAir);
+    const XYWH column =
+        XYWH::sized(TF.position().x - w / 2, Config::gameGamenZimenY, w, Config::gameGamenH_ZimenFromAir);
     skill::walkLiving([&](EnemyOneMana& enemy) {
         if (QVRMath::Hit_SikakuSikaku(column, enemy.GetXYWH()))
             ColliderFuncMyMana::GeneralSkillATK(enemy, atk, 0.1f, 0.1f, 0.85f);

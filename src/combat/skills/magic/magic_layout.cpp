@@ -65,9 +65,9 @@ MySkill_RazerBeam& buildLasers(EffectMySkill& launchers) {
     auto& lasers = addLauncher<MySkill_RazerBeam>(launchers, "Laser");
     lasers.objCP.build = &buildLaser<MySkill_RazerBeam_One_PulseForge_Laser>;
     lasers.JZP_LaserP.build = &buildLaser<MySkill_RazerBeam_One_JZP_Laser>;
-    lasers.looks = {look("plain", 1, 7, 0x5CC8FF),     look("fire", 0.7f, 6, 0xFF8A30),
-                    look("light", 0.7f, 4, 0xFFEBA0),  look("dragon", 0.75f, 4, 0x4AF0A0),
-                    look("dark", 0.7f, 3, 0xB060FF),   look("ruin", 0.7f, 9, 0xFF4060)};
+    lasers.looks = {look("plain", 1, 7, 0x5CC8FF),    look("fire", 0.7f, 6, 0xFF8A30),
+                    look("light", 0.7f, 4, 0xFFEBA0), look("dragon", 0.75f, 4, 0x4AF0A0),
+                    look("dark", 0.7f, 3, 0xB060FF),  look("ruin", 0.7f, 9, 0xFF4060)};
     return lasers;
 }
 
@@ -106,13 +106,14 @@ MySkill_DarkRune_One& buildRune(Node& launcher) {
     rune.boxCol2d->setBox({Rune::kWidth, Rune::kHeight});
     rune.boxCol2d->offset = {0, Rune::kHeight / 2};
 
-    rune.glow = &addParticles(rune.node(), kBack,
-                              {.sprite = picture("pillar"),
-                               .burst = 2,
-                               .lifetime = 0.55f,
-                               .size = 2 * Rune::kWidth,
-                               .colorOverLife = {{0, kWhite.withAlpha(0.3f)}, {0.4f, kWhite}, {1, kWhite.withAlpha(0)}},
-                               .sizeOverLife = {{0, 0.5f}, {0.4f, 1}, {1, 1.1f}}});
+    rune.glow = &addParticles(
+        rune.node(), kBack,
+        {.sprite = picture("pillar"),
+         .burst = 2,
+         .lifetime = 0.55f,
+         .size = 2 * Rune::kWidth,
+         .colorOverLife = {{0, kWhite.withAlpha(0.3f)}, {0.4f, kWhite}, {1, kWhite.withAlpha(0)}},
+         .sizeOverLife = {{0, 0.5f}, {0.4f, 1}, {1, 1.1f}}});
     ParticleStyle embers = fountain({250, 560}, {5, 9});
     embers.startDelay = 0.17f;
     embers.burst = 22;

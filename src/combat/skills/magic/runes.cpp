@@ -26,7 +26,8 @@ constexpr float kFuseSeconds = 0.2f;
 } // namespace
 
 void MySkill_DarkRune_One::ObjON(float x, double attack, float scale) {
-    const EnemyOneMana* enemy = EnemyMana_CommonType::inst->GetEnemyOne_LifeOn_LimitH_NearPlayerX(kHeight * scale);
+    const EnemyOneMana* enemy =
+        EnemyMana_CommonType::inst->GetEnemyOne_LifeOn_LimitH_NearPlayerX(kHeight * scale);
     rise(enemy ? enemy->TF.worldPosition().x : x, attack, scale, {0.2f, 0, 0.05f}, Color::rgb(0xFF2A6A));
 }
 

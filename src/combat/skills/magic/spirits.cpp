@@ -48,7 +48,8 @@ void MySkill_SeireiBook::SkillON(double atk, int count, Spirit kind) const {
     for (int i = 0; i < count; ++i) {
         float radius = i < inRing ? traitsOf(kind).ringRadius : kOuterRing;
         if (twoRings) radius += engine::random().range(-5.0f, 5.0f);
-        const Vec2 home = MyMana::GetPos(0) - radius * skill::heading(firstAngle + step * static_cast<float>(i));
+        const Vec2 home =
+            MyMana::GetPos(0) - radius * skill::heading(firstAngle + step * static_cast<float>(i));
         MySkill_SeireiBook_One& spirit = take();
         if (!first) first = &spirit;
         spirit.ObjON(home, i, atk, kind, *first);
@@ -69,7 +70,8 @@ void MySkill_SeireiBook_One::ObjON(Vec2 home, int index, double attack, Spirit k
     begin(home + Vec2(offsetX, engine::random().range(-30.0f, 30.0f)));
     appear(index);
 
-    const float gatherSeconds = static_cast<float>((index + 4) % 5) * 0.08f + 1.2f + 0.2f * engine::random().value();
+    const float gatherSeconds =
+        static_cast<float>((index + 4) % 5) * 0.08f + 1.2f + 0.2f * engine::random().value();
     tween::move(TF, home, gatherSeconds).ease(Ease::OutCubic).onComplete([this] { launch(); });
     tween::after(*this, kLifeSeconds, [this] { fade(0); });
 }
@@ -139,7 +141,8 @@ void MySkill_SeireiBook_One::explode() {
 
     // A great spirit's particles flare up first.
     const float flareSeconds = type == Spirit::Great ? 0.1f : 0;
-    if (flareSeconds > 0) tween::scale(cps->node(), 2.5f * cps->node().scale(), flareSeconds).ease(Ease::InCubic);
+    if (flareSeconds > 0)
+        tween::scale(cps->node(), 2.5f * cps->node().scale(), flareSeconds).ease(Ease::InCubic);
     fade(flareSeconds);
 }
 
