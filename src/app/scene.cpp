@@ -37,7 +37,7 @@ void buildScreens(Node& scene, SceneManaInit& screens) {
     buildStagePreview(*screens.mapSelectSceneMana->windows);
     buildTownHub(*screens.mapSelectSceneMana->windows);
     screens.battleSceneMana = &buildBattleScreen(scene);
-    screens.heroEditMana = &buildHeroScreen(scene);
+    screens.heroEditMana = &buildHeroScreen(scene, *screens.mapSelectSceneMana->mapSelectUIMana);
     if (engine::settings::flag("debug.skipTitle")) screens.mapSelectSceneMana->node().setActive(true);
 }
 
