@@ -10,6 +10,7 @@
 #include "drive/game_state.h"
 #include "map/map_facade.h"
 #include "map/route/node.h"
+#include "save/battle_stats.h"
 #include "save/player_state.h"
 #include "shell/screens/transitions.h"
 #include "support/game_test.h"
@@ -140,6 +141,35 @@ TEST_F(BattleFlow, TheSlimeArenaEndsAsAClearKeepsTheBestScoreAndLeavesTheRunAlon
     EXPECT_EQ(DataVI38W::GetOtherDict(Slime1MyMaxRecord), best);
     EXPECT_EQ(GameState::read().hp, 0.5);
     EXPECT_EQ(GameState::read().battlesLost, 0);
+}
+
+using BonusQuest = GameTest;
+
+TEST_F(BonusQuest, ItsIntroHoldsTheBattleAndItsRewardAllowsJustSoMuchDamage) {
+    drive::Session& game = startOnMap("level-250");
+    int id = 0;
+    while (MapSelectMediator::GetInfo(id) && !MapSelectMediator::GetInfo(id)->IsGuildBonus())
+        ++id;
+    MapInfoOne_OPD* quest = MapSelectMediator::GetInfo(id);
+    ASSERT_TRUE(quest) << "this run has no quest";
+    quest->setPlayTimes(0);
+    quest->setClearTimes(0);
+
+    SceneTransitonMana::MapSelectScene_BattleScene(id);
+    game.until("MessageBox");
+    game.wait(5);
+    EXPECT_TRUE(BattleAnimeMana_CommonType::IsEnemyAndPlayer_UpdPause());
+    game.click("Button1");
+    game.until("battle", 3);
+
+    GameDataMana::inst->hpm = 500;
+    const auto isEarnedWith = [id](double damage) {
+        MainBattleMana_NormalType_Item keeper;
+        keeper.BattleClearON_Set(id, damage);
+        return std::ranges::any_of(keeper.GetItemList(), &GetKakuteiReward::isOtherBonus);
+    };
+    EXPECT_TRUE(isEarnedWith(5 * quest->GuildBonusOKDamage()));
+    EXPECT_FALSE(isEarnedWith(5 * quest->GuildBonusOKDamage() + 1));
 }
 
 } // namespace

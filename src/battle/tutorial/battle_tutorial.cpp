@@ -28,6 +28,10 @@ constexpr float kDotSeconds = 0.3f;
 constexpr int kSlowGroup = 2;
 constexpr float kSlowGroupDelay = 1.7f;
 
+float usableWidth() {
+    return GameBattleCamera::inst->battleFixCameraSE->cameraW - 2 * kScreenMargin;
+}
+
 bool isFrench() {
     return L::EqualContry(L::E::FR);
 }
@@ -80,7 +84,7 @@ void BattleTutorialMana::begin(int row) {
 void BattleTutorialMana::tellOfSword() {
     mode = Step::Sword;
     say(L::Main("中心の剣が破壊されると"), sp1, {.offset = {20, -75}, .tailX = -20});
-    rtf->setSizeDelta(L::IsContryKanji2() ? Vec2{320, 160} : isFrench() ? Vec2{370, 160} : Vec2{350, 170});
+    resize(L::IsContryKanji2() ? Vec2{320, 160} : isFrench() ? Vec2{370, 160} : Vec2{350, 170});
     hukidasiCG->alpha = 1;
     funcOK = true;
     Tenten0FuncOKDelay(1.5f);
@@ -96,7 +100,7 @@ void BattleTutorialMana::tellOfGrowth() {
     mode = Step::Last;
     say(withInvitation(L::Main("ゲームを進めると剣の大きさが"), 40), sp1,
         {.followsHero = true, .offset = {90, -240}, .tailX = -90});
-    rtf->setSizeDelta({400, isFrench() ? 240 : 220});
+    resize({400, isFrench() ? 240 : 220});
     fadeIn(1.5f, mode3GazouSetumeiCG);
 }
 
@@ -105,7 +109,7 @@ void BattleTutorialMana::tellOfSkills() {
     const std::string lines =
         L::Main("ゲームを進めるとスキルを1") + "\n" + L::Main("ゲームを進めるとスキルを2");
     say(withInvitation(lines, 50), sp1, {.followsHero = true, .offset = {60, -220}, .tailX = -60});
-    rtf->setSizeDelta(L::IsContryKanji2() ? Vec2{430, 250} : Vec2{460, 290});
+    resize(L::IsContryKanji2() ? Vec2{430, 250} : Vec2{460, 290});
     fadeIn(1.9f, mode4GazouSetumeiCG);
 }
 
@@ -124,6 +128,10 @@ void BattleTutorialMana::say(const std::string& text, const engine::Sprite* tail
     hukidasiText->setText(text);
     hukidasiImage->sprite = tail;
     place_ = place;
+}
+
+void BattleTutorialMana::resize(Vec2 size) const {
+    rtf->setSizeDelta({std::min(size.x, usableWidth()), size.y});
 }
 
 void BattleTutorialMana::changeTo(void (BattleTutorialMana::*next)()) {
@@ -167,7 +175,7 @@ void BattleTutorialMana::onAfterFrame() {
     // The balloon stays on the screen while the camera is on its way; its tail keeps to the target.
     const float wanted = worldX - camera.node().worldPosition().x;
     const float halfWidth = rtf->size().x / 2;
-    const float room = std::max(camera.battleFixCameraSE->cameraW / 2 - halfWidth - kScreenMargin, 0.0f);
+    const float room = std::max(usableWidth() / 2 - halfWidth, 0.0f);
     const float x = std::clamp(wanted, -room, room);
     rtf->setPosition({x, place_.offset.y});
 

@@ -62,6 +62,8 @@ private:
     void finish();
 
     void say(const std::string& text, const engine::Sprite* tail, const Place& place);
+    // No wider than the screen allows.
+    void resize(engine::Vec2 size) const;
     // Fades the balloon out, and then has `next` tell the next thing.
     void changeTo(void (BattleTutorialMana::*next)());
     void fadeIn(float dotsDelay, engine::Group* picture = nullptr);
