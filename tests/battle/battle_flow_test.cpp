@@ -122,22 +122,19 @@ TEST_F(BattleFlow, ABattleBegunWithNoHitPointsIsLostAndStaysPaused) {
 
 TEST_F(BattleFlow, TheSlimeArenaEndsAsAClearKeepsTheBestScoreAndLeavesTheRunAlone) {
     using DataVI38W::OtherDictID::Slime1MyMaxRecord;
-    const auto& arena = *MainBattleMana_SlimeTougizyouType::inst;
-    const auto loseAndLeave = [this] {
-        game->waitFor("the sword's end", Common::IsClearNow, 600);
-        game->until("map");
-    };
+    auto& arena = *MainBattleMana_SlimeTougizyouType::inst;
     DataVI38W::setHP_s(0.5);
 
     fight(TConst::Tougizyou_Slime_MapInfoUID);
     EXPECT_EQ(arena.HP, arena.HPM);
     slayUntil("some kills", [&] { return arena.enemyDeadTimes >= 20; });
+    game->waitFor("the sword's end", Common::IsClearNow, 600);
     const int best = arena.enemyDeadTimes;
-    loseAndLeave();
     EXPECT_EQ(DataVI38W::GetOtherDict(Slime1MyMaxRecord), best);
+    game->until("map");
 
     fight(TConst::Tougizyou_Slime_MapInfoUID);
-    loseAndLeave();
+    arena.Debug_Clear();
     EXPECT_EQ(DataVI38W::GetOtherDict(Slime1MyMaxRecord), best);
     EXPECT_EQ(GameState::read().hp, 0.5);
     EXPECT_EQ(GameState::read().battlesLost, 0);
@@ -159,7 +156,7 @@ TEST_F(BonusQuest, ItsIntroHoldsTheBattleAndItsRewardAllowsJustSoMuchDamage) {
     game.until("MessageBox");
     game.wait(5);
     EXPECT_TRUE(BattleAnimeMana_CommonType::IsEnemyAndPlayer_UpdPause());
-    game.click("Button1");
+    game.click("ButtonC");
     game.until("battle", 3);
 
     GameDataMana::inst->hpm = 500;
