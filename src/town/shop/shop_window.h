@@ -1,0 +1,62 @@
+// A town's shop: a shelf of items, skills and rings for coins. The shelf is stocked anew at every opening.
+// PopWindowMediator::GetTownShopWindowClass gives it.
+#pragma once
+
+#include "shell/loop/pools.h"
+#include "shell/windows/window.h"
+#include "town/shop/product.h"
+
+#include <string>
+#include <vector>
+
+class LayerUI_CrystalOrKakinInfo1;
+class LayerUI_TownShop_ButtonOne;
+class MapInfoOne_OPD;
+
+class LayerUI_TownShop : public WindowExt {
+public:
+    using TownShopProduct = ::TownShopProduct;
+
+    // For the backend's event: the name of the last purchase, and the coins left after it.
+    static inline std::string TempProduct;
+    static inline double TempCost = 0;
+
+    // `closed` runs once, when the shop closes. After a game over only plain items are on sale.
+    void open(MapInfoOne_OPD& info, const engine::Action& closed, bool isGameOver);
+    void BUTTON_close();
+    void BUTTON_ChangeProducts();
+    // Asks whether to buy the product on that button.
+    void ItemButtonON(int buttonID, const TownShopProduct& product);
+    // Buys it for certain (kakutei).
+    void KakuteiBuyButtonON(const TownShopProduct& product, LayerUI_TownShop_ButtonOne& button);
+
+    void onFrame() override;
+
+    LayerUI_CrystalOrKakinInfo1* layerUI_CrystalOrKakinInfo1 = nullptr;
+    engine::Image* ico = nullptr;
+    // The headings of the three kinds of product, and the description with the coin count.
+    GlyphTextCvsW* LabelGTXW_item = nullptr;
+    GlyphTextCvsW* LabelGTXW_skill = nullptr;
+    GlyphTextCvsW* LabelGTXW_other = nullptr;
+    GlyphTextCvsW* setumeGTX = nullptr;
+    Template<LayerUI_TownShop_ButtonOne> buttonObjP;
+
+private:
+    void writeHeadings(const MapInfoOne_OPD& info);
+    void stockShelf(bool isGameOver);
+    void clearShelf();
+    // Counts the coins shown a step towards the wallet, or with `fast` all the way.
+    void UPDSetumeiAndCoin(bool fast);
+    void shake(bool (TownShopProduct::*isChosen)() const);
+
+    std::vector<TownShopProduct> products;
+    std::vector<LayerUI_TownShop_ButtonOne*> buttonList; // one for each product
+    engine::Action enfFunc;
+    double tempCoin = 0;
+    float UPDSetumeiAndCoinTimer = 0;
+    float shakeTime = 0;
+    float shakeTime2 = 0;
+};
+
+// Sets PopWindowMana's field.
+LayerUI_TownShop& buildTownShop(engine::Node& layer);
