@@ -1,5 +1,5 @@
 #include "town/blacksmith/slot_purchases.h"
-#include "town/shadow_sword/upgrade_window.h"
+#include "town/shadow_swords/upgrade_window.h"
 #include "town/shop/shop_window.h"
 #include "town/special_shop/menu_window.h"
 
