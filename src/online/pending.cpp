@@ -1,3 +1,4 @@
+#include "online/app_version.h"
 #include "online/backend/backend_client.h"
 #include "online/player_ids.h"
 
@@ -12,3 +13,7 @@ void ZandriMana::SetToukei_Slime_Fast(const engine::Action& success, const engin
 
 void PlayerIDMana::GetNIDServerRun() {}
 void ZandriMana::InstInit() {}
+
+bool SystemDataInit::CheckVerUpd(bool) {
+    return false;
+}

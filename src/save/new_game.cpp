@@ -25,13 +25,6 @@ constexpr int kOpenEquipmentSlots = 4;
 // What one unit of an older save's crystal experience is worth.
 constexpr double kOldCrystalExpRate = 1000;
 
-std::vector<int> startingEquipment() {
-    std::vector<int> slots(kOpenEquipmentSlots, DataVI38W::kEmptySlot);
-    slots.resize(kEquipmentSlots, DataVI38W::kLockedSlot);
-    slots.front() = kStartingBoots;
-    return slots;
-}
-
 void announceStones(int stones) {
     constexpr int kStoneIcon = 7;
     const std::string stone(L::Item("強化石"));
@@ -88,6 +81,13 @@ void clearRun() {
 }
 
 } // namespace
+
+std::vector<int> startingEquipment() {
+    std::vector<int> slots(kOpenEquipmentSlots, DataVI38W::kEmptySlot);
+    slots.resize(kEquipmentSlots, DataVI38W::kLockedSlot);
+    slots.front() = kStartingBoots;
+    return slots;
+}
 
 bool DataInit() {
     DataVIro38& record = *DataVIro38::inst;

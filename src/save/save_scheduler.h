@@ -4,6 +4,7 @@
 #pragma once
 
 #include <limits>
+#include <vector>
 
 namespace engine {
 template <class Result>
@@ -37,6 +38,8 @@ engine::Task<void> DataLoad();
 // Forgets the records and the requests without writing anything, as the end of the process does.
 void unload();
 
+// The equipment slots of a fresh game.
+std::vector<int> startingEquipment();
 // Fills in whatever a fresh game lacks. True when the main record should be saved at once.
 bool DataInit();
 // Pays the upgrade stones of the run that ended at `currentMaxLV`, and resets the records for a new one.
