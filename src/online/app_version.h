@@ -16,7 +16,8 @@ int GetFirstVer();
 int GetLastVer();
 int GetMaxVer();
 
-// Shows the update prompt if one is due; with `ifBatuOFF`, only one that cannot be closed. True for such a one.
+// Shows the update prompt if one is due; with `ifBatuOFF`, only one that cannot be closed. True for such a
+// one.
 bool CheckVerUpd(bool ifBatuOFF);
 
 } // namespace SystemDataInit

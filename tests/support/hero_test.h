@@ -21,8 +21,8 @@ protected:
     static constexpr float kGround = Config::gameGamenZimenY;
 
     void SetUp() override {
-        game = &start();
-        engine::sceneRoot().find("title")->setActive(false);
+        game = &start({.overrides = {"debug.skipTitle=true"}}, "map");
+        engine::sceneRoot().find("map")->setActive(false);
         stats().critical_s = -1;
         startBattle();
     }

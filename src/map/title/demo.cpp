@@ -26,12 +26,17 @@ constexpr int kHolePasses = 999;
 
 struct Meteor {
     float endX;
-    int muki; // the side that it comes from
+    int muki;      // the side that it comes from
     float seconds; // into the second stage
 };
 constexpr std::array<Meteor, TitleDemo::kMeteors> kMeteorPlan{{
-    {400, -1, 1.32f}, {200, -1, 2.52f}, {0, -1, 3.42f}, {-100, -1, 3.66f},
-    {-580, 1, 5.76f}, {-645, 1, 5.4f}, {-720, 1, 6.06f},
+    {400, -1, 1.32f},
+    {200, -1, 2.52f},
+    {0, -1, 3.42f},
+    {-100, -1, 3.66f},
+    {-580, 1, 5.76f},
+    {-645, 1, 5.4f},
+    {-720, 1, 6.06f},
 }};
 
 // How many enemies leave the hole in each frame of a burst, to its main side and to the other.
@@ -65,7 +70,9 @@ void TitleDemo::play(bool measureFrameRate, const engine::Action& onLogo) {
     hero.setPosition({480, kSkyY});
     GameBattleCamera::inst->SetTargetTF(&hero, 0);
     GameBattleCamera::inst->ForcsdMyTagetX();
-    tween::sequence(*this).insert(1, tween::moveX(hero, 520, 2.3f)).insertCall(3.5f, [this] { startAnimeOn2(); });
+    tween::sequence(*this).insert(1, tween::moveX(hero, 520, 2.3f)).insertCall(3.5f, [this] {
+        startAnimeOn2();
+    });
 }
 
 void TitleDemo::startAnimeOn2() {

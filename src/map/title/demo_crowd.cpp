@@ -91,8 +91,8 @@ void TitleEnemyMana::addInitEneHole(int muki) {
     const int nearest = random.value() < 0.1f ? 200 : 50;
     const float distance = vigour * static_cast<float>(random.range(nearest, 250));
     const float height = vigour * random.value() * 80 + 200;
-    QVREaser::LocalJump(addEne({x, y}, 0, 0, MoveType::Hopper, 1).node(), {x + distance * side, kGround}, height,
-                        vigour * 1.2f);
+    QVREaser::LocalJump(addEne({x, y}, 0, 0, MoveType::Hopper, 1).node(), {x + distance * side, kGround},
+                        height, vigour * 1.2f);
 }
 
 void TitleEnemyMana::removeAll() {
@@ -123,8 +123,9 @@ void TitleEnemyMana::EneHuttobi(Vec2 center) {
     for (TitleEneOneMana* enemy : enemyList) {
         const Vec2 place = enemy->node().position();
         const Blow blow(center, place, QVRMath::getLen2(center, place) / (kRange * kRange));
-        const float flyX = ((40 * blow.strength + 60) * blow.outward() + 20 * awayFromZero(blow.direction.x) + 30) *
-                           cosmeticRandom().range(1.0f, 1.4f);
+        const float flyX =
+            ((40 * blow.strength + 60) * blow.outward() + 20 * awayFromZero(blow.direction.x) + 30) *
+            cosmeticRandom().range(1.0f, 1.4f);
         enemy->deadForce(flyX, (blow.lift() + 20 * blow.direction.y) * cosmeticRandom().range(1.0f, 2.2f));
     }
 }

@@ -59,7 +59,8 @@ public:
     void addInitEne();
     // Throws one out of the hole, to the side `muki`.
     void addInitEneHole(int muki);
-    TitleEneOneMana& addEne(engine::Vec2 place, std::size_t spID, int addSortOrder, MoveType moveType, float scale);
+    TitleEneOneMana& addEne(engine::Vec2 place, std::size_t spID, int addSortOrder, MoveType moveType,
+                            float scale);
     void removeAll();
     const std::vector<TitleEneOneMana*>& getEnemy() const { return enemyList; }
 

@@ -39,8 +39,10 @@ SpriteRenderer& addShadow(Node& parent, Vec2 scale) {
 // Dust, flying earth and sparks; `size` 1 suits a meteor sword.
 ParticleSystem& buildImpact(Node& field, float size) {
     const auto count = [size](float usual) { return engine::roundToInt(usual * size); };
-    const ParticleStyle dust{
-        .frames = engine::spriteFrames("effects/smoke"), .burst = 1, .lifetime = 0.3f + 0.2f * size, .size = 210 * size};
+    const ParticleStyle dust{.frames = engine::spriteFrames("effects/smoke"),
+                             .burst = 1,
+                             .lifetime = 0.3f + 0.2f * size,
+                             .size = 210 * size};
     const ParticleStyle earth{.sprite = engine::sprite("effects/fragment"),
                               .burst = count(14),
                               .extent = {14 * size, 2},
@@ -114,7 +116,8 @@ Title_MapSord& buildGiantSword(Node& field, TitleEnemyMana& crowd) {
 
 Title_MyAnimeMana& buildHero(Node& field) {
     Node& root = field.addChild("Hero");
-    return root.add<Title_MyAnimeMana>(buildHeroPicture(root, Config::My_OrderInLayer), addShadow(root, {1, 1}));
+    return root.add<Title_MyAnimeMana>(buildHeroPicture(root, Config::My_OrderInLayer),
+                                       addShadow(root, {1, 1}));
 }
 
 // The frames that are neither among the first `opening` nor the last `closing` are the loop.

@@ -19,8 +19,17 @@ struct Choice {
 };
 
 constexpr std::array<Choice, 11> kChoices{{
-    {"JA", L::E::JA}, {"EN", L::E::EN}, {"KO", L::E::KO}, {"ZHCN", L::E::ZHCN}, {"ZHTW", L::E::ZHTW},
-    {"ES", L::E::ES}, {"ID", L::E::ID}, {"FR", L::E::FR}, {"DE", L::E::DE}, {"RU", L::E::RU}, {"TR", L::E::TR},
+    {"JA", L::E::JA},
+    {"EN", L::E::EN},
+    {"KO", L::E::KO},
+    {"ZHCN", L::E::ZHCN},
+    {"ZHTW", L::E::ZHTW},
+    {"ES", L::E::ES},
+    {"ID", L::E::ID},
+    {"FR", L::E::FR},
+    {"DE", L::E::DE},
+    {"RU", L::E::RU},
+    {"TR", L::E::TR},
 }};
 // The last two are offered only on devices that are set to one of them.
 constexpr std::size_t kUsualChoices = 9;

@@ -32,10 +32,10 @@ void buildControls(Node& canvas, TitleSceneMana& title) {
     title.startGTX->style.fontSize = 68;
     title.startGTX->style.characterSpacing = 14;
 
-    button(controls, "Backup", bottomLeft(28, 22, 290, 80), Tone::Violet, buttonText("バックアップ")).onClick =
-        [&title] { title.BUTTON_BackUp(); };
-    title.langeChangeButtonW = &pictureButton(controls, "Language", bottomRight(28, 22, 290, 80), "title/globe",
-                                              Tone::Violet, buttonText("言語変更"));
+    button(controls, "Backup", bottomLeft(28, 22, 290, 80), Tone::Violet, buttonText("バックアップ"))
+        .onClick = [&title] { title.BUTTON_BackUp(); };
+    title.langeChangeButtonW = &pictureButton(controls, "Language", bottomRight(28, 22, 290, 80),
+                                              "title/globe", Tone::Violet, buttonText("言語変更"));
     title.langeChangeButtonW->onClick = [&title] { title.BUTTON_LangeChange(); };
 }
 
