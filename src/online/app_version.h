@@ -1,4 +1,4 @@
-// The app's version, and the versions that have run this save.
+// The app's version, the versions that have run this save, and the prompt to update.
 #pragma once
 
 #include <string_view>
@@ -15,6 +15,10 @@ void Init();
 int GetFirstVer();
 int GetLastVer();
 int GetMaxVer();
+
+// Shows the update prompt if one is due; with `ifBatuOFF`, only one that cannot be closed. True when it
+// cannot be, and the caller must not go on. A ban, or a save that a newer version has run, always forces it.
+bool CheckVerUpd(bool ifBatuOFF);
 
 // Shows the update prompt if one is due; with `ifBatuOFF`, only one that cannot be closed. True for such a
 // one.

@@ -2,7 +2,7 @@
 #include "online/backend/backend_client.h"
 #include "online/player_ids.h"
 
-bool ZandriMana::isLoggedIn() const {
+bool ZandriMana::isLoggedIn() {
     return false;
 }
 void ZandriMana::UpdRunFunc(int, float) {}

@@ -1,0 +1,29 @@
+// Every address that the game opens or calls. They come from the settings; one that is not set is empty, and
+// engine::device::openUrl opens nothing for it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace QVRURL {
+
+inline constexpr std::string_view kPrivacySetting = "links.privacy";
+inline constexpr std::string_view kStoreSetting = "links.store";
+inline constexpr std::string_view kOtherStoreSetting = "links.otherStore";
+inline constexpr std::string_view kPackageIdSetting = "links.packageId";
+
+// The privacy policy.
+std::string url_privacy();
+// The game's page in its store, under both its names, and in the other platform's store.
+std::string url_Android();
+std::string url_app();
+std::string url_Ios();
+// The package id under which the store knows the game.
+std::string _androidID();
+
+// The service, with no slash at its end, and its two form posts: the numeric id and the problem report.
+std::string url_aws();
+std::string url_GetNID();
+std::string url_SendMail();
+
+} // namespace QVRURL
