@@ -5,7 +5,10 @@
 #include "battle/field_geometry.h"
 #include "battle/modes/dispatcher.h"
 #include "battle/modes/normal_battle.h"
+#include "combat/hero/hero.h"
+#include "combat/skills/awakening.h"
 #include "engine/core/clock.h"
+#include "engine/ui/image.h"
 #include "theme/layers.h"
 
 #include <glm/common.hpp>
@@ -45,7 +48,26 @@ std::optional<Vec2> worstThreat() {
     return worst;
 }
 
+bool canAwaken() {
+    return MySkill_KakuseiMana::inst->KakuseiGauge->IsGaugeOK();
+}
+
+// "skill3" is the third skill's gauge lighting up, and "skill3-spent" its being dark.
+engine::Callback<bool()> skillCondition(std::string_view moment) {
+    const auto& gauges = MySkill_KakuseiMana::inst->skillGaugeList;
+    for (std::size_t i = 0; i < gauges.size(); ++i) {
+        const std::string name = "skill" + std::to_string(i + 1);
+        const engine::Color& flash = gauges[i]->hatudouEfectSR->color;
+        if (moment == name) return [&flash] { return flash.a > 0.9f; };
+        if (moment == name + "-spent") return [&flash] { return flash.a < 0.9f; };
+    }
+    throw Failure("no gauge goes by the name " + std::string(moment));
+}
+
 engine::Callback<bool()> conditionFor(std::string_view moment) {
+    if (moment.starts_with("skill")) return skillCondition(moment);
+    if (moment == "aura") return &canAwaken;
+    if (moment == "awakening") return &MySkill_KakuseiMana::IsKakusei;
     if (moment == "end") return [] { return Common::isDecided(); };
     if (moment == "boss") return [] { return Common::IsBossNow(); };
     if (moment == "shot")
@@ -63,7 +85,8 @@ void fightUntil(Session& session, std::string_view moment) {
     while (!hasCome()) {
         if (Common::isDecided() || session.hasQuit() || engine::gameTime() > giveUpAt)
             throw Failure("it did not come");
-        const std::optional<Vec2> threat = worstThreat();
+        const bool awakens = moment == "awakening" && canAwaken();
+        const std::optional<Vec2> threat = awakens ? MyMana::GetPos(0.5f) : worstThreat();
         const Vec2 place = threat ? placeOf(*threat, theme::layer::kBattle) : Vec2();
         session.wait(kReactionSeconds);
         if (threat) session.tap(glm::clamp(place, kReach.min, kReach.max));

@@ -36,10 +36,24 @@ struct Preset {
     int upgradeStones = 0;
     double experience = 0;
     Stop stop = Stop::Level;
+    // Worn in this order; with none, a few are chosen by rarity.
+    std::span<const int> skills;
 };
 
+constexpr int kBarrier = 250400;
+// Between them, one skill of every family.
+constexpr int kBladeSkills[] = {SkillID::メテオソード, SkillID::ソードレイン改, SkillID::投げナイフ全方位,
+                                SkillID::光の矢,       SkillID::矢の雨,         SkillID::千本切り};
+constexpr int kMagicSkills[] = {SkillID::ライトニング,
+                                SkillID::ドラゴンの杖,
+                                SkillID::欠けた青い水晶,
+                                SkillID::悪魔の書,
+                                SkillID::闇のルーン,
+                                SkillID::魔法発動装置,
+                                kBarrier};
+
 // clang-format off
-constexpr std::array<Preset, 6> kPresets{{
+constexpr std::array<Preset, 8> kPresets{{
     // name        overs best level  coins crystals hp  rarity rings stones experience
     {"first-win",   0,    0,    1,      24,    0,  0.9,   0,    0,     0,       0},
     {"second-run",  1,    6,    3,     420,    3,  0.8,   1,    1,     0,       0},
@@ -47,6 +61,8 @@ constexpr std::array<Preset, 6> kPresets{{
     {"level-250",  34,  232,  250,  184000,  260,  0.85,  8,    4,   420, 2400000},
     {"at-warp",    34,  232,  500,   52000,  260,  1,     8,    4,   420, 2400000, Stop::Warp},
     {"way-back",   34,  232,  500,   52000,  260,  1,     8,    4,   420, 2400000, Stop::WayBack},
+    {"blades",      7,   52,   60,    9600,   42,  1,     4,    7,    12,   30000, Stop::Level, kBladeSkills},
+    {"magic",       7,   52,   60,    9600,   42,  1,     4,    7,    12,   30000, Stop::Level, kMagicSkills},
 }};
 // clang-format on
 
@@ -177,8 +193,10 @@ void write(const Preset& preset) {
     DataVI38W::setHP_s(preset.hp);
     if (preset.rarity > 0) {
         giveItems(preset.rarity);
-        giveSkills(preset.rarity, preset.rings);
+        giveSkills(preset.skills.empty() ? preset.rarity : 0, preset.rings);
     }
+    for (int slot = 0; const int skill : preset.skills)
+        DataVI38W::SetSkill(slot++, skill, false);
     DataVIroSaveMana::DataSave38();
     DataVIroSaveMana::DataSave59();
 }

@@ -22,7 +22,7 @@ inline constexpr int kFront = Config::skill_OrderInLayer_END - 1;
 const engine::Sprite* picture(std::string_view name);
 SpriteFrames frames(std::string_view name);
 
-// Each of these is on a child of its own. Particles are always light.
+// Each of these is on a child of its own. Particles are added light.
 engine::SpriteRenderer& addSprite(engine::Node& parent, const engine::Sprite* shown, int order,
                                   const engine::Material& material = engine::kNormal);
 engine::ParticleSystem& addParticles(engine::Node& parent, int order, engine::ParticleStyle style);

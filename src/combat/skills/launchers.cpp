@@ -2,6 +2,7 @@
 
 #include "combat/skills/blades/arrows.h"
 #include "combat/skills/blades/knives.h"
+#include "combat/skills/blades/meteor.h"
 #include "combat/skills/blades/slashes.h"
 #include "combat/skills/blades/sword_rain.h"
 #include "combat/skills/magic/crystals.h"
@@ -21,7 +22,8 @@ struct Pools {
 using SteppedHere = Pools<MySkill_SordRain_One, MySkill_Knife_One, MySkill_DarkRune_One,
                           MySkill_SeireiBook_One, MySkill_RazerBeam_One_PulseForge_Laser,
                           MySkill_Lightning_One, MySkill_MagicBow_One, MySkill_GroundTrap_One>;
-using Brief = Pools<MySkill_RazerBeam_One_JZP_Laser, MySkill_RengekiBook_One, MySkill_SpecialBook_One>;
+using Brief = Pools<MySkill_MeteoSord_one, SwordPortal, MySkill_RazerBeam_One_JZP_Laser,
+                    MySkill_RengekiBook_One, MySkill_SpecialBook_One>;
 
 } // namespace
 

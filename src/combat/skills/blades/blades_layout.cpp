@@ -58,17 +58,19 @@ MySkill_MeteoSord_one& buildMeteor(Node& launcher) {
     meteor.flames = &addParticles(meteor.node(), kBack,
                                   {.sprite = picture("glow"),
                                    .looping = true,
-                                   .rate = 170,
+                                   .rate = 320,
                                    .shape = ParticleStyle::Shape::Box,
                                    .extent = {16, 0.42f * length},
                                    .worldSpace = true,
                                    .lifetime = {0.2f, 0.4f},
                                    .speed = {20, 90},
                                    .direction = Between(60, 120),
-                                   .size = {50, 95},
-                                   .startColor = Color::rgba(0xFF4A14B0),
-                                   .otherStartColor = Color::rgba(0xFFA030B0),
+                                   .size = {70, 130},
+                                   .startColor = Color::rgba(0xFF4A14E0),
+                                   .otherStartColor = Color::rgba(0xFFC040E0),
                                    .sizeOverLife = {{0, 1}, {1, 0.25f}}});
+    // Added light would turn white against a day sky.
+    meteor.flames->style.material = engine::kNormal;
     meteor.flames->node().setPosition({0, -0.58f * length});
     meteor.meteoSordParticle1 = &addImpact(meteor.node());
     meteor.meteoSordParticle1->node().setPosition({0, -length});
@@ -99,8 +101,10 @@ SwordPortal& buildPortal(Node& launcher) {
     };
     auto& systems = portal.node().add<QVR_SoftPortalGold>();
     systems.m1 = &addParticles(portal.node(), kBack, pulse("portal", 7, 72, 1));
+    // Only the glow is added light, so that the ring keeps its colour against a day sky.
+    systems.m1->style.material = engine::kNormal;
     systems.m1->node().setScale({1, 0.45f});
-    systems.m2 = &addParticles(systems.m1->node(), kBack, pulse("glow", 5, 110, 0.6f));
+    systems.m2 = &addParticles(systems.m1->node(), kBack, pulse("glow", 5, 110, 0.45f));
 
     ParticleStyle glints = glitterTrail(12, {14, 24});
     glints.looping = false;

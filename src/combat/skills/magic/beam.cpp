@@ -125,7 +125,7 @@ void BeamView::show(const Beam& beam) const {
         end.node().setScale(size * width / end.sprite->size.x);
         end.node().setRotation(engine::cosmeticRandom().range(0.0f, 360.0f));
     };
-    flare(*beamStart, beam.origin(), 1.7f);
-    flare(*beamEnd, beam.tip(), 2.2f);
+    flare(*beamStart, beam.origin(), 1.5f);
+    flare(*beamEnd, beam.tip(), 1.8f);
     sparks->node().setPosition(beam.tip());
 }

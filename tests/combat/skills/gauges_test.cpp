@@ -1,0 +1,105 @@
+#include "combat/skills/blades/knives.h"
+#include "data/items/item_ids.h"
+#include "engine/ui/image.h"
+#include "support/skill_test.h"
+
+namespace {
+
+class Gauges : public SkillTest {
+protected:
+    static float shown(const SkillGaugeOne* gauge) { return gauge->gaugeSR->node().scale().x; }
+    // Below the awakening gauge.
+    static int rowOf(const SkillGaugeOne* gauge) {
+        const float drop = gauges().KakuseiGauge->node().worldPosition().y - gauge->node().worldPosition().y;
+        return engine::roundToInt(drop / gauge->node().worldScale().y / MySkill_KakuseiMana::kRowPitch);
+    }
+};
+
+TEST_F(Gauges, TheSkillsFollowTheLastShadowSwordAndAPlaceholderStandsForNone) {
+    for (const auto& [first, second, row] :
+         {std::tuple{false, false, 1}, {true, false, 2}, {false, true, 3}}) {
+        stats().isKageKen1 = first;
+        stats().isKageKen2 = second;
+        equip({SkillID::メテオソード, SkillID::ライトニング});
+        EXPECT_EQ(rowOf(gauges().skillGaugeList[0]), row);
+        EXPECT_EQ(rowOf(gauges().skillGaugeList[1]), row + 1);
+        EXPECT_EQ(gauges().autoAtkGauge->node().activeSelf(), first);
+        EXPECT_FALSE(gauges().skillGaugeOneP->node().activeSelf());
+    }
+
+    const SkillGaugeOne* used = gauges().skillGaugeList[1];
+    equip({});
+    game.wait(1);
+    EXPECT_FALSE(used->node().activeSelf());
+    EXPECT_TRUE(gauges().skillGaugeOneP->node().activeSelf());
+    EXPECT_FLOAT_EQ(shown(gauges().skillGaugeOneP), 0.05f);
+}
+
+TEST_F(Gauges, ASkillTakesItsOwnSlotsCutAndFillsFasterWhileAwakened) {
+    stats().addSkillTime_s = 0;
+    stats().addSkillTime_s_KobetuList = {0, 0, 0.5f};
+    stats().addSkillTime_s_OnKakusei_MaxOnly = 1;
+    equip({SkillID::メテオソード}, 2);
+    SkillGaugeOne* gauge = gauges().skillGaugeList.front();
+    const float eighth = 0.5f * skillOf(SkillID::メテオソード).intervalSec / 8;
+
+    gauge->set(0);
+    game.wait(eighth);
+    EXPECT_NEAR(shown(gauge), 0.125, 0.01);
+    gauges().kakuseiON();
+    game.wait(eighth);
+    EXPECT_NEAR(shown(gauge), 0.375, 0.01);
+}
+
+TEST_F(Gauges, AFullGaugeFiresOnceAndShortFramesGatherTheirTime) {
+    equip({SkillID::投げナイフ単射});
+    gauges().AddAllSkillPlus(5);
+    game.frame(0.006);
+    EXPECT_EQ(MySkill_Knife_One::GetPoolCount(), 0);
+    game.frame(0.006);
+    EXPECT_EQ(shown(gauges().skillGaugeList.front()), 0);
+    game.wait(0.5);
+    EXPECT_EQ(MySkill_Knife_One::GetPoolCount(), 1);
+}
+
+TEST_F(Gauges, ATapSkillWaitsOnceForATapNearAnEnemy) {
+    MySkillMana& firing = *MySkillMana::inst;
+    const engine::Vec2 enemy = addTarget(100).TF.position();
+    equip({SkillID::千本切り});
+    EXPECT_FALSE(firing.IsNextTapSkill(enemy));
+    gauges().AddAllSkillPlus(1);
+    game.wait(1);
+    EXPECT_TRUE(firing.IsNextTapSkill(enemy + engine::Vec2(0, 250)));
+    EXPECT_FALSE(firing.IsNextTapSkill(enemy + engine::Vec2(0, 255)));
+
+    EXPECT_EQ(firing.OnTapATK(), 0.75f);
+    EXPECT_EQ(shown(gauges().skillGaugeList.front()), 0);
+    EXPECT_FALSE(firing.IsNextTapSkill(enemy));
+    EXPECT_EQ(firing.OnTapATK(), 0.5f);
+}
+
+TEST_F(Gauges, AwakeningRunsDownAndHitsWinTimeBackWhileTheirChargesLast) {
+    stats().kakuseiZikan100P = 120;
+    stats().kakusei_kaihukuTimeOnDamage_MaxOnly = 2;
+    stats().kakusei_kaihukuMaxTimesOnDamage_MaxOnly = 2;
+    EnemyOneMana& enemy = addTarget(100);
+    const auto hitAfter = [&](double seconds, bool bySword) {
+        game.wait(seconds);
+        enemy.Damage(1, bySword);
+        game.frame();
+        return 6 * shown(gauges().KakuseiGauge);
+    };
+
+    gauges().kakuseiON();
+    EXPECT_NEAR(hitAfter(1, true), 6, 0.1);
+    EXPECT_NEAR(hitAfter(3, false), 3, 0.1);
+    EXPECT_NEAR(hitAfter(1, true), 4, 0.1);
+    EXPECT_NEAR(hitAfter(1, true), 3, 0.1);
+    game.wait(2.8);
+    EXPECT_TRUE(MySkill_KakuseiMana::IsKakusei());
+    game.wait(0.3);
+    EXPECT_FALSE(MySkill_KakuseiMana::IsKakusei());
+    EXPECT_LT(shown(gauges().KakuseiGauge), 0.02);
+}
+
+} // namespace
