@@ -6,6 +6,7 @@
 #include "engine/net/http.h"
 #include "engine/scene/node.h"
 #include "hero/hero_screen.h"
+#include "hero/windows_layout.h"
 #include "map/screen/map_screen.h"
 #include "map/title/title_screen.h"
 #include "online/ads/rewarded_video.h"
@@ -69,6 +70,7 @@ GameInit& buildScene(Node& root) {
     managers._AudioMana_BGM = &audio.music;
     managers._AudioMana_Sound = &audio.sound;
     buildPopWindows(theme::canvas(scene, "PopWindows", theme::order::kMessageBoxes));
+    buildHeroWindows(scene);
 
     buildScreens(scene, screens);
     managers.instInitMana_MapSelectScene = screens.mapSelectSceneMana->node().get<InstInitManaInScene>();

@@ -19,11 +19,22 @@ void show(engine::Image& image, const engine::Sprite* sprite) {
 void ItemInfoInWindow::SetIco(const ItemOne* item) {
     show(*icoImage, item ? item->sp() : nullptr);
     show(*starIcoImage, item ? ItemGraphicData::GetStar(item->BLV) : nullptr);
+    lightStars(item ? item->BLV : 0);
 }
 
 void ItemInfoInWindow::SetIcoItemOnly(const engine::Sprite* sprite) {
     show(*icoImage, sprite);
     show(*starIcoImage, nullptr);
+    lightStars(0);
+}
+
+void ItemInfoInWindow::lightStars(int rarity) {
+    constexpr int kShortestRow = 5;
+    int place = 0;
+    for (engine::Image* star : stars) {
+        star->sprite = engine::sprite(++place <= rarity ? "ui/star" : "ui/star_empty");
+        star->setEnabled(rarity > 0 && place <= std::max(rarity, kShortestRow));
+    }
 }
 
 void ItemInfoInWindow::SetNameAndReaNumAndSlotLV(const ItemOne& item) {
@@ -32,8 +43,12 @@ void ItemInfoInWindow::SetNameAndReaNumAndSlotLV(const ItemOne& item) {
 }
 
 void ItemInfoInWindow::SetName(const ItemOne& item) {
+    SetName(item.GetDisplayName());
+}
+
+void ItemInfoInWindow::SetName(std::string_view name) {
     // The broken ring's Japanese name is too long at full size.
     nameText->setText("<line-height=25>\n" +
-                      engine::replaceAll(item.GetDisplayName(), "壊れかけの",
+                      engine::replaceAll(name, "壊れかけの",
                                          "<size=92%>壊れかけ</size><size=87%>の</size>"));
 }

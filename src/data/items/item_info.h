@@ -1,8 +1,11 @@
 // The block of an item window that shows an item's icon, rarity, name and description.
-// The window's layout sets the four references.
+// The window's layout sets the references.
 #pragma once
 
 #include "engine/scene/component.h"
+
+#include <string_view>
+#include <vector>
 
 namespace engine {
 class Image;
@@ -22,9 +25,15 @@ public:
     void SetNameAndReaNumAndSlotLV(const ItemOne& item);
     // The name alone.
     void SetName(const ItemOne& item);
+    void SetName(std::string_view name);
 
     engine::Image* icoImage = nullptr;
     engine::Image* starIcoImage = nullptr;
     GlyphTextCvsW* nameText = nullptr;
     GlyphTextCvsW* setumeiText = nullptr; // the description, which the window writes
+    // An optional row of stars, as many of which light up as the rarity.
+    std::vector<engine::Image*> stars;
+
+private:
+    void lightStars(int rarity);
 };

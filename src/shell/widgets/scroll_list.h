@@ -110,4 +110,6 @@ public:
     const std::vector<UIScrollButton*>& GetOneList() const { return objList; }
     // From one column to the next; with fewer than three columns, the width of a cell.
     float GetObjAndSkimaWidth() const;
+    // For an owner that moves the cells about: lets the list be dragged over that height.
+    void setContentHeight(float height) { setExtent(height, 0); }
 };

@@ -1,0 +1,65 @@
+#include "hero/items/compare_window.h"
+
+#include "engine/tween/tween.h"
+#include "hero/items/item_block.h"
+#include "hero/skills/slot_cell.h"
+#include "shell/util/transform_extension.h"
+#include "shell/widgets/text_label.h"
+
+namespace {
+
+namespace tween = engine::tween;
+
+constexpr float kOpenSpeed = 0.75f;
+constexpr float kUntitledHeight = 1010;
+constexpr float kTitledHeight = 1100;
+
+constexpr float kArrowRestSeconds = 0.175f;
+constexpr float kArrowSwingSeconds = 0.25f;
+constexpr float kArrowDip = -12;
+
+} // namespace
+
+void ItemHikakuPopWindow::Init(const ItemOne* item, const ItemOne* parentItem, const engine::Action& ok) {
+    resetButton(true);
+    showItem(*itemInfoInWindow1, parentItem);
+    showItem(*itemInfoInWindow2, item);
+    okFunc = ok;
+}
+
+void ItemHikakuPopWindow::Open_ItemChange(const ItemOne* item, const ItemOne* parentItem,
+                                          const engine::Action& ok, bool isButtonDisabled,
+                                          const engine::Action& refusal) {
+    Init(item, parentItem, ok);
+    if (isButtonDisabled) refuse(refusal);
+    present({});
+}
+
+void ItemHikakuPopWindow::Open_SkillChange(const ItemOne* item, const ItemOne* parentItem, int slot,
+                                           const engine::Action& ok) {
+    Init(item, parentItem, ok);
+    present(slotTitle(slot));
+}
+
+void ItemHikakuPopWindow::present(std::string_view title) {
+    titleText->setText(title);
+    headerBand->setActive(!title.empty());
+    TransformExtension::SetH(*windowRTF, title.empty() ? kUntitledHeight : kTitledHeight);
+    AnimeYazirusi();
+    popOpen(kOpenSpeed);
+}
+
+void ItemHikakuPopWindow::AnimeYazirusi() {
+    engine::Node& arrow = *yazirusiRTF;
+    tween::kill(arrow);
+    arrow.setPosition({0, 0});
+    tween::sequence(arrow)
+        .appendWait(kArrowRestSeconds)
+        .append(tween::moveY(arrow, kArrowDip, kArrowSwingSeconds).ease(engine::Ease::InOutSine))
+        .append(tween::moveY(arrow, 0, kArrowSwingSeconds).ease(engine::Ease::InOutSine))
+        .onComplete([this] { AnimeYazirusi(); });
+}
+
+void ItemHikakuPopWindow::onDisable() {
+    tween::kill(*yazirusiRTF);
+}

@@ -1,0 +1,39 @@
+#include "data/items/item.h"
+#include "data/items/item_info.h"
+#include "hero/items/item_block.h"
+#include "shell/widgets/kit.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr float kSocketSize = 140;
+constexpr float kNameX = kSocketSize + 24;
+constexpr int kStars = 8;
+constexpr float kStarStep = 38;
+
+} // namespace
+
+ItemInfoInWindow& buildItemBlock(Node& parent, const Box& box, float gap, float nameMargin) {
+    Node& root = area(parent, "Item", box);
+    auto& block = root.add<ItemInfoInWindow>();
+
+    Node& head = area(root, "Head", acrossTop(0, kItemBlockHeadHeight));
+    Node& holder = socket(head, bottomLeft(0, 0, kSocketSize, kSocketSize)).node();
+    block.icoImage = &icon(holder, fill(14));
+    block.starIcoImage = &icon(holder, topLeft(-8, -8, 46, 46));
+    block.nameText = &label(head, fill(kNameX, 8, nameMargin, 38), kHeading.sized(38).unwrapped());
+    for (int i = 0; i < kStars; ++i)
+        block.stars.push_back(&icon(head, bottomLeft(kNameX + kStarStep * static_cast<float>(i), 2, 36, 36)));
+
+    Node& ground = panel(root, fill(0, kItemBlockHeadHeight + gap, 0, 0)).node();
+    block.setumeiText = &label(ground, fill(26, 14, 26, 14), kBody.sized(32));
+    return block;
+}
+
+void showItem(ItemInfoInWindow& block, const ItemOne* item) {
+    if (!item) return;
+    block.SetIco(item);
+    block.SetNameAndReaNumAndSlotLV(*item);
+    block.setumeiText->setText(item->GetEffect());
+}

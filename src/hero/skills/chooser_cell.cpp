@@ -1,0 +1,35 @@
+#include "hero/skills/chooser_cell.h"
+
+#include "data/items/item.h"
+#include "data/items/item_graphics.h"
+#include "engine/ui/image.h"
+#include "shell/audio/sound_effects.h"
+
+void CurrentSkillSelectWindow_ChangeButtonOne::SetItem(const ItemOne* item) {
+    node().setActive(item != nullptr);
+    if (!item) return;
+    icoimage->sprite = item->sp();
+    icoimage->setEnabled(true);
+    starimage->sprite = ItemGraphicData::GetStar(item->BLV);
+    starimage->setEnabled(starimage->sprite != nullptr);
+    markimage->node().setActive(false);
+}
+
+void CurrentSkillSelectWindow_ChangeButtonOne::SetItem(const ItemOne* item, int number,
+                                                       const engine::Callback<void(int)>& tapped) {
+    num = number;
+    buttonFunc = tapped;
+    SetItem(item);
+}
+
+void CurrentSkillSelectWindow_ChangeButtonOne::Delete() {
+    buttonFunc = nullptr;
+    node().setActive(false);
+    node().destroy();
+}
+
+void CurrentSkillSelectWindow_ChangeButtonOne::BUTTON_OK() {
+    if (!buttonFunc) return;
+    buttonFunc(num);
+    AudioMana_Sound::Sound_System_Click();
+}

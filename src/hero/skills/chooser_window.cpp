@@ -1,0 +1,178 @@
+#include "hero/skills/chooser_window.h"
+
+#include "data/items/item_catalog.h"
+#include "data/localize.h"
+#include "engine/core/strings.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "hero/skills/chooser_cell.h"
+#include "save/player_state.h"
+#include "shell/util/colors.h"
+#include "shell/util/transform_extension.h"
+#include "shell/widgets/button_look.h"
+#include "shell/widgets/text_label.h"
+#include "shell/windows/pop_windows.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t kMostMarks = 3;
+constexpr int kColumns = 6;
+constexpr float kCellSize = 122;
+constexpr float kGreyedAlpha = 0.35f;
+
+// From the window's bottom to the panel.
+constexpr float kPanelBottom = 28;
+constexpr float kPanelBottomOverButton = 148;
+
+int rowsFor(int cells) {
+    return (cells + kColumns - 1) / kColumns;
+}
+
+// It grows a row at a time from two rows to six; more than that scroll.
+engine::Vec2 windowSize(int cells) {
+    const auto extraRows = static_cast<float>(std::clamp(rowsFor(cells), 2, 6) - 2);
+    return {cells <= 4 ? 750 : 840, 620 + 124 * extraRows};
+}
+
+float cellStep(int cells) {
+    if (cells <= 4) return 145;
+    return cells == 5 ? 140 : 130;
+}
+
+void setChoosable(CurrentSkillSelectWindow::Cell& cell, bool choosable) {
+    if (choosable) {
+        ButtonFuncCommonMana::OnTuchButton(*cell.buttonW);
+    } else {
+        ButtonFuncCommonMana::NoTuchButton(*cell.buttonW, QVRColor::c070707);
+    }
+    cell.icoimage->color.a = cell.starimage->color.a = choosable ? 1 : kGreyedAlpha;
+}
+
+} // namespace
+
+ItemList CurrentSkillSelectWindow::GetCurrentSkillA() {
+    ItemList skills;
+    for (const int code : DataVI38W::GetCurrentSkillList()) {
+        if (const ItemOne* skill = code >= 0 ? ItemDataMana::GetItem(code) : nullptr) skills.push_back(skill);
+    }
+    std::ranges::stable_sort(skills, std::greater(), &ItemOne::BLV);
+    return skills;
+}
+
+void CurrentSkillSelectWindow::Open(const PickOne& endFunc, std::string_view setumei) {
+    prepare(GetCurrentSkillA(), setumei, false);
+    endFunc1 = endFunc;
+    SetObj();
+    OpenBase([this] { BUTTON_Close(); });
+}
+
+void CurrentSkillSelectWindow::Open(const PickMany& endFunc, std::string_view setumei, int rarityLimit) {
+    prepare(GetCurrentSkillA(), setumei, true);
+    endFuncA = endFunc;
+    lvseigen = rarityLimit;
+    SetObj();
+    OpenBase([this] { BUTTON_Close(); });
+}
+
+void CurrentSkillSelectWindow::SelectValueOpen(const ItemList& selectValue, const PickOne& endFunc,
+                                               std::string_view setumei,
+                                               std::span<const std::string> buttonTextA) {
+    prepare(selectValue, setumei, false);
+    endFunc1 = endFunc;
+    SetObj(buttonTextA);
+    OpenBase([this] { BUTTON_Close(); }, 0);
+}
+
+void CurrentSkillSelectWindow::TestSetObj(int times) {
+    constexpr int kRarity = 5;
+    tempList.clear();
+    for (int i = 0; i < times; ++i)
+        tempList.push_back(ItemDataMana::GetRandSkill(kRarity));
+    SetObj();
+}
+
+void CurrentSkillSelectWindow::prepare(const ItemList& items, std::string_view setumei, bool marking) {
+    tempList = items;
+    isMark = marking;
+    lvseigen = kNoLimit;
+    LabelGTXW_henkousetumei->setText(setumei);
+    ButtonW_LabelGTXW_kettei->node().setActive(marking);
+    gridPanel->setOffsets({gridPanel->offsetMin().x, marking ? kPanelBottomOverButton : kPanelBottom},
+                          gridPanel->offsetMax());
+}
+
+void CurrentSkillSelectWindow::SetObj(std::span<const std::string> buttonTextA) {
+    const auto count = static_cast<int>(tempList.size());
+    windowRTF->setSizeDelta(windowSize(count));
+    deleteCells();
+    markA.assign(tempList.size(), false);
+
+    const float step = cellStep(count);
+    const auto rows = static_cast<float>(rowsFor(count));
+    TransformExtension::SetH(*grid, std::max(step * rows, grid->parent()->size().y));
+    grid->getInParents<engine::ScrollView>()->scrollToTop();
+
+    const engine::Vec2 first{-step * static_cast<float>(std::min(count, kColumns) - 1) / 2, step * (rows - 1) / 2};
+    for (int k = 0; k < count; ++k) {
+        const auto index = static_cast<std::size_t>(k);
+        const engine::Vec2 place = first + step * engine::Vec2(k % kColumns, -(k / kColumns));
+        Cell& cell = buildChooserCell(*grid, "Choice" + engine::toText(k),
+                                      theme::center(place.x, place.y, kCellSize, kCellSize));
+        cell.SetItem(tempList[index], k, [this](int num) { OneButton(num); });
+        if (index < buttonTextA.size()) cell.downGTXW->setText(buttonTextA[index]);
+        buttonA.push_back(&cell);
+    }
+}
+
+void CurrentSkillSelectWindow::OneButton(int num) {
+    const auto index = static_cast<std::size_t>(num);
+    if (lvseigen != kNoLimit && tempList[index]->BLV >= lvseigen) {
+        PopWindowMediator::StartSimpleMesage(
+            engine::replaceAll(L::Main("5LV以上のアイテムは未実装です"), "5", engine::toText(lvseigen)));
+    } else if (isMark) {
+        toggleMark(index);
+    } else {
+        endFunc1(tempList[index]);
+        JobChangeWindowClose();
+    }
+}
+
+void CurrentSkillSelectWindow::toggleMark(std::size_t index) {
+    if (!markA[index] && markedItems().size() == kMostMarks) return;
+    markA[index] = !markA[index];
+    buttonA[index]->markimage->node().setActive(markA[index]);
+
+    const ItemList marked = markedItems();
+    for (std::size_t i = 0; i < buttonA.size(); ++i)
+        setChoosable(*buttonA[i], marked.empty() || tempList[i]->BLV == marked.front()->BLV);
+}
+
+ItemList CurrentSkillSelectWindow::markedItems() const {
+    ItemList marked;
+    for (std::size_t i = 0; i < markA.size(); ++i) {
+        if (markA[i]) marked.push_back(tempList[i]);
+    }
+    return marked;
+}
+
+void CurrentSkillSelectWindow::BUTTON_OK() {
+    endFuncA(markedItems());
+    JobChangeWindowClose();
+}
+
+void CurrentSkillSelectWindow::deleteCells() {
+    for (Cell* cell : buttonA)
+        cell->Delete();
+    buttonA.clear();
+}
+
+void CurrentSkillSelectWindow::JobChangeWindowClose() {
+    node().setActive(false);
+    deleteCells();
+    tempList.clear();
+    markA.clear();
+    endFunc1 = nullptr;
+    endFuncA = nullptr;
+}

@@ -1,0 +1,137 @@
+#include "hero/skills/new_skill_window.h"
+
+#include "battle/modes/reward_keeper.h"
+#include "data/items/item_catalog.h"
+#include "data/localize.h"
+#include "data/rules/shop_rules.h"
+#include "engine/core/strings.h"
+#include "hero/items/compare_window.h"
+#include "hero/items/item_block.h"
+#include "hero/skills/slot_cell.h"
+#include "map/map_facade.h"
+#include "save/player_state.h"
+#include "save/save_scheduler.h"
+#include "shell/audio/sound_effects.h"
+#include "shell/util/transform_extension.h"
+#include "shell/widgets/button.h"
+#include "shell/widgets/text_label.h"
+#include "shell/windows/pop_windows.h"
+
+#include <algorithm>
+
+using DataVI38W::kEmptySlot;
+
+namespace {
+
+constexpr int kFewestCells = 10;
+constexpr float kLockedBoxHeight = 600;
+
+struct SlotGrid {
+    int rows;
+    float cellScale;
+    float rowStep;
+    float width; // between the centres of the outer columns
+
+    // From the middle of the grid.
+    engine::Vec2 place(int index, int cells) const {
+        const int columns = (cells + rows - 1) / rows;
+        const int row = index / columns;
+        const float across = static_cast<float>(index % columns) / static_cast<float>(columns - 1);
+        return {width * (across - 0.5f), rowStep * (static_cast<float>(rows - 1) / 2 - static_cast<float>(row))};
+    }
+};
+
+SlotGrid gridFor(int usableSlots) {
+    if (usableSlots <= kFewestCells) return {2, 0.8f, 115, 492};
+    if (usableSlots >= 19) return {3, 0.58f, 70, 582};
+    const auto crowding = static_cast<float>(std::max(0, usableSlots - 14));
+    return {2, 0.88f - 0.06f * crowding, 110, 552 + 6 * crowding};
+}
+
+} // namespace
+
+void SkillCahngeWindow::Open(const ItemOne* item, const engine::Action& closed) {
+    func = closed;
+    currentItem = item;
+    isCloseAnimeing = false;
+
+    const std::vector<int>& slots = DataVI38W::GetCurrentSkillList();
+    instruct(std::ranges::count(slots, kEmptySlot) > 0);
+    layOutSlots(slots);
+    showItem(*itemInfoInWindow, item);
+    noEqButton->buttonTextGTX->setText(L::Button("装備しない") + "<size=90%>\n" + L::IcoCoin(0) +
+                                       engine::toFixedText(GameConst_Shop::GetSkillSellCost(item->BLV), 0));
+    OpenBase(nullptr);
+}
+
+void SkillCahngeWindow::instruct(bool hasEmptySlot) {
+    noEqButton->node().setActive(!hasEmptySlot);
+    TransformExtension::SetH(*windowRTF, hasEmptySlot ? kHeight - kSellRoom : kHeight);
+    skillText->setText(hasEmptySlot ? L::Main("スロットを選択してくだ")
+                                    : L::Main("スキルがいっぱいで") + "\n<size=80%>" + L::Main("変更するスキルを選"));
+}
+
+void SkillCahngeWindow::layOutSlots(const std::vector<int>& soubiSkillIDA) {
+    const auto firstLocked = std::ranges::find_if(soubiSkillIDA, [](int code) { return code < kEmptySlot; });
+    const auto usable = static_cast<int>(firstLocked - soubiSkillIDA.begin());
+    const int cells = std::max(kFewestCells, usable);
+    while (std::ssize(list) < cells)
+        list.push_back(buildCell(static_cast<int>(list.size())));
+
+    const SlotGrid grid = gridFor(usable);
+    for (SkillCahngeWindow_SoubiSkillSlotOne* cell : list) {
+        cell->node().setActive(cell->slotID < cells);
+        cell->node().setScale(grid.cellScale);
+        cell->node().setPosition(grid.place(cell->slotID, cells));
+        if (cell->slotID >= usable) {
+            cell->USENO();
+        } else {
+            const int code = soubiSkillIDA[static_cast<std::size_t>(cell->slotID)];
+            cell->USEOK(code == kEmptySlot ? nullptr : ItemDataMana::GetSkill(code));
+        }
+    }
+}
+
+void SkillCahngeWindow::SlotClick(int slotID) {
+    AudioMana_Sound::Sound_System_Click();
+    if (isCloseAnimeing) return;
+    const std::vector<int>& slots = DataVI38W::GetCurrentSkillList();
+    const int code = slotID < std::ssize(slots) ? slots[static_cast<std::size_t>(slotID)] : DataVI38W::kLockedSlot;
+    if (code < kEmptySlot) return Kagituki();
+
+    // A slot that holds an id unknown to the table is drawn empty, and so acts empty.
+    const ItemOne* worn = code == kEmptySlot ? nullptr : ItemDataMana::GetSkill(code);
+    if (!worn) return CloseAndSelectONAndAnime(slotID);
+    PopWindowMediator::GetItemHikakuWindowClass().Open_SkillChange(
+        currentItem, worn, slotID, [this, slotID] { CloseAndSelectONAndAnime(slotID); });
+}
+
+void SkillCahngeWindow::Kagituki() {
+    PopWindowMana::StartCommonTitleMesageTap(L::Main("スキルスロット"), GetSkillSetumei())
+        .OP_SetH(kLockedBoxHeight)
+        .OP_AllTextOK();
+}
+
+void SkillCahngeWindow::CloseAndSelectONAndAnime(int slotID) {
+    MainBattleMana_NormalType_Item::ClearWindowClose_Get_Skill(slotID, *currentItem);
+    isCloseAnimeing = true;
+    list[static_cast<std::size_t>(slotID)]->SelectONAndAnime(*currentItem).onComplete([this] { Close(); });
+    AudioMana_Sound::Sound_System_Soubi();
+}
+
+void SkillCahngeWindow::BUTTON_Next() {
+    if (isCloseAnimeing) return;
+    // Closing may open the window again, on another skill.
+    const double price = GameConst_Shop::GetSkillSellCost(currentItem->BLV);
+    Close();
+    AudioMana_Sound::Sound_System_Click();
+    DataVI38W::AddCoin(price);
+    MapSelectMediator::InfoUPD_HPNum_CoinNum();
+    DataVIroSaveMana::DataSave38();
+}
+
+void SkillCahngeWindow::Close() {
+    isCloseAnimeing = false;
+    node().setActive(false);
+    func();
+}

@@ -1,0 +1,108 @@
+#include "engine/core/strings.h"
+#include "engine/ui/scroll_view.h"
+#include "hero/items/item_block.h"
+#include "hero/skills/chooser_cell.h"
+#include "hero/skills/chooser_window.h"
+#include "hero/skills/new_skill_window.h"
+#include "hero/skills/roulette_window.h"
+#include "hero/skills/slot_cell.h"
+#include "shell/widgets/kit.h"
+#include "theme/sunburst.h"
+
+using namespace kit;
+
+namespace {
+
+// The window arranges its slots in units of its own, which this makes as large as the panel allows.
+constexpr float kSlotGridScale = 1.16f;
+constexpr float kSlotSize = 102;
+
+SkillCahngeWindow_SoubiSkillSlotOne& buildSlotCell(Node& grid, SkillCahngeWindow& window, int slotID) {
+    ButtonW& press = button(grid, "Slot" + engine::toText(slotID), center(0, 0, kSlotSize, kSlotSize), Tone::Bare);
+    widenHitArea(press, 6);
+    press.onClick = [&window, slotID] { window.SlotClick(slotID); };
+
+    auto& cell = press.node().add<SkillCahngeWindow_SoubiSkillSlotOne>();
+    Node& face = press.content();
+    cell.slotID = slotID;
+    cell.backImage = &sliced(face, fill(), "ui/cell_warm");
+    cell.emptyIco = &icon(face, fill(28), "ui/plus");
+    cell.lockIco = &icon(face, fill(28), "ui/lock");
+    cell.lockIco->color.a = 0.45f;
+    cell.ico = &icon(face, fill(11));
+    cell.starIcoImage = &icon(face, topLeft(-5, -5, 40, 40));
+    cell.bonusLVIco = &icon(face, bottom(-4, 88, 21));
+    return cell;
+}
+
+} // namespace
+
+SkillCahngeWindow& buildNewSkillWindow(Node& layer) {
+    const Window frame =
+        window(layer, "NewSkill", {840, SkillCahngeWindow::kHeight}, mainText("スキル獲得"), {.close = false});
+    auto& made = frame.attach<SkillCahngeWindow>();
+
+    Stack rows{.gap = 8};
+    made.itemInfoInWindow = &buildItemBlock(frame.content, rows.next(372));
+    made.skillText = &label(frame.content, rows.next(100), kHeading.sized(34).centered());
+    Node& grid = area(panel(frame.content, rows.next(300)).node(), "Slots", center(0, 0, 0, 0));
+    grid.setScale(kSlotGridScale);
+    made.buildCell = [&grid, &made](int slotID) { return &buildSlotCell(grid, made, slotID); };
+
+    made.noEqButton = &button(frame.content, "Sell", bottom(0, 380, 112));
+    made.noEqButton->onClick = [&made] { made.BUTTON_Next(); };
+    return made;
+}
+
+CurrentSkillSelectWindow_ChangeButtonOne& buildChooserCell(Node& parent, std::string_view name, const Box& box) {
+    const ItemCell parts = itemCell(parent, name, box);
+    auto& cell = parts.button.node().add<CurrentSkillSelectWindow_ChangeButtonOne>();
+    cell.buttonW = &parts.button;
+    cell.icoimage = &parts.icon;
+    fill(14).applyTo(parts.icon.node());
+    cell.starimage = &parts.star;
+    cell.downGTXW = &parts.text;
+    cell.markimage = &sliced(parts.button.content(), fill(), "ui/cell_rim", kGreen);
+    icon(cell.markimage->node(), bottomRight(-4, -4, 56, 56), "ui/check");
+    parts.button.onClick = [&cell] { cell.BUTTON_OK(); };
+    return cell;
+}
+
+CurrentSkillSelectWindow& buildChooserWindow(Node& layer) {
+    const Window frame = window(layer, "SkillChooser", {840, 620});
+    auto& made = frame.attach<CurrentSkillSelectWindow>();
+    frame.close.onClick = [&made] { made.BUTTON_Close(); };
+
+    made.LabelGTXW_henkousetumei = &frame.title;
+    frame.title.style.fontSize = 32;
+    acrossTop(14, kHeaderHeight - 22).inset(kMargin, 0, 104, 0).applyTo(frame.title.node());
+
+    made.gridPanel = &panel(frame.body, fill(22, 126, 22, 0)).node();
+    // The bar's room is taken from the frame, so that the cells stay in the middle.
+    made.grid = &scrollArea(*made.gridPanel, fill(6, 6, 6 - kScrollBarRoom, 6), 0).content();
+
+    made.ButtonW_LabelGTXW_kettei = &button(frame.content, "Confirm", footer(), Tone::Gold, buttonText("決定"));
+    made.ButtonW_LabelGTXW_kettei->onClick = [&made] { made.BUTTON_OK(); };
+    return made;
+}
+
+SkillRandWindow& buildSkillRoulette(Node& layer) {
+    const Window frame = window(layer, "SkillRoulette", {680, 860}, mainText("スキル獲得"));
+    auto& made = frame.attach<SkillRandWindow>();
+    frame.close.onClick = [&made] { made.BUTTON_Close(); };
+
+    Node& offered = panel(frame.content, acrossTop(0, 180)).node();
+    for (auto*& cell : made.sources) {
+        cell = &buildChooserCell(offered, "Source", center(0, 0, 136, 136));
+        cell->buttonW->offTuch();
+    }
+    icon(frame.content, top(206, 72, 64), "ui/arrow").node().setRotation(-90);
+
+    Node& prize = area(frame.content, "Prize", top(450, 0, 0));
+    glow(prize, center(0, 0, 380, 380));
+    made.rays = &theme::sunburst(prize, center(0, 0, 470, 470), kGold.withAlpha(0.6f)).node();
+    made.item2 = &buildChooserCell(prize, "Result", center(0, 0, 220, 220));
+    made.item2->buttonW->offTuch();
+    made.resultName = &label(frame.content, acrossBottom(0, 90), kTitle.outlined());
+    return made;
+}
