@@ -9,7 +9,9 @@ constexpr float kDegreesPerSecond = -14;
 
 class Turning : public engine::Component {
 public:
-    void onFrame() override { node().setRotation(node().rotation() + kDegreesPerSecond * engine::deltaTime()); }
+    void onFrame() override {
+        node().setRotation(node().rotation() + kDegreesPerSecond * engine::deltaTime());
+    }
 };
 
 } // namespace

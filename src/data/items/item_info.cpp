@@ -49,6 +49,5 @@ void ItemInfoInWindow::SetName(const ItemOne& item) {
 void ItemInfoInWindow::SetName(std::string_view name) {
     // The broken ring's Japanese name is too long at full size.
     nameText->setText("<line-height=25>\n" +
-                      engine::replaceAll(name, "壊れかけの",
-                                         "<size=92%>壊れかけ</size><size=87%>の</size>"));
+                      engine::replaceAll(name, "壊れかけの", "<size=92%>壊れかけ</size><size=87%>の</size>"));
 }

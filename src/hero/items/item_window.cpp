@@ -39,7 +39,8 @@ struct RingText {
 
 constexpr std::array<RingText, 3> kRings{{
     {SlotRingType::通常リング, "スキルリング", "死んでも無くなりません", "<size=98%>", ""},
-    {SlotRingType::壊れかけリング, "壊れかけのスキルリング", "死ぬとこのアイテムは破壊されます", "<size=96%>", "<size=96%>"},
+    {SlotRingType::壊れかけリング, "壊れかけのスキルリング", "死ぬとこのアイテムは破壊されます", "<size=96%>",
+     "<size=96%>"},
     {SlotRingType::リングEX, "青いスキルリング", nullptr, "<size=97%>", ""},
 }};
 
@@ -82,8 +83,9 @@ void ItemPopWindow::Open(const ItemOne* item, std::string_view titleStr, float s
     present(titleStr, speedX);
 }
 
-void ItemPopWindow::Open(const ItemOne* item, const Action& ok, const Action& close, std::string_view titleStr,
-                         std::string_view buttonStr, float speedX, float rectW, float rectH) {
+void ItemPopWindow::Open(const ItemOne* item, const Action& ok, const Action& close,
+                         std::string_view titleStr, std::string_view buttonStr, float speedX, float rectW,
+                         float rectH) {
     Init(true, rectW, rectH);
     SetItemStr(item);
     okFunc = ok;
@@ -116,8 +118,8 @@ void ItemPopWindow::Open_Soubi(const ItemOne* item, const Action& ok, bool isBut
     present({}, 1);
 }
 
-void ItemPopWindow::Open_Buy(const ItemOne* item, SlotRingType slotRing, double costAfterSale, const Action& ok,
-                             const Action& refusal) {
+void ItemPopWindow::Open_Buy(const ItemOne* item, SlotRingType slotRing, double costAfterSale,
+                             const Action& ok, const Action& refusal) {
     const bool affordable = DataVI38W::IsCoin(costAfterSale);
     Open_Soubi(item, ok, !affordable, refusal);
 

@@ -42,7 +42,8 @@ SlotSyousai_OverlapItemPopWindow& buildEquipmentOverlay(ItemPopWindow& window) {
 SkillSlotWindow_OverlapItemPopWindow& buildSkillOverlay(ItemPopWindow& window) {
     auto& overlay = window.node().add<SkillSlotWindow_OverlapItemPopWindow>();
     overlay.slotBonusBR = &strip(*window.windowRTF, acrossTop(122, 88, kMargin));
-    overlay.slotBonusText = &label(overlay.slotBonusBR->node(), fill(16, 4, 16, 4), kBody.sized(33).centered());
+    overlay.slotBonusText =
+        &label(overlay.slotBonusBR->node(), fill(16, 4, 16, 4), kBody.sized(33).centered());
     return overlay;
 }
 
@@ -66,7 +67,8 @@ ItemHikakuPopWindow& buildCompareWindow(Node& layer) {
 
     made.itemInfoInWindow2 = &buildItemBlock(frame.body, acrossBottom(154, kBlockHeight, kMargin));
     made.itemInfoInWindow2->icoImage->node().parent()->get<Image>()->color = kYellow;
-    made.yazirusiRTF = &icon(area(frame.body, "Arrow", bottom(566, 0, 0)), center(0, 0, 72, 64), "ui/arrow").node();
+    made.yazirusiRTF =
+        &icon(area(frame.body, "Arrow", bottom(566, 0, 0)), center(0, 0, 72, 64), "ui/arrow").node();
     made.yazirusiRTF->setRotation(-90);
     made.itemInfoInWindow1 =
         &buildItemBlock(frame.body, acrossBottom(610, kBlockHeight, kMargin), kGap, kCrossRoom);

@@ -5,9 +5,9 @@
 #include "data/localize.h"
 #include "engine/core/strings.h"
 #include "engine/ui/image.h"
-#include "hero/hero_facade.h"
+#include "hero/hero_screen.h"
+#include "hero/inventory/item_list.h"
 #include "hero/items/item_window.h"
-#include "hero/items/owned_list.h"
 #include "hero/skills/slot_cell.h"
 #include "save/main_record.h"
 #include "save/player_state.h"
@@ -55,8 +55,9 @@ void SlotSyousai_OverlapItemPopWindow::Open(int slotID) {
     }
 
     const ItemOne* item = DataVI38W::GetEquipItem(slotID);
-    window.Open(item, [] { OK(); }, nullptr, {}, "<size=88%>" + L::Button("アイテム変更"), 1, kChangeWindowWidth,
-                ItemPopWindow::kHeightWithButton);
+    window.Open(
+        item, [] { OK(); }, nullptr, {}, "<size=88%>" + L::Button("アイテム変更"), 1, kChangeWindowWidth,
+        ItemPopWindow::kHeightWithButton);
     if (!item) {
         ItemInfoInWindow& block = *window.itemInfoInWindow;
         block.SetIco(nullptr);
@@ -91,9 +92,9 @@ void SkillSlotWindow_OverlapItemPopWindow::Open(const ItemOne* item, int slotID)
 
     itemWindow().Open(item, slotTitle(slotID), 1, kBonusWindowHeight);
     const std::string percent = engine::toFixedText(KaziyaMana::GetSkillSlotPower(level) * 100, 0);
-    slotBonusText->setText("<size=90%>" + L::Main("スロット強化ボーナス") + "\n<size=80%>" +
-                           engine::replaceAll(L::Main("LMスキル発動時間短縮"), "-[0]%",
-                                              QVRColor::NumPlus('-' + percent + '%')));
+    slotBonusText->setText(
+        "<size=90%>" + L::Main("スロット強化ボーナス") + "\n<size=80%>" +
+        engine::replaceAll(L::Main("LMスキル発動時間短縮"), "-[0]%", QVRColor::NumPlus('-' + percent + '%')));
     slotBonusBR->node().setActive(true);
     TransformExtension::SetOffSetMaxY(itemWindow().itemInfoInWindow->node(), kBlockTopUnderBonus);
 }

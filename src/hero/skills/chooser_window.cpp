@@ -114,7 +114,8 @@ void CurrentSkillSelectWindow::SetObj(std::span<const std::string> buttonTextA) 
     TransformExtension::SetH(*grid, std::max(step * rows, grid->parent()->size().y));
     grid->getInParents<engine::ScrollView>()->scrollToTop();
 
-    const engine::Vec2 first{-step * static_cast<float>(std::min(count, kColumns) - 1) / 2, step * (rows - 1) / 2};
+    const engine::Vec2 first{-step * static_cast<float>(std::min(count, kColumns) - 1) / 2,
+                             step * (rows - 1) / 2};
     for (int k = 0; k < count; ++k) {
         const auto index = static_cast<std::size_t>(k);
         const engine::Vec2 place = first + step * engine::Vec2(k % kColumns, -(k / kColumns));

@@ -37,7 +37,8 @@ struct SlotGrid {
         const int columns = (cells + rows - 1) / rows;
         const int row = index / columns;
         const float across = static_cast<float>(index % columns) / static_cast<float>(columns - 1);
-        return {width * (across - 0.5f), rowStep * (static_cast<float>(rows - 1) / 2 - static_cast<float>(row))};
+        return {width * (across - 0.5f),
+                rowStep * (static_cast<float>(rows - 1) / 2 - static_cast<float>(row))};
     }
 };
 
@@ -67,8 +68,9 @@ void SkillCahngeWindow::Open(const ItemOne* item, const engine::Action& closed) 
 void SkillCahngeWindow::instruct(bool hasEmptySlot) {
     noEqButton->node().setActive(!hasEmptySlot);
     TransformExtension::SetH(*windowRTF, hasEmptySlot ? kHeight - kSellRoom : kHeight);
-    skillText->setText(hasEmptySlot ? L::Main("スロットを選択してくだ")
-                                    : L::Main("スキルがいっぱいで") + "\n<size=80%>" + L::Main("変更するスキルを選"));
+    skillText->setText(hasEmptySlot
+                           ? L::Main("スロットを選択してくだ")
+                           : L::Main("スキルがいっぱいで") + "\n<size=80%>" + L::Main("変更するスキルを選"));
 }
 
 void SkillCahngeWindow::layOutSlots(const std::vector<int>& soubiSkillIDA) {
@@ -96,7 +98,8 @@ void SkillCahngeWindow::SlotClick(int slotID) {
     AudioMana_Sound::Sound_System_Click();
     if (isCloseAnimeing) return;
     const std::vector<int>& slots = DataVI38W::GetCurrentSkillList();
-    const int code = slotID < std::ssize(slots) ? slots[static_cast<std::size_t>(slotID)] : DataVI38W::kLockedSlot;
+    const int code =
+        slotID < std::ssize(slots) ? slots[static_cast<std::size_t>(slotID)] : DataVI38W::kLockedSlot;
     if (code < kEmptySlot) return Kagituki();
 
     // A slot that holds an id unknown to the table is drawn empty, and so acts empty.

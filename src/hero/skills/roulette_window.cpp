@@ -56,7 +56,8 @@ void SkillRandWindow::onFrame() {
     const float dt = engine::deltaTime();
     sinceOpen_ += dt;
     sinceFlicker_ += dt;
-    const auto phase = std::ranges::find_if(kPhases, [this](const Phase& p) { return sinceOpen_ <= p.until; });
+    const auto phase =
+        std::ranges::find_if(kPhases, [this](const Phase& p) { return sinceOpen_ <= p.until; });
     if (phase == kPhases.end()) return reveal();
 
     if (sinceFlicker_ >= phase->flickerSeconds) {

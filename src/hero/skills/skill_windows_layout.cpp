@@ -18,7 +18,8 @@ constexpr float kSlotGridScale = 1.16f;
 constexpr float kSlotSize = 102;
 
 SkillCahngeWindow_SoubiSkillSlotOne& buildSlotCell(Node& grid, SkillCahngeWindow& window, int slotID) {
-    ButtonW& press = button(grid, "Slot" + engine::toText(slotID), center(0, 0, kSlotSize, kSlotSize), Tone::Bare);
+    ButtonW& press =
+        button(grid, "Slot" + engine::toText(slotID), center(0, 0, kSlotSize, kSlotSize), Tone::Bare);
     widenHitArea(press, 6);
     press.onClick = [&window, slotID] { window.SlotClick(slotID); };
 
@@ -38,8 +39,8 @@ SkillCahngeWindow_SoubiSkillSlotOne& buildSlotCell(Node& grid, SkillCahngeWindow
 } // namespace
 
 SkillCahngeWindow& buildNewSkillWindow(Node& layer) {
-    const Window frame =
-        window(layer, "NewSkill", {840, SkillCahngeWindow::kHeight}, mainText("スキル獲得"), {.close = false});
+    const Window frame = window(layer, "NewSkill", {840, SkillCahngeWindow::kHeight}, mainText("スキル獲得"),
+                                {.close = false});
     auto& made = frame.attach<SkillCahngeWindow>();
 
     Stack rows{.gap = 8};
@@ -54,7 +55,8 @@ SkillCahngeWindow& buildNewSkillWindow(Node& layer) {
     return made;
 }
 
-CurrentSkillSelectWindow_ChangeButtonOne& buildChooserCell(Node& parent, std::string_view name, const Box& box) {
+CurrentSkillSelectWindow_ChangeButtonOne& buildChooserCell(Node& parent, std::string_view name,
+                                                           const Box& box) {
     const ItemCell parts = itemCell(parent, name, box);
     auto& cell = parts.button.node().add<CurrentSkillSelectWindow_ChangeButtonOne>();
     cell.buttonW = &parts.button;
@@ -81,7 +83,8 @@ CurrentSkillSelectWindow& buildChooserWindow(Node& layer) {
     // The bar's room is taken from the frame, so that the cells stay in the middle.
     made.grid = &scrollArea(*made.gridPanel, fill(6, 6, 6 - kScrollBarRoom, 6), 0).content();
 
-    made.ButtonW_LabelGTXW_kettei = &button(frame.content, "Confirm", footer(), Tone::Gold, buttonText("決定"));
+    made.ButtonW_LabelGTXW_kettei =
+        &button(frame.content, "Confirm", footer(), Tone::Gold, buttonText("決定"));
     made.ButtonW_LabelGTXW_kettei->onClick = [&made] { made.BUTTON_OK(); };
     return made;
 }

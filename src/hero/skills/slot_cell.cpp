@@ -54,7 +54,8 @@ std::string slotTitle(int slotID) {
 
 std::string GetSkillSetumei() {
     return L::Main("開放されていないスキルスロットで") + '\n' + StrC::RT_Size("\n", 20) +
-           StrC::RT_Size(L::Main("スキルスロットは下記のアイテムでスロットを開") + '\n', 90) + "<indent=0%>\n" +
-           ringEntry("スキルリング", kRingIcon, "永久的にスロットを開放でき") + "\n<size=40%><indent=0%>\n</size>" +
+           StrC::RT_Size(L::Main("スキルスロットは下記のアイテムでスロットを開") + '\n', 90) +
+           "<indent=0%>\n" + ringEntry("スキルリング", kRingIcon, "永久的にスロットを開放でき") +
+           "\n<size=40%><indent=0%>\n</size>" +
            ringEntry("壊れかけのスキルリング", kBrokenRingIcon, "死ぬとこのアイテムは破壊されます");
 }
