@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kCaptionXBesideIcon = 63;
 constexpr float kCaptionXAlone = 29;
+constexpr float kBarXBesideIcon = 54;
+constexpr float kBarXAlone = 5;
 constexpr float kFullestStart = 0.75f;
 
 constexpr engine::Color kFlash{1, 0.75f, 0, 1};
@@ -22,6 +24,10 @@ constexpr engine::Color kFlash{1, 0.75f, 0, 1};
 constexpr float kRestingFlash = 1.2f;
 constexpr float kHeldFlash = 1.35f;
 constexpr float kFiringFlash = 1.4f;
+
+void setLeftEdge(engine::Node& node, float x) {
+    node.setOffsets({x, node.offsetMin().y}, node.offsetMax());
+}
 
 } // namespace
 
@@ -33,8 +39,8 @@ void SkillGaugeOne::init(float seconds, std::string_view labelStr, const engine:
     label->setText(labelStr);
     icoImage->sprite = ico;
     icoImage->setEnabled(ico != nullptr);
-    label->node().setOffsets({ico ? kCaptionXBesideIcon : kCaptionXAlone, label->node().offsetMin().y},
-                             label->node().offsetMax());
+    setLeftEdge(label->node(), ico ? kCaptionXBesideIcon : kCaptionXAlone);
+    setLeftEdge(gaugeSR->node(), ico ? kBarXBesideIcon : kBarXAlone);
 
     stopFlash();
     hatudouEfectSR->color = kFlash.withAlpha(0);

@@ -19,7 +19,8 @@ class MySkill_SpecialBook;
 
 class EffectMySkill : public engine::Component {
 public:
-    // Drops the brief effects that stood still when the last battle's screen went off.
+    // Drops the brief effects that stood still when the last battle's screen went off, and loads the
+    // pictures.
     void Init() const;
     // Puts away whatever would last; the brief effects run out by themselves.
     void BattleSceneEnd() const;

@@ -26,7 +26,7 @@ SkillGaugeOne& buildGauge(Node& column, float row, Color color) {
     gauge.backGaugeSR = &sliced(root, fill(), "effects/gauges/back");
     gauge.gaugeSR = &sliced(root, fill(5).pivotAt(anchor::kLeft), "ui/bar_fill", color);
     gauge.hatudouEfectSR = &sliced(root, fill(-8, -2, -8, -2), "effects/gauges/flash");
-    gauge.icoImage = &icon(root, left(7, 52, 52));
+    gauge.icoImage = &icon(root, left(0, 54, 54));
     gauge.label = &label(root, fill(0, 2, 12, 2), kCaption.sized(26).alignedLeft().unwrapped());
     gauge.label->style.minFontSize = 14;
     return gauge;
