@@ -40,7 +40,7 @@ bool TutorialMana::OnBattleTutorial(bool fast, const engine::Action& endfunc,
 }
 
 bool TutorialMana::IsFirstGameOverGetItemEq() {
-    MapSelectAndHeroEditTutorialMana*& guide = inst->_MapSelectAndHeroEditTutorialMana;
+    auto& guide = inst->_MapSelectAndHeroEditTutorialMana;
     if (gameOvers() == 0 || !guide) return false;
 
     const bool secondRunUntouched = gameOvers() == 1 && MapSelectMediator::GetAllPlayTimes() == 0 &&

@@ -28,5 +28,5 @@ public:
 
     // Their builders set these.
     BattleTutorialMana* battleTutorialMana = nullptr;
-    MapSelectAndHeroEditTutorialMana* _MapSelectAndHeroEditTutorialMana = nullptr;
+    engine::Handle<MapSelectAndHeroEditTutorialMana> _MapSelectAndHeroEditTutorialMana; // it may end itself
 };

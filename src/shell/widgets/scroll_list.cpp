@@ -109,7 +109,12 @@ UIScrollButton* UIScroll::GetButtonFromCurrentGameID(int currentGameID) const {
     return found == objList.end() ? nullptr : *found;
 }
 
+void UIScroll::onAfterFrame() {
+    if (viewHeight() != measuredHeight_) Resize();
+}
+
 void UIScroll::measure() {
+    measuredHeight_ = viewHeight();
     // Not the number of rows, but with the one added it always covers them.
     const int yTimesMax = (visibleTimes_ + visibleTimes_ % xTimes) / xTimes;
     const auto header = static_cast<float>(topUILayerH);

@@ -85,6 +85,9 @@ public:
     // The cell that shows that entry, or null.
     UIScrollButton* GetButtonFromCurrentGameID(int currentGameID) const;
 
+    // Resizes by itself when the view has changed, as it does round a banner.
+    void onAfterFrame() override;
+
 private:
     using Column = std::deque<UIScrollButton*>;
 
@@ -98,6 +101,7 @@ private:
 
     std::vector<Column> objList_HyoiziSort_; // each from the top down
     int visibleTimes_ = 0;                   // the number of entries
+    float measuredHeight_ = 0;
 };
 
 // A short list with a cell for every entry.

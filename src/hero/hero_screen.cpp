@@ -1,0 +1,47 @@
+#include "hero/hero_screen.h"
+
+#include "hero/inventory/item_list.h"
+#include "hero/status/status_window.h"
+#include "map/map_facade.h"
+#include "shell/audio/sound_effects.h"
+
+void HeroEditMana::init() {
+    GetHeroEditMana = this;
+}
+
+void HeroEditMana::SceneEnd() {
+    node().setActive(false);
+}
+
+void HeroEditMana::Opne_UpdStat(bool firstOpen) {
+    MapSelectMediator::SetNoOpenCheckMSMSC(node());
+    node().setActive(true);
+    layerUIItemList->node().setActive(false);
+    statMana->opne(firstOpen);
+}
+
+void HeroEditMana::BUTTON_HeroStatOpen() {
+    if (!MapSelectMediator::IsMSMC_OK()) return;
+    Opne_UpdStat(true);
+    AudioMana_Sound::Sound_System_Click();
+}
+
+namespace HeroEditMediator {
+
+void OpenHeroStatWindow(bool firstOpen) {
+    HeroEditMana::GetHeroEditMana->Opne_UpdStat(firstOpen);
+}
+
+void KaihukuAnime(double first_s, double end_s) {
+    HeroEditMana::GetHeroEditMana->statMana->KaihukuAnime(first_s, end_s);
+}
+
+LayerUI_HaveItemList& Get_LayerUI_HaveItemList() {
+    return *HeroEditMana::GetHeroEditMana->layerUIItemList;
+}
+
+StatusLayerContent_SoubiItemList& Get_StatusLayerContent_SoubiItemList() {
+    return *HeroEditMana::GetHeroEditMana->statMana->soubiItemList;
+}
+
+} // namespace HeroEditMediator

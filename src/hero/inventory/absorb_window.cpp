@@ -1,0 +1,104 @@
+#include "hero/inventory/absorb_window.h"
+
+#include "data/items/owned_units.h"
+#include "data/localize.h"
+#include "data/rules/growth.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "hero/hero_screen.h"
+#include "hero/inventory/item_list.h"
+#include "map/map_facade.h"
+#include "online/backend/backend_client.h"
+#include "save/battle_stats.h"
+#include "shell/audio/sound_effects.h"
+#include "shell/util/colors.h"
+#include "shell/util/log.h"
+#include "shell/util/transform_extension.h"
+#include "shell/widgets/text_label.h"
+#include "shell/windows/pop_windows.h"
+
+#include <algorithm>
+
+namespace {
+
+namespace tween = engine::tween;
+
+constexpr float kShortestCountUp = 0.5f;
+constexpr float kLongestCountUp = 2.5f;
+constexpr float kExpPerSecond = 5;
+// Beyond this, a level's threshold stands for "there is no next level".
+constexpr double kUnreachable = 1e24;
+constexpr int kAbsorptionJob = 1;
+
+} // namespace
+
+void LayerUI_ItemKyusyu::Open() {
+    QVRLog::Log("アイテム吸収Window");
+    if (!tween::isRunning(*this)) shownExp_ = DataVI38W::GetGoldSilverCrystal();
+    SetNumText();
+    showBar();
+    OpenBase([this] { BUTTON_close(); });
+}
+
+void LayerUI_ItemKyusyu::OpenAndKyusyu(const engine::OrderedSet<int>& marked, int sumExp) {
+    SumExp = std::max(sumExp, 0);
+    ItemDataMana::inst->GetHaveOnesUIDItemListAndData().Kyusyu(marked);
+    tween::kill(*this);
+    Open();
+
+    const double Lastexp = DataVI38W::GetGoldSilverCrystal() + SumExp;
+    DataVI38W::SetGoldSilverCrystal(Lastexp);
+    GameDataMana::StatUPDSetItemDataAndMaxLVBunus(true);
+    MapSelectMediator::InfoUPD_HPNum_CoinNum();
+    ZandriMana::SetData(kAbsorptionJob);
+
+    const float seconds = std::min(static_cast<float>(SumExp) / kExpPerSecond + kShortestCountUp, kLongestCountUp);
+    tween::value(*this, [this] { return shownExp_; }, [this](double now) { UPDRefresh(now); }, Lastexp, seconds)
+        .ease(engine::Ease::OutQuad);
+}
+
+void LayerUI_ItemKyusyu::UPDRefresh(double currentExp) {
+    const bool levelsUp = GameConst_Crystal::GetLV(currentExp) > GameConst_Crystal::GetLV(shownExp_);
+    shownExp_ = currentExp;
+    if (levelsUp) {
+        AudioMana_Sound::Sound_System_KinGinCrystalLVUP();
+        SetNumText();
+    }
+    showBar();
+}
+
+void LayerUI_ItemKyusyu::SetNumText() const {
+    const float percent = GameConst_Crystal::GetParame_Gold(shownExp_) * 100;
+    numText->setText(L::Main("ステータス金銀クリスタルコイン増加UP") + "\n<size=170%>" +
+                     QVRColor::NumPlus("+" + engine::toFixedText(percent, 2) + "%"));
+    titleText->setText(L::Item("金のクリスタル") + " LV" + engine::toText(GameConst_Crystal::GetLV(shownExp_)));
+}
+
+void LayerUI_ItemKyusyu::showBar() const {
+    const int level = GameConst_Crystal::GetLV(shownExp_);
+    const double from = GameConst_Crystal::GetNextExpLine(level - 1);
+    const double to = GameConst_Crystal::GetNextExpLine(level);
+    TransformExtension::SetScaleX(BerScaleXImage->node(), (shownExp_ - from) / (to - from));
+    expText->setText("<size=90%>EXP</size>  " + OthEXPMana::GetEXPStr(shownExp_ - from) + " / " +
+                     (to > kUnreachable ? "???" : OthEXPMana::GetEXPStr(to - from)));
+}
+
+void LayerUI_ItemKyusyu::BUTTON_Kyusyu() {
+    AudioMana_Sound::Sound_System_Click();
+    if (GameConst_Crystal::IsMaxLV()) {
+        PopWindowMediator::StartSimpleMesage(L::Main("アップデートまでお待ち下さい"));
+        return;
+    }
+    Close();
+    layerUIItemList->Open(DataVI38W::ItemEXPType::Gold);
+}
+
+void LayerUI_ItemKyusyu::BUTTON_close() {
+    AudioMana_Sound::Sound_System_Click();
+    Close();
+}
+
+void LayerUI_ItemKyusyu::Close() {
+    HeroEditMediator::OpenHeroStatWindow(false);
+    node().setActive(false);
+}

@@ -1,0 +1,64 @@
+#include "hero/inventory/equip_flow.h"
+
+#include "data/items/item_catalog.h"
+#include "data/localize.h"
+#include "hero/hero_screen.h"
+#include "hero/inventory/item_list.h"
+#include "hero/items/compare_window.h"
+#include "hero/items/item_window.h"
+#include "map/map_facade.h"
+#include "save/battle_stats.h"
+#include "save/main_record.h"
+#include "shell/audio/sound_effects.h"
+#include "shell/util/log.h"
+#include "shell/windows/pop_windows.h"
+
+void ItemSoubiSyori::ItemSyousaiOnSoubi(int slotID, int itemID) {
+    QVRLog::Log("アイテム詳細OPEN:設定する装備スロットと選択したアイテム");
+    ItemDataMana::inst->haveItem.NewItemOpen(itemID);
+    settingSoubiSlotID = slotID;
+    currentItemID = itemID;
+
+    const ItemOne* item = ItemDataMana::GetItem(itemID);
+    const auto equip = [this] { SoubiFunc(); };
+    const auto refusal = [this] { ErrorFunc(); };
+    if (const ItemOne* worn = DataVI38W::GetEquipItem(slotID)) {
+        PopWindowMediator::GetItemHikakuWindowClass().Open_ItemChange(item, worn, equip, isRefused(), refusal);
+    } else {
+        PopWindowMediator::GetItemWindowClass().Open_Soubi(item, equip, isRefused(), refusal);
+    }
+}
+
+bool ItemSoubiSyori::isRefused() const {
+    return !ItemDataMana::inst->IsEquipOKItemSeigen(currentItemID, settingSoubiSlotID);
+}
+
+void ItemSoubiSyori::ErrorFunc() const {
+    AudioMana_Sound::Sound_System_Click();
+    if (!isRefused()) return;
+    const std::string kind = ItemOne::Seigen1UtypeStr(ItemDataMana::GetItem(currentItemID)->TypeID);
+    PopWindowMediator::StartSimpleMesage(L::Main("複数装備不可のアイテムです", kind));
+}
+
+void ItemSoubiSyori::SoubiFunc() const {
+    DataVI38W::SetEquipItem(settingSoubiSlotID, currentItemID);
+    takeFromOtherSlot();
+    GameDataMana::StatUPDSetItemDataAndMaxLVBunus(true);
+    MapSelectMediator::InfoUPD_HPNum_CoinNum();
+    MapSelectMediator::NewItemIcoCheck();
+    HeroEditMediator::OpenHeroStatWindow(false);
+    layerUIItemList->Close();
+    AudioMana_Sound::Sound_System_Soubi();
+}
+
+// Unlike DataVI38W::ItemEquipAutoRemove, this never empties the slot that has just been filled.
+void ItemSoubiSyori::takeFromOtherSlot() const {
+    const ItemDataMana& items = *ItemDataMana::inst;
+    const std::vector<int> slots = DataVIro38::inst->soubiItemIDA.value_ChangeNOT();
+    int surplus = items.GetEqItemTimes(currentItemID) - items.haveItem.GetCurrentHaveItemTimes(currentItemID);
+    for (int slot = static_cast<int>(slots.size()) - 1; slot >= 0 && surplus > 0; --slot) {
+        if (slot == settingSoubiSlotID || slots[static_cast<std::size_t>(slot)] != currentItemID) continue;
+        DataVI38W::SetEquipItem(slot, DataVI38W::kEmptySlot);
+        --surplus;
+    }
+}

@@ -1,0 +1,73 @@
+// The skill slots of the status, with the rings that opened them. The grid shows one row and the edge of
+// the next, until it is expanded at the cost of the equipment list.
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/scene/node.h"
+
+#include <array>
+#include <vector>
+
+namespace engine {
+class Image;
+}
+class ButtonW;
+class GlyphTextCvsW;
+class ItemOne;
+class UIScroll;
+
+// One slot. A tap shows its skill, or says why it has none.
+class StatusLayerContent_SoubiSkillSlotOne : public engine::Component {
+public:
+    // A usable slot with its skill, or empty for null; and a locked one.
+    void SetUSEON(const ItemOne* skill, int slot) { show(skill, slot, true); }
+    void SetUSEOFF(int slot) { show(nullptr, slot, false); }
+    void BUTTON_Click() const;
+
+    ButtonW* button = nullptr;
+    engine::Image* ico = nullptr;
+    engine::Image* starIcoImage = nullptr;
+    engine::Node* lockMark = nullptr;
+    engine::Image* bonusLVIco = nullptr; // the gauge of the slot's level
+
+private:
+    void show(const ItemOne* skill, int slot, bool usable);
+
+    const ItemOne* item = nullptr;
+    int slotID = 0;
+    bool usable_ = false;
+};
+
+class StatusLayerContent_SoubiSkillList : public engine::Component {
+public:
+    // The columns, and the pitch of columns and rows.
+    static constexpr int xTimes = 8;
+    static constexpr float icow = 100;
+    static constexpr float icoh = 96;
+    // How much of the second row shows while the grid is collapsed.
+    static constexpr float kPeek = 40;
+    // The collapsed height of the skill area, and what the equipment area then leaves of the window's.
+    static constexpr float SkillMatomeH = 212;
+    static constexpr float SoubiItemMatomeButtomH = 920;
+
+    void Init_ReInit();
+    // Expands or collapses the grid.
+    void BUTTON_AllVisible();
+    // For each cell a skill id, the code of an empty slot, or less for a locked one. The last row is locked.
+    static std::vector<int> GetSlotIDList();
+
+    // Builds the cell of that slot, in its place.
+    engine::Callback<StatusLayerContent_SoubiSkillSlotOne*(int)> buildCell;
+    engine::Node* SoubiContentMatmeLayerRTF = nullptr; // the equipment area
+    UIScroll* SoubiContentUIScroll = nullptr;
+    engine::Node* SkillContentMatmeLayerRTF = nullptr; // the skill area
+    engine::Node* expandArrow = nullptr;
+    // Broken rings, rings and the blue ring. Each label's parent is its whole counter.
+    std::array<GlyphTextCvsW*, 3> skillRingTimesGTX{};
+
+private:
+    void showRings() const;
+
+    std::vector<StatusLayerContent_SoubiSkillSlotOne*> list;
+    bool isALLVisi = false;
+};

@@ -1,0 +1,145 @@
+#include "hero/status/slot_lists_layout.h"
+
+#include "engine/core/strings.h"
+#include "engine/ui/clip.h"
+#include "hero/status/equipment_list.h"
+#include "hero/status/help_boxes.h"
+#include "hero/status/skill_grid.h"
+#include "hero/status/status_window.h"
+#include "shell/widgets/kit.h"
+
+using namespace kit;
+
+namespace {
+
+using SkillGrid = StatusLayerContent_SoubiSkillList;
+using SkillCell = StatusLayerContent_SoubiSkillSlotOne;
+
+// From the window's edge to an area, and on to what it holds.
+constexpr float kAreaMargin = -WindowSettingEditor::windowInSizeW / 2;
+constexpr float kInset = 13;
+constexpr float kFoot = 24;
+constexpr float kHeadingHeight = 68;
+constexpr float kBelowHeading = SkillGrid::SkillMatomeH - SkillGrid::icoh - SkillGrid::kPeek;
+constexpr Vec2 kRow{772, 112};
+constexpr Vec2 kTile{383, 88};
+constexpr float kSkillCell = 92;
+constexpr Vec2 kHeadingButton{92, 60};
+
+// A heading with a help button at its right, and room for one more button beside that.
+Node& sectionHeading(Node& section, const Words& title, std::string_view helpName, void (*help)()) {
+    GlyphTextCvsW& made = heading(section, acrossTop(0, kHeadingHeight, kInset), title);
+    iconButton(made.node(), helpName, topRight(14, 4, 54, 54), "ui/help").onClick = help;
+    return made.node();
+}
+
+ButtonW& headingButton(Node& heading, std::string_view name) {
+    ButtonW& made = button(heading, name, topRight(100, 1, kHeadingButton.x, kHeadingButton.y), Tone::Violet);
+    widenHitArea(made, 12);
+    return made;
+}
+
+// What both kinds of cell have: the lock, the item's picture and its name, which ends at `nameEnd`.
+void layEquipmentCell(SoubiItemListSlotOne& slot, Node& face, Vec2 size, float nameEnd) {
+    const float picture = size.y - 20;
+    const float nameStart = picture + 28;
+
+    Node& content = *(slot.contentObj = &area(face, "Content", fill()));
+    Node& well = strip(content, left(12, picture, picture)).node();
+    slot.icoImage = &icon(well, fill(6));
+    slot.starIcoImage = &icon(well, topLeft(-6, -5, 36, 36));
+    Image& plus = icon(well, fill(picture / 4), "ui/plus");
+    plus.color.a = 0.55f;
+    slot.emptyMark = &plus.node();
+    slot.nameText = &label(content, fill(nameStart, 8, size.x - nameEnd, 8), kBody.sized(28));
+    slot.newItemMark = &icon(slot.nameText->node(), left(0, 40, 40).pivotAt(anchor::kLeft), "ui/alert").node();
+
+    Node& lock = *(slot.lockObj = &sliced(face, fill(), "ui/cell_disabled").node());
+    icon(lock, left(12 + picture / 2 - 22, 44, 52), "ui/lock").color = Color::grey(0.6f);
+    slot.lockText = &label(lock, fill(nameStart, 8, 16, 8), kBody.sized(28).colored(kMuted));
+}
+
+void layRow(SoubiItemListSlotOne& slot, Image& face) {
+    constexpr float kNameEnd = 392;
+    layEquipmentCell(slot, face.node(), kRow, kNameEnd);
+    slot.setumeiText = &label(*slot.contentObj, fill(kNameEnd + kGap, 9, 14, 9), kNote.sized(25));
+    slot.setumeiText->style.lineSpacing = -8;
+    slot.akuseRow = &area(*slot.contentObj, "Accessories", bottomLeft(0, 10, kNameEnd, 38));
+}
+
+void layTile(SoubiItemListSlotOne& slot, Image& face) {
+    layEquipmentCell(slot, face.node(), kTile, kTile.x - 14);
+}
+
+StatusLayerContent_SoubiItemList& buildEquipment(Node& section) {
+    auto& equipment = section.add<StatusLayerContent_SoubiItemList>();
+    Node& title = sectionHeading(section, mainText("装備"), "EquipmentHelp", BUTTON_SoubiQAndA);
+    ButtonW& toggle = headingButton(title, "SwitchView");
+    icon(toggle.content(), center(0, 0, 38, 38), "status/switch_view");
+    toggle.onClick = [&equipment] { equipment.BUTTON_hyouziKirikae(); };
+
+    equipment.uiSclorll = &list(section, fill(kInset, kBelowHeading, kInset, 0), 1);
+    equipment.objMode1P = cellTemplate<SoubiItemListSlotOne>(kRow, layRow);
+    equipment.objMode2P = cellTemplate<SoubiItemListSlotOne>(kTile, layTile);
+    return equipment;
+}
+
+SkillCell* buildSkillCell(Node& grid, int slot) {
+    const int row = slot / SkillGrid::xTimes;
+    const float x = SkillGrid::icow * static_cast<float>(slot % SkillGrid::xTimes);
+    const float y = SkillGrid::icoh * static_cast<float>(row);
+    ButtonW& made = button(grid, "Skill" + engine::toText(slot), topLeft(x, y, kSkillCell, kSkillCell), Tone::Cell);
+    auto& cell = made.node().add<SkillCell>();
+    cell.button = &made;
+    cell.ico = &icon(made.content(), fill(12));
+    Image& lock = icon(made.content(), center(0, 0, 32, 40), "ui/lock");
+    lock.color = Color::grey(0.6f);
+    cell.lockMark = &lock.node();
+    cell.starIcoImage = &icon(made.content(), topLeft(2, 2, 32, 32));
+    cell.bonusLVIco = &icon(made.content(), bottom(6, 72, 18));
+    made.onClick = [&cell] { cell.BUTTON_Click(); };
+    return &cell;
+}
+
+// The blue ring, which few have, is furthest from the buttons and so leaves no gap.
+void buildRingCounts(Node& title, SkillGrid& skills) {
+    constexpr float kWidth = 112;
+    constexpr std::array kPictures{"icons/ring_broken", "icons/ring", "icons/ring_blue"};
+    for (std::size_t i = 0; i < kPictures.size(); ++i) {
+        const float x = 208 + (kWidth + 6) * static_cast<float>(i);
+        GlyphTextCvsW& count = counter(title, topRight(x, 6, kWidth, 50), kPictures[i]);
+        fill(56, 2, 12, 2).applyTo(count.node());
+        count.style.fontSize = 28;
+        skills.skillRingTimesGTX[i] = &count;
+    }
+}
+
+SkillGrid& buildSkills(Node& section) {
+    auto& skills = section.add<SkillGrid>();
+    skills.SkillContentMatmeLayerRTF = &section;
+    Node& title = sectionHeading(section, buttonText("スキル"), "SkillHelp", BUTTON_SkillQAndA);
+    buildRingCounts(title, skills);
+    ButtonW& expand = headingButton(title, "ExpandSkills");
+    skills.expandArrow = &icon(expand.content(), center(0, 0, 26, 38), "ui/chevron").node();
+    skills.expandArrow->setRotation(90);
+    expand.onClick = [&skills] { skills.BUTTON_AllVisible(); };
+
+    Node& grid = area(section, "Grid", fill(kInset, kBelowHeading, kInset, 0));
+    grid.add<engine::Clip>();
+    skills.buildCell = [&grid](int slot) { return buildSkillCell(grid, slot); };
+    return skills;
+}
+
+} // namespace
+
+void buildSlotLists(LayerUI_Status& status, float top) {
+    Node& body = *status.windowRTF;
+    const Box equipmentBox = fill(kAreaMargin, top, kAreaMargin, SkillGrid::SoubiItemMatomeButtomH - top);
+    Node& equipment = area(body, "Equipment", equipmentBox.pivotAt(anchor::kTop));
+    status.soubiItemList = &buildEquipment(equipment);
+
+    const Box skillBox = acrossBottom(kFoot, SkillGrid::SkillMatomeH, kAreaMargin);
+    status.soubiSkillList = &buildSkills(area(body, "Skills", skillBox.pivotAt(anchor::kBottom)));
+    status.soubiSkillList->SoubiContentMatmeLayerRTF = &equipment;
+    status.soubiSkillList->SoubiContentUIScroll = status.soubiItemList->uiSclorll;
+}
