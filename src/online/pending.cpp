@@ -17,3 +17,4 @@ void ZandriMana::InstInit() {}
 bool SystemDataInit::CheckVerUpd(bool) {
     return false;
 }
+void ZandriMana::SetData(int) {}

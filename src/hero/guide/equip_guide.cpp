@@ -56,7 +56,8 @@ bool isOwned(int itemID) {
 }
 
 bool anyOutfit(bool (*test)(int)) {
-    return std::ranges::any_of(kOutfits, [test](const Outfit& outfit) { return std::ranges::all_of(outfit, test); });
+    return std::ranges::any_of(kOutfits,
+                               [test](const Outfit& outfit) { return std::ranges::all_of(outfit, test); });
 }
 
 // The cell of the first entry that is wanted, or null.
@@ -123,7 +124,8 @@ MapSelectAndHeroEditTutorialMana::Step MapSelectAndHeroEditTutorialMana::current
         const ItemList& units = ItemDataMana::inst->GetHaveOnesUIDItemListAndData().GetHaveOnesUIDItemList();
         return {Mode::アイテム一覧, firstCell(*owned.uiSclorll, units, isUnwornGift)};
     }
-    if (const auto& slots = HeroEditMediator::Get_StatusLayerContent_SoubiItemList(); slots.node().activeInTree()) {
+    if (const auto& slots = HeroEditMediator::Get_StatusLayerContent_SoubiItemList();
+        slots.node().activeInTree()) {
         const std::vector<int>& codes = DataVIro38::inst->soubiItemIDA.value_ChangeNOT();
         const auto isEmpty = [](int code) { return code == DataVI38W::kEmptySlot; };
         return {Mode::ステータス画面, firstCell(*slots.uiSclorll, codes, isEmpty)};

@@ -9,7 +9,8 @@ void buildEquipGuide(engine::Node& scene, ButtonW& statusButton) {
     layer.setActive(false);
     auto& guide = layer.add<MapSelectAndHeroEditTutorialMana>();
     // The guide places the arrow's tail.
-    guide.yazirusiImage = &theme::icon(layer, theme::center(0, 0, 64, 96).pivotAt({0.5f, 0.1f}), "status/guide_arrow");
+    guide.yazirusiImage =
+        &theme::icon(layer, theme::center(0, 0, 64, 96).pivotAt({0.5f, 0.1f}), "status/guide_arrow");
     guide.menyuButton = &statusButton;
     TutorialMana::inst->_MapSelectAndHeroEditTutorialMana = &guide;
 }

@@ -52,8 +52,10 @@ void LayerUI_ItemKyusyu::OpenAndKyusyu(const engine::OrderedSet<int>& marked, in
     MapSelectMediator::InfoUPD_HPNum_CoinNum();
     ZandriMana::SetData(kAbsorptionJob);
 
-    const float seconds = std::min(static_cast<float>(SumExp) / kExpPerSecond + kShortestCountUp, kLongestCountUp);
-    tween::value(*this, [this] { return shownExp_; }, [this](double now) { UPDRefresh(now); }, Lastexp, seconds)
+    const float seconds =
+        std::min(static_cast<float>(SumExp) / kExpPerSecond + kShortestCountUp, kLongestCountUp);
+    tween::value(
+        *this, [this] { return shownExp_; }, [this](double now) { UPDRefresh(now); }, Lastexp, seconds)
         .ease(engine::Ease::OutQuad);
 }
 
@@ -71,7 +73,8 @@ void LayerUI_ItemKyusyu::SetNumText() const {
     const float percent = GameConst_Crystal::GetParame_Gold(shownExp_) * 100;
     numText->setText(L::Main("ステータス金銀クリスタルコイン増加UP") + "\n<size=170%>" +
                      QVRColor::NumPlus("+" + engine::toFixedText(percent, 2) + "%"));
-    titleText->setText(L::Item("金のクリスタル") + " LV" + engine::toText(GameConst_Crystal::GetLV(shownExp_)));
+    titleText->setText(L::Item("金のクリスタル") + " LV" +
+                       engine::toText(GameConst_Crystal::GetLV(shownExp_)));
 }
 
 void LayerUI_ItemKyusyu::showBar() const {

@@ -23,7 +23,8 @@ void ItemSoubiSyori::ItemSyousaiOnSoubi(int slotID, int itemID) {
     const auto equip = [this] { SoubiFunc(); };
     const auto refusal = [this] { ErrorFunc(); };
     if (const ItemOne* worn = DataVI38W::GetEquipItem(slotID)) {
-        PopWindowMediator::GetItemHikakuWindowClass().Open_ItemChange(item, worn, equip, isRefused(), refusal);
+        PopWindowMediator::GetItemHikakuWindowClass().Open_ItemChange(item, worn, equip, isRefused(),
+                                                                      refusal);
     } else {
         PopWindowMediator::GetItemWindowClass().Open_Soubi(item, equip, isRefused(), refusal);
     }

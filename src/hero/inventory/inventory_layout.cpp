@@ -29,8 +29,9 @@ void layEntry(ItemListSlotOne& entry, Node& face) {
 
 // Light spreads from the crystal in rings, and motes rise round it.
 void addCrystalLight(Node& parent, int order) {
-    const engine::ColorOverLife fadeInAndOut{
-        {0, engine::kWhite.withAlpha(0)}, {0.3f, engine::kWhite.withAlpha(0.7f)}, {1, engine::kWhite.withAlpha(0)}};
+    const engine::ColorOverLife fadeInAndOut{{0, engine::kWhite.withAlpha(0)},
+                                             {0.3f, engine::kWhite.withAlpha(0.7f)},
+                                             {1, engine::kWhite.withAlpha(0)}};
     const engine::ParticleStyle rings{.sprite = engine::sprite("status/ring"),
                                       .material = engine::kAdditive,
                                       .duration = 1.3f,
@@ -74,9 +75,8 @@ LayerUI_HaveItemList& buildItemList(Node& layer) {
     Node& foot = *(items.absorbFooter = &area(frame.content, "Footer", acrossBottom(0, kFooterRoom)));
     Node& sum = strip(foot, acrossBottom(6, kButtonHeight - 12).inset(0, 0, 324, 0)).node();
     items.kyusyuExpSumGTX = &label(sum, fill(kGap, 4, kGap, 4), kBody.sized(34).centered().unwrapped());
-    button(foot, "Absorb", bottomRight(0, 0, 300, kButtonHeight), Tone::Gold, buttonText("決定")).onClick = [&items] {
-        items.BUTTON_Kyusyu();
-    };
+    button(foot, "Absorb", bottomRight(0, 0, 300, kButtonHeight), Tone::Gold, buttonText("決定")).onClick =
+        [&items] { items.BUTTON_Kyusyu(); };
     return items;
 }
 
@@ -97,8 +97,7 @@ LayerUI_ItemKyusyu& buildAbsorbWindow(Node& layer) {
     const Gauge experience = gauge(frame.content, rows.next(56), kYellow);
     crystal.BerScaleXImage = &experience.fill;
     crystal.expText = &experience.text;
-    button(frame.content, "Upgrade", footer(), Tone::Gold, buttonText("アップグレード")).onClick = [&crystal] {
-        crystal.BUTTON_Kyusyu();
-    };
+    button(frame.content, "Upgrade", footer(), Tone::Gold, buttonText("アップグレード")).onClick =
+        [&crystal] { crystal.BUTTON_Kyusyu(); };
     return crystal;
 }

@@ -64,7 +64,8 @@ void LayerUI_HaveItemList::open() {
     uiSclorll->lastInit(&objMode1P, units, kColumns, kRowGap);
 
     const int owned = ItemDataMana::inst->haveItem.GetCurrentHaveAllItemSumTimes();
-    haveItemTimesGTX->setText(L::EqualContry(L::E::JA) ? L::Main("所持数") + " " + engine::toText(owned) : "");
+    haveItemTimesGTX->setText(L::EqualContry(L::E::JA) ? L::Main("所持数") + " " + engine::toText(owned)
+                                                       : "");
     MapSelectMediator::SetNoOpenCheckMSMSC(node());
     OpenBase([this] { BUTTON_close(); });
 }
@@ -117,7 +118,8 @@ void LayerUI_HaveItemList::BUTTON_Kyusyu() {
     const std::vector<bool>& fromShop = ownedUnits().GetShopList();
     const auto isFromShop = [&](int entry) { return fromShop[static_cast<std::size_t>(entry)]; };
     std::string text = L::Main("アイ吸収するとなくなり") + "\n" + L::Main("吸収しますか") + "\n<size=75%>\n";
-    if (std::ranges::any_of(markScrollSlotID, isFromShop)) text += L::Main("ショップ購入しアイはEが減り") + "\n\n";
+    if (std::ranges::any_of(markScrollSlotID, isFromShop))
+        text += L::Main("ショップ購入しアイはEが減り") + "\n\n";
     text += "\n<size=80%>" + sumLine();
     PopWindowMediator::StartCommonTitleMesageButton1("", text, L::Button("決定"), [this] { handOverMarks(); })
         .OP_SetWH(716, 550)
@@ -160,7 +162,8 @@ void ItemListSlotOne::showUpdate(int id) {
 void ItemListSlotOne::showWornOrNew() {
     soubiMarkText->setEnabled(isMarkE || ItemDataMana::inst->haveItem.IsNewItem(itemID));
     soubiMarkText->setText(isMarkE ? "E" : "!");
-    soubiMarkText->gradient = isMarkE ? QVRColor::EquipMark_GTX_ColorGradient : QVRColor::NewIco_GTX_ColorGradient;
+    soubiMarkText->gradient =
+        isMarkE ? QVRColor::EquipMark_GTX_ColorGradient : QVRColor::NewIco_GTX_ColorGradient;
 }
 
 void ItemListSlotOne::click() {

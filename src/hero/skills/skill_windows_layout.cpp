@@ -23,17 +23,7 @@ SkillCahngeWindow_SoubiSkillSlotOne& buildSlotCell(Node& grid, SkillCahngeWindow
     widenHitArea(press, 6);
     press.onClick = [&window, slotID] { window.SlotClick(slotID); };
 
-    auto& cell = press.node().add<SkillCahngeWindow_SoubiSkillSlotOne>();
-    Node& face = press.content();
-    cell.slotID = slotID;
-    cell.backImage = &sliced(face, fill(), "ui/cell_warm");
-    cell.emptyIco = &icon(face, fill(28), "ui/plus");
-    cell.lockIco = &icon(face, fill(28), "ui/lock");
-    cell.lockIco->color.a = 0.45f;
-    cell.ico = &icon(face, fill(11));
-    cell.starIcoImage = &icon(face, topLeft(-5, -5, 40, 40));
-    cell.bonusLVIco = &icon(face, bottom(-4, 88, 21));
-    return cell;
+    return buildSkillSlotFace(press.content(), slotID);
 }
 
 } // namespace

@@ -31,6 +31,9 @@ private:
     void show(const ItemOne* skill, bool locked);
 };
 
+// Draws the cell over the whole of `face`; its star juts out a little at the top left.
+SkillCahngeWindow_SoubiSkillSlotOne& buildSkillSlotFace(engine::Node& face, int slotID);
+
 // "Slot 3", for the slot of index 2.
 std::string slotTitle(int slotID);
 // The explanation (setumei) of a locked skill slot: which rings open one.

@@ -16,7 +16,8 @@ constexpr int kRingIcon = 3;
 // Items and skills come from the same places.
 std::string sources(std::string_view headingKey) {
     return Main(headingKey) + "\n<indent=5%><size=85%>" + QVRColor::B(Main("町のショップで購入")) + "\n" +
-           QVRColor::B(Main("敵から取得")) + "\n" + Main("その他") + "\n</size><indent=0%>" + RT_Size("\n", 80);
+           QVRColor::B(Main("敵から取得")) + "\n" + Main("その他") + "\n</size><indent=0%>" +
+           RT_Size("\n", 80);
 }
 
 void showHelp(std::string_view title, std::string_view text, float width, float height) {
@@ -27,7 +28,8 @@ void showHelp(std::string_view title, std::string_view text, float width, float 
 } // namespace
 
 void BUTTON_SoubiQAndA() {
-    const std::string kept = Main("アイテム") + "\n<indent=5%>" + RT_Size(Main("アイテムは死んでも") + "\n", 81);
+    const std::string kept =
+        Main("アイテム") + "\n<indent=5%>" + RT_Size(Main("アイテムは死んでも") + "\n", 81);
     showHelp(Main("装備"), sources("アイテムの入手方法") + kept, 640, 600);
 }
 
@@ -37,5 +39,6 @@ void BUTTON_SkillQAndA() {
     const std::string ring = QVRColor::ITEM(L::Item("スキルリング")) + L::IcoItem(kRingIcon);
     const std::string slots = RT_Size("<indent=0%>\n", 80) + Main("スキルスロット") + "<indent=5%>\n" +
                               RT_Size(Main("を手に入れるとスキルはいくつでも装でき", ring) + "\n", 80);
-    showHelp(Main("スキル"), sources("スキルの入手方法") + lost + slots, L::EqualContry(L::E::EN) ? 720 : 700, 800);
+    showHelp(Main("スキル"), sources("スキルの入手方法") + lost + slots, L::EqualContry(L::E::EN) ? 720 : 700,
+             800);
 }

@@ -1,23 +1,18 @@
 #include "hero/status/skill_grid.h"
 
 #include "data/items/item_catalog.h"
-#include "data/items/item_graphics.h"
 #include "data/localize.h"
 #include "engine/core/strings.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/image.h"
 #include "hero/items/item_window.h"
 #include "hero/items/slot_overlays.h"
 #include "hero/skills/slot_cell.h"
 #include "save/main_record.h"
 #include "save/player_state.h"
 #include "shell/audio/sound_effects.h"
-#include "shell/util/colors.h"
-#include "shell/widgets/button.h"
 #include "shell/widgets/scroll_list.h"
 #include "shell/widgets/text_label.h"
 #include "shell/windows/pop_windows.h"
-#include "theme/palette.h"
 
 #include <algorithm>
 
@@ -46,20 +41,20 @@ engine::Tween resizeArea(engine::Node& area, float heightDelta) {
 
 } // namespace
 
-void StatusLayerContent_SoubiSkillSlotOne::show(const ItemOne* skill, int slot, bool usable) {
+void StatusLayerContent_SoubiSkillSlotOne::SetUSEON(const ItemOne* skill) {
     item = skill;
-    slotID = slot;
-    usable_ = usable;
-    button->image->color = usable ? theme::kTouchableFace : QVRColor::c070707;
-    lockMark->setActive(!usable);
-    ico->sprite = skill ? skill->sp() : nullptr;
-    starIcoImage->sprite = skill ? ItemGraphicData::GetStar(skill->BLV) : nullptr;
-    for (engine::Image* image : {ico, starIcoImage})
-        image->setEnabled(image->sprite != nullptr);
-    ItemGraphicData::GetSkillSlotPower(*bonusLVIco, DataVI38W::GetSkillSlotLV(slot));
+    usable_ = true;
+    face->USEOK(skill);
+}
+
+void StatusLayerContent_SoubiSkillSlotOne::SetUSEOFF() {
+    item = nullptr;
+    usable_ = false;
+    face->USENO();
 }
 
 void StatusLayerContent_SoubiSkillSlotOne::BUTTON_Click() const {
+    const int slotID = face->slotID;
     AudioMana_Sound::Sound_System_Click();
     if (!usable_) {
         PopWindowMediator::StartCommonTitleMesageTap(slotTitle(slotID), GetSkillSetumei())
@@ -68,15 +63,16 @@ void StatusLayerContent_SoubiSkillSlotOne::BUTTON_Click() const {
     } else if (item) {
         PopWindowMediator::GetItemWindowClass()._SkillSlotWindow_OverlapItemPopWindow->Open(item, slotID);
     } else {
-        PopWindowMediator::StartCommonTitleMesageTap(
-            slotTitle(slotID),
-            L::Main("スキルがセットされていま") + "\n" + L::Main("スキルは戦闘で獲得するかショップで購入で"));
+        PopWindowMediator::StartCommonTitleMesageTap(slotTitle(slotID),
+                                                     L::Main("スキルがセットされていま") + "\n" +
+                                                         L::Main("スキルは戦闘で獲得するかショップで購入で"));
     }
 }
 
 std::vector<int> StatusLayerContent_SoubiSkillList::GetSlotIDList() {
     std::vector<int> codes = DataVIro38::inst->soubiSkillIDA.value_ChangeNOT();
-    std::ranges::replace_if(codes, [](int code) { return code < kEmptySlot; }, kLockedCell);
+    std::ranges::replace_if(
+        codes, [](int code) { return code < kEmptySlot; }, kLockedCell);
     codes.resize(std::max<std::size_t>(2 * xTimes, codes.size()) + xTimes, kLockedCell);
     return codes;
 }
@@ -89,11 +85,10 @@ void StatusLayerContent_SoubiSkillList::Init_ReInit() {
     for (std::size_t i = 0; i < list.size(); ++i) {
         list[i]->node().setActive(i < codes.size());
         if (i >= codes.size()) continue;
-        const int slot = static_cast<int>(i);
         if (codes[i] < kEmptySlot) {
-            list[i]->SetUSEOFF(slot);
+            list[i]->SetUSEOFF();
         } else {
-            list[i]->SetUSEON(codes[i] == kEmptySlot ? nullptr : ItemDataMana::GetSkill(codes[i]), slot);
+            list[i]->SetUSEON(codes[i] == kEmptySlot ? nullptr : ItemDataMana::GetSkill(codes[i]));
         }
     }
     showRings();

@@ -8,33 +8,23 @@
 #include <array>
 #include <vector>
 
-namespace engine {
-class Image;
-}
-class ButtonW;
 class GlyphTextCvsW;
 class ItemOne;
+class SkillCahngeWindow_SoubiSkillSlotOne;
 class UIScroll;
 
 // One slot. A tap shows its skill, or says why it has none.
 class StatusLayerContent_SoubiSkillSlotOne : public engine::Component {
 public:
     // A usable slot with its skill, or empty for null; and a locked one.
-    void SetUSEON(const ItemOne* skill, int slot) { show(skill, slot, true); }
-    void SetUSEOFF(int slot) { show(nullptr, slot, false); }
+    void SetUSEON(const ItemOne* skill);
+    void SetUSEOFF();
     void BUTTON_Click() const;
 
-    ButtonW* button = nullptr;
-    engine::Image* ico = nullptr;
-    engine::Image* starIcoImage = nullptr;
-    engine::Node* lockMark = nullptr;
-    engine::Image* bonusLVIco = nullptr; // the gauge of the slot's level
+    SkillCahngeWindow_SoubiSkillSlotOne* face = nullptr;
 
 private:
-    void show(const ItemOne* skill, int slot, bool usable);
-
     const ItemOne* item = nullptr;
-    int slotID = 0;
     bool usable_ = false;
 };
 

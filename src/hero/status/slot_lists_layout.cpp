@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/ui/clip.h"
+#include "hero/skills/slot_cell.h"
 #include "hero/status/equipment_list.h"
 #include "hero/status/help_boxes.h"
 #include "hero/status/skill_grid.h"
@@ -52,7 +53,8 @@ void layEquipmentCell(SoubiItemListSlotOne& slot, Node& face, Vec2 size, float n
     plus.color.a = 0.55f;
     slot.emptyMark = &plus.node();
     slot.nameText = &label(content, fill(nameStart, 8, size.x - nameEnd, 8), kBody.sized(28));
-    slot.newItemMark = &icon(slot.nameText->node(), left(0, 40, 40).pivotAt(anchor::kLeft), "ui/alert").node();
+    slot.newItemMark =
+        &icon(slot.nameText->node(), left(0, 40, 40).pivotAt(anchor::kLeft), "ui/alert").node();
 
     Node& lock = *(slot.lockObj = &sliced(face, fill(), "ui/cell_disabled").node());
     icon(lock, left(12 + picture / 2 - 22, 44, 52), "ui/lock").color = Color::grey(0.6f);
@@ -88,15 +90,10 @@ SkillCell* buildSkillCell(Node& grid, int slot) {
     const int row = slot / SkillGrid::xTimes;
     const float x = SkillGrid::icow * static_cast<float>(slot % SkillGrid::xTimes);
     const float y = SkillGrid::icoh * static_cast<float>(row);
-    ButtonW& made = button(grid, "Skill" + engine::toText(slot), topLeft(x, y, kSkillCell, kSkillCell), Tone::Cell);
+    ButtonW& made =
+        button(grid, "Skill" + engine::toText(slot), topLeft(x, y, kSkillCell, kSkillCell), Tone::Bare);
     auto& cell = made.node().add<SkillCell>();
-    cell.button = &made;
-    cell.ico = &icon(made.content(), fill(12));
-    Image& lock = icon(made.content(), center(0, 0, 32, 40), "ui/lock");
-    lock.color = Color::grey(0.6f);
-    cell.lockMark = &lock.node();
-    cell.starIcoImage = &icon(made.content(), topLeft(2, 2, 32, 32));
-    cell.bonusLVIco = &icon(made.content(), bottom(6, 72, 18));
+    cell.face = &buildSkillSlotFace(made.content(), slot);
     made.onClick = [&cell] { cell.BUTTON_Click(); };
     return &cell;
 }
@@ -124,8 +121,9 @@ SkillGrid& buildSkills(Node& section) {
     skills.expandArrow->setRotation(90);
     expand.onClick = [&skills] { skills.BUTTON_AllVisible(); };
 
-    Node& grid = area(section, "Grid", fill(kInset, kBelowHeading, kInset, 0));
-    grid.add<engine::Clip>();
+    Node& view = area(section, "View", fill(0, kHeadingHeight, 0, 0));
+    view.add<engine::Clip>();
+    Node& grid = area(view, "Grid", fill(kInset, kBelowHeading - kHeadingHeight, kInset, 0));
     skills.buildCell = [&grid](int slot) { return buildSkillCell(grid, slot); };
     return skills;
 }

@@ -35,8 +35,10 @@ constexpr std::array<StatLine, LayerUI_Status::kStatCount> kStatLines{{
     {"icons/hp", 62, [] { return L::Main("剣の最大HP"); }},
     {"status/attack", 62, [] { return L::Main("攻撃力"); }},
     {"status/speed", 62, [] { return L::Main("移動速度"); }},
-    {"status/size", 78, [] { return withRemark(L::Main("剣の大きさ"), L::Main("攻撃範囲が広がります"), "81"); }},
-    {"status/knockback", 78, [] { return withRemark(L::Main("ノックバック"), L::Main("敵を吹っ飛ばす力"), "81"); }},
+    {"status/size", 78,
+     [] { return withRemark(L::Main("剣の大きさ"), L::Main("攻撃範囲が広がります"), "81"); }},
+    {"status/knockback", 78,
+     [] { return withRemark(L::Main("ノックバック"), L::Main("敵を吹っ飛ばす力"), "81"); }},
     {"status/awakening", 78,
      [] { return withRemark(L::Main("覚醒までの時間"), L::Main("覚醒すると剣が大き"), "75"); }},
 }};
@@ -97,8 +99,8 @@ void buildStage(Node& stage, LayerUI_Status& status) {
 }
 
 void buildBonusButton(Node& body, LayerUI_Status& status) {
-    ButtonW& bonus = pictureButton(body, "Bonus", acrossTop(kBonusTop, kBonusHeight, kEdge), "status/bonus",
-                                   Tone::Gold);
+    ButtonW& bonus =
+        pictureButton(body, "Bonus", acrossTop(kBonusTop, kBonusHeight, kEdge), "status/bonus", Tone::Gold);
     icon(bonus.content(), right(24, 26, 38), "ui/chevron");
     bonus.buttonTextGTX->style.margins.right = 60;
     bonus.onClick = [&status] { status.BUTTON_MaxLVBunus(); };
@@ -117,7 +119,8 @@ LayerUI_Status& buildStatusWindow(Node& layer) {
     frame.close.onClick = [&status] { status.BUTTON_Close(); };
 
     buildStage(icon(frame.body, topLeft(kEdge, kTop, kStage.x, kStage.y), "status/stage").node(), status);
-    buildStats(area(frame.body, "Stats", acrossTop(kTop, kStage.y, kEdge).inset(kStage.x + 12, 0, 0, 0)), status);
+    buildStats(area(frame.body, "Stats", acrossTop(kTop, kStage.y, kEdge).inset(kStage.x + 12, 0, 0, 0)),
+               status);
     buildBonusButton(frame.body, status);
     buildSlotLists(status, kBonusTop + kBonusHeight + 10);
     return status;

@@ -30,7 +30,8 @@ constexpr float kRecoveryAcceleration = 1.035f;
 
 std::array<double, LayerUI_Status::kStatCount> currentStats() {
     const BattleStats& stats = *GameDataMana::inst;
-    return {stats.hpm, stats.atk, stats.speed, stats.ken_ookisa, stats.enemy_huttobasu, stats.kakuseiHatudouTime};
+    return {
+        stats.hpm, stats.atk, stats.speed, stats.ken_ookisa, stats.enemy_huttobasu, stats.kakuseiHatudouTime};
 }
 
 std::string_view statText(std::size_t stat, double value) {
@@ -45,7 +46,8 @@ std::string_view statText(std::size_t stat, double value) {
 std::string bonusCaption() {
     using L::E;
     const auto caption = [](const char* lead, const char* between) {
-        return lead + L::Main("ボーナス") + between + L::Main("最高LV") + engine::toText(DataVI38W::AllBestLV());
+        return lead + L::Main("ボーナス") + between + L::Main("最高LV") +
+               engine::toText(DataVI38W::AllBestLV());
     };
     if (L::EqualContry(E::JA)) return caption("  ", "  -  <voffset=0.015em><size=84%>");
     if (L::EqualContry(E::ES, E::FR, E::DE)) return caption(" ", "<voffset=0.03em><size=83%>     ");
