@@ -2,6 +2,7 @@
 
 #include "debug/switches.h"
 #include "engine/core/settings.h"
+#include "online/addresses.h"
 #include "service/wire.h"
 
 #include <fmt/core.h>
@@ -14,8 +15,15 @@ namespace app {
 namespace {
 
 constexpr std::string_view kTextSettings[]{
-    wire::kServerSetting,    wire::kTitleIdSetting, wire::kNumericIdKeySetting,
-    wire::kReportKeySetting, "save.password",
+    wire::kServerSetting,
+    wire::kTitleIdSetting,
+    wire::kNumericIdKeySetting,
+    wire::kReportKeySetting,
+    "save.password",
+    QVRURL::kPrivacySetting,
+    QVRURL::kStoreSetting,
+    QVRURL::kOtherStoreSetting,
+    QVRURL::kPackageIdSetting,
 };
 
 bool isFlag(std::string_view key) {

@@ -1,6 +1,7 @@
 // The player's three ids, kept in the main save record. Nothing here requests a save.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,8 @@ namespace PlayerIDMana {
 
 // The own id, with which the player logs in: 32 hexadecimal digits, made on first use.
 std::string GetUID();
+// For the driver, whose runs must repeat: own ids then come from the seed, and so are no secret.
+void makeIdsFromSeed(std::int32_t seed);
 // The backend's id for the player; empty until the first login.
 std::string GetZandriUID();
 // Also asks for the numeric id.
@@ -19,7 +22,5 @@ void DeleteUID();
 int GetNID();
 int PreGetNID();
 void SetNID(int id);
-// Asks the own server for the numeric id, unless a request is in flight.
-void GetNIDServerRun();
 
 } // namespace PlayerIDMana

@@ -15,33 +15,9 @@
 namespace PlayDataManaAllMediator {
 namespace {
 
-// The backend's jobs, and the bodies of its events.
-enum Job {
-    EndedRunSnapshot = 0,
-    EquipmentSnapshot = 2,
-    CurrentRunSnapshot = 3,
-    Statistics = 10,
-    CloudCopy = 30
-};
-enum EventBody { BattleStart = 20, BattleClear = 21, GameOver = 22, GameOverConfirmed = 200 };
-
-constexpr float kJobSeconds = 30;
-constexpr float kCloudCopySeconds = 900;
 constexpr int kClearsPerCloudCopy = 3;
 // How many lost runs' paths the backend keeps.
 constexpr int kTrailKeys = 5;
-
-bool isOnline() {
-    return ZandriMana::inst && ZandriMana::inst->isLoggedIn();
-}
-
-void requestJob(Job job, float wait = kJobSeconds) {
-    if (isOnline()) ZandriMana::inst->UpdRunFunc(job, wait);
-}
-
-void sendEvent(std::string_view name, EventBody body) {
-    if (isOnline()) ZandriMana::inst->SetEvent(name, body);
-}
 
 void recordTrail(int earlierGameOvers) {
     try {
@@ -59,8 +35,8 @@ void recordTrail(int earlierGameOvers) {
 void BattleStartData_NormalBattleType(int MapInfoUID) {
     TempMapInfoUID = MapInfoUID;
     MaxLVBunusMana::BattleStartData_NormalBattleType();
-    requestJob(EquipmentSnapshot);
-    sendEvent("Battle_Start", BattleStart);
+    ZandriMana::SetData(backend::kEquipmentJob);
+    ZandriMana::SetEvent("Battle_Start", backend::kBattleStartBody);
 }
 
 void StageClearData_NormalBattleType(int MapInfoUID, double HP_s) {
@@ -73,17 +49,17 @@ void StageClearData_NormalBattleType(int MapInfoUID, double HP_s) {
 
 void StageClearData2End_NormalBattleType(int MapInfoUID) {
     TempMapInfoUID = MapInfoUID;
-    requestJob(CurrentRunSnapshot);
-    requestJob(Statistics);
-    if (++backupCount % kClearsPerCloudCopy == 0) requestJob(CloudCopy, kCloudCopySeconds);
-    sendEvent("Battle_Clear", BattleClear);
+    ZandriMana::SetData(backend::kCurrentRunJob);
+    ZandriMana::SetToukei();
+    if (++backupCount % kClearsPerCloudCopy == 0) ZandriMana::Backup();
+    ZandriMana::SetEvent("Battle_Clear", backend::kBattleClearBody);
 }
 
 void GameOverData(double HP_s) {
     recordTrail(DataVIro38::inst->gameOverTiems.value());
     DataVIro38::inst->gameOverTiems.add(1);
     DataVI38W::EndBattle_HP_s(HP_s);
-    sendEvent("Battle_GameOver", GameOver);
+    ZandriMana::SetEvent("Battle_GameOver", backend::kGameOverBody);
 }
 
 void GameOverKakuteiData(MapSelectSceneStartType startType) {
@@ -91,9 +67,10 @@ void GameOverKakuteiData(MapSelectSceneStartType startType) {
     const int currentMaxLV = MapSelectMediator::GetMaxLVClearMapLV();
     MapSelectMediator::GameOverKakuteiData(startType);
     DataVIroSaveMana::RestartGame(currentMaxLV);
-    for (const Job job : {CurrentRunSnapshot, EndedRunSnapshot, Statistics})
-        requestJob(job);
-    sendEvent("Battle_GameOver_Kakutei", GameOverConfirmed);
+    ZandriMana::SetData(backend::kCurrentRunJob);
+    ZandriMana::SetData(backend::kEndedRunJob);
+    ZandriMana::SetToukei();
+    ZandriMana::SetEvent("Battle_GameOver_Kakutei", backend::kNoBody);
 }
 
 } // namespace PlayDataManaAllMediator

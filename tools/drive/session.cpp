@@ -10,6 +10,7 @@
 #include "engine/render/capture.h"
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
+#include "online/player_ids.h"
 #include "save/options.h"
 #include "shell/startup/startup.h"
 
@@ -53,6 +54,7 @@ Session::Session(const app::Options& options) : environment_(options), game_(env
     engine::log::setEnabled(true);
     engine::clock::useVirtualCalendar(kVirtualEpoch);
     engine::net::HttpClient::lockstepSeconds = kLongestRequestSeconds;
+    PlayerIDMana::makeIdsFromSeed(options.seed);
     game_.world().draw = [this] {
         if (engine::Capture::anyPending()) draw();
     };

@@ -10,7 +10,20 @@
 #include "online/backend/leaderboard_entry.h"
 #include "online/backend/requests.h"
 #include "online/backend/title_records.h"
+#include "service/wire.h"
 
+#include <memory>
+
+namespace engine {
+template <class Result>
+class Task;
+} // namespace engine
+namespace backend {
+class JobTable;
+}
+class BackupSchedule;
+class ZandriOtherMana;
+class ZandriSaveFileMana;
 struct DateTime;
 
 class ZandriMana : public engine::Component {
@@ -30,7 +43,7 @@ public:
         static constexpr std::string_view StageTimes = "ステージ数";
         static constexpr std::string_view ItemTimes = "ItemTimes";
         static constexpr std::string_view SkillTimes = "スキル数";
-        static constexpr std::string_view Slime1 = "Slime1";
+        static constexpr std::string_view Slime1 = wire::kArenaStatistic;
     };
 
     // The rank requests' errors: a failed request or no player count, and a rank that never showed the value.
@@ -43,6 +56,12 @@ public:
     static inline std::optional<AD> NetSettingsAD;
     static inline std::optional<std::vector<VerUP>> NetSettingsVerUP;
     static inline std::optional<std::vector<Ranking>> NetSettingsRanking;
+
+    // Whether the operator has banned this player.
+    static inline bool isKinsiPlayer = false;
+
+    ZandriMana();
+    ~ZandriMana() override;
 
     // Starts the login.
     void InstInit();
@@ -57,6 +76,8 @@ public:
     static void GetTitleData();
     // Asks for any job. Its first request fixes its wait.
     static void UpdRunFunc(int ID, float NextWaitTime);
+    // Writes user data now, unless a write is in flight.
+    static void SetData(const backend::UserData& dict);
     // Reports an event now, with a backend::EventBody. It is dropped while another is in flight.
     static void SetEvent(std::string_view EventName, int ID);
     // Sends the slime arena's best score now. One of the two actions tells how that went.
@@ -84,4 +105,42 @@ public:
     static void GetUnixTime(const engine::Callback<void(double)>& resultAction, const Action& failedAction);
     static void GetDataTime(const engine::Callback<void(const DateTime&)>& resultAction,
                             const Action& failedAction);
+
+    // --- For a developer: write sample user data, the statistics and an event; read the title data; log the
+    // arena's leaderboard, and the arrival of the two halves of a rank ---
+
+    static void SetData_Test();
+    static void SetToukei_Test_30();
+    static void SetEvent_Test();
+    static void Debug_TestGetTitleData();
+    static void GetToukei_Test();
+    static void GetToukei_Test_自分の順位の割合を取得();
+
+    void onFrame() override;
+
+private:
+    // The arena's entry in NetSettingsRanking.
+    static constexpr int kArenaRanking = 1;
+
+    // With the empty id, as the player of this save.
+    void Login(const Action& compFunc = nullptr, std::string_view uuid = {});
+    engine::Task<void> logIn(Action compFunc, std::string uuid);
+    // Obeys what the operator has left in the user data.
+    void GetData_OnSuccess(const engine::Json& data);
+    // Takes over another account's save. Play ends here; the next start runs as that account.
+    engine::Task<void> ChangeIDAndRestart(std::string uuid);
+    static void UPD_TitleData_Success(const engine::Json& data);
+
+    // The steps of a pass over the job table.
+    void UPD_SetData(float dtime);
+    void UPD_SetToukei(float dtime);
+    void UPD_Backup(float dtime);
+    void UPD_TitleData(float dtime);
+
+    std::unique_ptr<ZandriOtherMana> calls_; // null until the first login
+    std::unique_ptr<backend::JobTable> jobs_;
+    std::unique_ptr<ZandriSaveFileMana> saveFile_;
+    std::unique_ptr<BackupSchedule> backups_;
+    float sumTime_ = 0; // since the last pass
+    bool isSwitchingAccount_ = false;
 };

@@ -1,7 +1,14 @@
-// The numbers by which the game asks the backend client for its work.
+// The terms in which the game asks the backend client for its work.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace backend {
+
+// Texts by key, which the service keeps for the player.
+using UserData = std::vector<std::pair<std::string, std::string>>;
 
 // The jobs below 10 each write one snapshot of the save to the player's user data.
 enum Job {
