@@ -1,3 +1,4 @@
 #include "online/sharing/sharing.h"
 
 void SnsMana::ReviewPopFromLV100() {}
+void SnsMana::OpenReview() {}

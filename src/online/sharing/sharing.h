@@ -1,9 +1,31 @@
 // Sharing a screenshot, and asking for a review.
+// However a share ends, its button and the music come back.
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/task/task.h"
+
+#include <string>
 
 class SnsMana : public engine::Component {
 public:
+    engine::Node* mapSelectButtonObj = nullptr; // the map's share button
+
+    // Shares the screen without the button that was pressed. A press during a share is ignored.
+    void BUTTON_Share(engine::Node& visibleOFFButton);
+    static std::string GetImagePath();
+    // The words that go with the picture.
+    static std::string TweetStr();
+
+    // Asks whether the player would like to leave a review.
     static void ReviewPopFromLV100();
+    // The shop has a moment for asking too, at which the player is left in peace.
+    static void ReviewPopFromShop() {}
+    // Opens the game's page in the store.
+    static void OpenReview();
+
+private:
+    engine::Task<> Share(engine::Node& hiddenButton);
+
+    bool isShareing = false;
 };
