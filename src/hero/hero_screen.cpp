@@ -1,5 +1,6 @@
 #include "hero/hero_screen.h"
 
+#include "hero/bonuses/level_bonus_window.h"
 #include "hero/inventory/item_list.h"
 #include "hero/status/status_window.h"
 #include "map/map_facade.h"
@@ -34,6 +35,14 @@ void OpenHeroStatWindow(bool firstOpen) {
 
 void KaihukuAnime(double first_s, double end_s) {
     HeroEditMana::GetHeroEditMana->statMana->KaihukuAnime(first_s, end_s);
+}
+
+void OpenMaxLVBunusWindow() {
+    HeroEditMana::GetHeroEditMana->layerUI_MaxLVBunus->Open();
+}
+
+engine::Image& GetMaxLVBonusIco() {
+    return *HeroEditMana::GetHeroEditMana->layerUI_MaxLVBunus->titleIcoImage;
 }
 
 LayerUI_HaveItemList& Get_LayerUI_HaveItemList() {

@@ -1,3 +1,4 @@
+#include "hero/bonuses/level_bonus_window.h"
 #include "hero/guide/equip_guide.h"
 #include "hero/hero_screen.h"
 #include "hero/hub/bonus_hub.h"
@@ -25,6 +26,7 @@ HeroEditMana& buildHeroScreen(engine::Node& scene, MapSelectUIMana& mapMenus) {
     screen.windows = &theme::canvas(root, "HeroWindows", kWindowsOrder);
     screen.statMana->_StatBonusWindow = &buildBonusHub(*screen.windows);
     screen.layerUI_ItemKyusyu = &buildAbsorbWindow(*screen.windows);
+    screen.layerUI_MaxLVBunus = &buildLevelBonusWindow(*screen.windows);
 
     // Outside the screen's root, since a town opens the list too.
     screen.layerUIItemList = &buildItemList(theme::canvas(scene, "OwnedItems", kItemListOrder));

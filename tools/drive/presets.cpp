@@ -53,9 +53,10 @@ constexpr int kMagicSkills[] = {SkillID::ライトニング,
                                 kBarrier};
 
 // clang-format off
-constexpr std::array<Preset, 8> kPresets{{
+constexpr std::array<Preset, 9> kPresets{{
     // name        overs best level  coins crystals hp  rarity rings stones experience
     {"first-win",   0,    0,    1,      24,    0,  0.9,   0,    0,     0,       0},
+    {"two-wins",    0,    0,    2,      60,    0,  0.9,   0,    0,     0,       0},
     {"second-run",  1,    6,    3,     420,    3,  0.8,   1,    1,     0,       0},
     {"level-60",    7,   52,   60,    9600,   42,  0.7,   4,    2,    12,   30000},
     {"level-250",  34,  232,  250,  184000,  260,  0.85,  8,    4,   420, 2400000},

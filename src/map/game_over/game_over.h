@@ -1,17 +1,47 @@
-// The end of a run, shown on the map screen.
+// The end of a run, shown over the map: the logo, a tap, the pages that follow, and the next run's start.
+// Coins and the route map stay as they are until the very end, so leaving the game before that loses nothing.
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/task/task.h"
+#include "shell/widgets/cycling_dots.h"
 
+namespace engine {
+class Image;
+}
+class GameOver_TapAfter;
+class GlyphTextCvsW;
 class MapSelectSceneMana;
 
 class MapSelectGameOverMana : public engine::Component {
 public:
+    explicit MapSelectGameOverMana(MapSelectSceneMana& screen) : screen_(screen) {}
+
     // The map screen is entered from a lost battle; and its sweep back over the map has ended.
     void GameOverInit();
     void GameOverWindowStart();
     // The next run's map stands.
     void MapSelectStartFromGameOver();
+
+    bool awaitsFirstTap() const { return awaitsFirstTap_; }
+    void onFrame() override;
+
+    // Holds everything that the game over shows.
+    engine::Node* gameovertitleObj = nullptr;
+    engine::Image* logoImage = nullptr;
+    GlyphTextCvsW* restartText = nullptr;
+    GameOver_TapAfter* tool_TapAfter = nullptr;
+
+private:
+    void showLogo();
+    void startPages();
+    void confirm();
+    engine::Task<> MapSelectReStartFromGameOver();
+    void writeRestartText() const;
+
+    MapSelectSceneMana& screen_;
+    bool awaitsFirstTap_ = false;
+    CyclingDots tentenS{0.3f, 0};
 };
 
 MapSelectGameOverMana& buildGameOver(MapSelectSceneMana& screen);

@@ -19,9 +19,6 @@ constexpr float kRoomForDots = -50;
 constexpr int kTypingSpeed = 2;
 constexpr float kTextDelay = 0.1f; // until the pop is over
 
-constexpr std::string_view kDots = "...";
-constexpr float kDotSeconds = 0.22f;
-
 } // namespace
 
 void CommonPopWindow::InitOpen() {
@@ -147,16 +144,8 @@ void CommonPopWindow::showTexts(bool shown) {
 }
 
 void CommonPopWindow::onFrame() {
-    if (tapMode_) animateTapHint();
+    if (tapMode_ && dots_.advance(engine::deltaTime())) tapText->setText(dots_.text());
     for (int i = 0; i < textOneAnimeTimes_; ++i) {
         if (typewriter_.advance(engine::deltaTime())) mainText->setText(typewriter_.shown());
     }
-}
-
-void CommonPopWindow::animateTapHint() {
-    tapTextTime_ += engine::deltaTime();
-    if (tapTextTime_ <= kDotSeconds) return;
-    tapTextTime_ = 0;
-    tapTextTimeMode_ = (tapTextTimeMode_ + 1) % kDots.size();
-    tapText->setText(kDots.substr(0, tapTextTimeMode_ + 1));
 }

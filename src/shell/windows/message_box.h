@@ -6,6 +6,7 @@
 
 #include "engine/core/color.h"
 #include "engine/ui/pointer.h"
+#include "shell/widgets/cycling_dots.h"
 #include "shell/windows/typewriter.h"
 #include "shell/windows/window.h"
 
@@ -90,7 +91,6 @@ private:
     void rearmBackKey();
     void switchOff();
     void showTexts(bool shown);
-    void animateTapHint();
 
     std::optional<AddWindowKageMana> _AddWindowKageMana;
     Typewriter typewriter_;
@@ -98,6 +98,5 @@ private:
     bool func1AutoClose_ = true;
     bool func2AutoClose_ = true;
     bool tapMode_ = false;
-    float tapTextTime_ = 0;
-    std::size_t tapTextTimeMode_ = 0;
+    CyclingDots dots_{0.22f, 1};
 };

@@ -28,10 +28,14 @@ void Typewriter::start(std::string_view text) {
 }
 
 bool Typewriter::advance(float seconds) {
-    time_ += seconds;
     time2_ = std::max(time2_ - seconds, -1.0f);
-    if (time_ <= kFastestStep - kFastestStep * time2_) return false;
-    time_ = 0;
+    return advanceEvenly(seconds, kFastestStep - kFastestStep * time2_, 0);
+}
+
+bool Typewriter::advanceEvenly(float seconds, float step, float mostCarried) {
+    time_ += seconds;
+    if (time_ <= step) return false;
+    time_ = std::min(time_ - step, mostCarried);
     if (isComplete()) return false;
     revealNext();
     return true;

@@ -1,0 +1,47 @@
+#include "engine/ui/scroll_view.h"
+#include "hero/bonuses/level_bonus_texts.h"
+#include "hero/bonuses/level_bonus_window.h"
+#include "hero/bonuses/level_thresholds.h"
+#include "shell/widgets/kit.h"
+
+namespace {
+
+using namespace kit;
+
+constexpr float kRowHeight = 122;
+constexpr float kRowGap = 8;
+constexpr float kLevelWidth = 136;
+constexpr float kIconRoom = 112;
+
+LayerUI_MaxLVBunus_Row& buildRow(Node& parent, const Box& box, int threshold) {
+    strip(parent, box);
+    Image& ground = sliced(parent, box, "status/bonus_row");
+    Node& root = ground.node();
+    auto& row = root.add<LayerUI_MaxLVBunus_Row>(threshold);
+    row.backImage = &ground;
+    row.backImage2 = &sliced(root, left(8, kLevelWidth - 8, kRowHeight - 16), "ui/round");
+    row.lvGTX = &label(row.backImage2->node(), fill(8), kCaption.sized(38).unwrapped());
+
+    const std::string_view picture = MaxLVBunusMana::pictureOf(threshold);
+    if (!picture.empty()) row.icon = &icon(root, right(16, 88, 88), picture);
+    row.textGTX = &label(root, fill(kLevelWidth + kGap, 6, row.icon ? kIconRoom : kGap, 6), kBody);
+    return row;
+}
+
+} // namespace
+
+LayerUI_MaxLVBunus& buildLevelBonusWindow(Node& layer) {
+    const Window frame = window(layer, "LevelBonuses", {840, 1330}, mainText("LV突破ボーナス"), {.darkness = 0.8f});
+    auto& bonuses = frame.attach<LayerUI_MaxLVBunus>();
+    frame.close.onClick = [&bonuses] { bonuses.BUTTON_close(); };
+    bonuses.titleIcoImage = &frame.titleIcon("status/level_bonus");
+    bonuses.currentBestLVGTX = &label(strip(frame.content, acrossTop(0, 64)).node(), fill(kGap, 4, kGap, 4), kHeading.centered());
+
+    const auto rowCount = static_cast<float>(MaxLVBunusMana::LvList.size() + 1);
+    Node& sheet = scrollArea(frame.content, fill(0, 80, 0, 0), rowCount * (kRowHeight + kRowGap) - kRowGap).content();
+    Stack rows{.gap = kRowGap};
+    for (const int threshold : MaxLVBunusMana::LvList)
+        bonuses.rowList.push_back(&buildRow(sheet, rows.next(kRowHeight), threshold));
+    bonuses.rowList.push_back(&buildRow(sheet, rows.next(kRowHeight), LayerUI_MaxLVBunus_Row::kToCome));
+    return bonuses;
+}

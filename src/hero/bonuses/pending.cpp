@@ -1,5 +1,0 @@
-#include "hero/bonuses/level_thresholds.h"
-
-bool MaxLVBunusMana::OpenAndHantei() {
-    return false;
-}
