@@ -31,14 +31,17 @@ LayerUI_MaxLVBunus_Row& buildRow(Node& parent, const Box& box, int threshold) {
 } // namespace
 
 LayerUI_MaxLVBunus& buildLevelBonusWindow(Node& layer) {
-    const Window frame = window(layer, "LevelBonuses", {840, 1330}, mainText("LV突破ボーナス"), {.darkness = 0.8f});
+    const Window frame =
+        window(layer, "LevelBonuses", {840, 1330}, mainText("LV突破ボーナス"), {.darkness = 0.8f});
     auto& bonuses = frame.attach<LayerUI_MaxLVBunus>();
     frame.close.onClick = [&bonuses] { bonuses.BUTTON_close(); };
     bonuses.titleIcoImage = &frame.titleIcon("status/level_bonus");
-    bonuses.currentBestLVGTX = &label(strip(frame.content, acrossTop(0, 64)).node(), fill(kGap, 4, kGap, 4), kHeading.centered());
+    bonuses.currentBestLVGTX =
+        &label(strip(frame.content, acrossTop(0, 64)).node(), fill(kGap, 4, kGap, 4), kHeading.centered());
 
     const auto rowCount = static_cast<float>(MaxLVBunusMana::LvList.size() + 1);
-    Node& sheet = scrollArea(frame.content, fill(0, 80, 0, 0), rowCount * (kRowHeight + kRowGap) - kRowGap).content();
+    Node& sheet =
+        scrollArea(frame.content, fill(0, 80, 0, 0), rowCount * (kRowHeight + kRowGap) - kRowGap).content();
     Stack rows{.gap = kRowGap};
     for (const int threshold : MaxLVBunusMana::LvList)
         bonuses.rowList.push_back(&buildRow(sheet, rows.next(kRowHeight), threshold));

@@ -12,14 +12,16 @@ namespace {
 
 void announce(int level, const std::string& bonus) {
     const std::string body = "<line-height=45%>\n<line-height=80%><align=\"center\"><size=95%>" +
-                             levelReachedText(level, 110) + "\n<size=80%>" + L::Main("以下のボーナスを獲得しました") +
+                             levelReachedText(level, 110) + "\n<size=80%>" +
+                             L::Main("以下のボーナスを獲得しました") +
                              "</size><line-height=155%>\n<line-height=90%><size=95%><color=#FD7>" + bonus;
     const auto openList = [] {
         HeroEditMediator::OpenHeroStatWindow(true);
         HeroEditMediator::OpenMaxLVBunusWindow();
     };
     const engine::Image& icon = HeroEditMediator::GetMaxLVBonusIco();
-    PopWindowMediator::StartCommonTitleMesageButton1(L::Main("LV突破ボーナス"), body, L::Button("詳細"), openList)
+    PopWindowMediator::StartCommonTitleMesageButton1(L::Main("LV突破ボーナス"), body, L::Button("詳細"),
+                                                     openList)
         .OP_SetIco(icon.sprite, icon.color)
         .OP_CloseON()
         .OP_SetWH(630, 500)

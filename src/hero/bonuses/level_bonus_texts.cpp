@@ -42,7 +42,7 @@ Description potions(int count) {
 
 Description firstPotions() {
     return {L::Main("LM戦闘終了後に回復する"), "<nobr>" + potions(5).listText + "\n" + RT_Size("\n", 31) +
-                                                RT_Size(L::Main("LM初回ボーナスで"), 71)};
+                                                   RT_Size(L::Main("LM初回ボーナスで"), 71)};
 }
 
 Description firstFragments() {
@@ -127,7 +127,8 @@ void GetGameOverNextMaxLVBunusSetumei(std::string& text, int& lv, int bestLV) {
 // The translation marks the level with braces.
 std::string levelReachedText(int level, int percent) {
     const std::string text = L::Main("[0]LVに到達しました", level) + "...";
-    return engine::replaceAll(engine::replaceAll(text, "{", "<size=" + toText(percent) + "%>"), "}", "</size>");
+    return engine::replaceAll(engine::replaceAll(text, "{", "<size=" + toText(percent) + "%>"), "}",
+                              "</size>");
 }
 
 } // namespace MaxLVBunusMana

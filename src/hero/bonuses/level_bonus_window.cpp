@@ -27,7 +27,8 @@ void LayerUI_MaxLVBunus_Row::ReOpen() const {
         return reached ? text : "<color=#CCCF>" + text + "</color>";
     };
     lvGTX->setText(shaded(StrC::RT_Size(L::Main("LV"), 70) + (lv == kToCome ? "???" : engine::toText(lv))));
-    textGTX->setText(shaded(lv == kToCome ? L::Main("LMアップデートで追加予定") : MaxLVBunusMana::describe(lv).listText));
+    textGTX->setText(
+        shaded(lv == kToCome ? L::Main("LMアップデートで追加予定") : MaxLVBunusMana::describe(lv).listText));
     backImage->color = reached ? kReachedGround : engine::kBlack.withAlpha(kFaint);
     backImage2->color.a = reached ? 0.1f : kFaint;
     if (icon) icon->color = reached ? engine::kWhite : QVRColor::c00003;

@@ -65,7 +65,8 @@ void GameOver_Upgrade::OpenAndPlusEXP(ItemEXPType target, double plusCost) {
     isOnly = true;
     Lastexp += plusCost;
     DataVI38W::SetItemEXP(t, Lastexp);
-    OtherExtension::Set_ForceID_Fill0(DataVIro38::inst->kiroku.value_ChangeON(), static_cast<int>(kRunExperience), 0);
+    OtherExtension::Set_ForceID_Fill0(DataVIro38::inst->kiroku.value_ChangeON(),
+                                      static_cast<int>(kRunExperience), 0);
     DataVIroSaveMana::DataSave38();
 }
 
@@ -96,7 +97,8 @@ void GameOver_Upgrade::countUp(float dt) {
 }
 
 double GameOver_Upgrade::GetNextLvLienExp(double exp, int plusLV) const {
-    if (t == ItemEXPType::Gold) return GameConst_Crystal::GetNextExpLine(GameConst_Crystal::GetLV(exp) + plusLV);
+    if (t == ItemEXPType::Gold)
+        return GameConst_Crystal::GetNextExpLine(GameConst_Crystal::GetLV(exp) + plusLV);
     return GameConst_ShadowSword::GetNextExpLine(GameConst_ShadowSword::GetLV_Gold(exp) + plusLV);
 }
 

@@ -40,7 +40,8 @@ const std::vector<int>& shopHistory() {
 }
 
 MapInfoOne_OPD* latestTown() {
-    MapInfoOne_OPD* node = shopHistory().empty() ? nullptr : MapSelectMediator::GetInfo(shopHistory().front());
+    MapInfoOne_OPD* node =
+        shopHistory().empty() ? nullptr : MapSelectMediator::GetInfo(shopHistory().front());
     return node && node->isTown ? node : nullptr;
 }
 
@@ -146,7 +147,8 @@ void GameOverChoices::BUTTON_Next() {
     if (!press()) return;
     if (GameDataMana::inst->isKageKen1 && !_GameOver_Upgrade->IsComp())
         return PopWindowMediator::StartSimpleMesage(L::Main("EXPが残っています"));
-    if (canMakeFirstPurchase()) return PopWindowMediator::StartSimpleMesage(L::Main("購可なオススメアイテムがあり"));
+    if (canMakeFirstPurchase())
+        return PopWindowMediator::StartSimpleMesage(L::Main("購可なオススメアイテムがあり"));
     hide();
     _GameOver_FirstLVChange->Open();
 }

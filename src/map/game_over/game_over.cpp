@@ -40,7 +40,8 @@ void MapSelectGameOverMana::GameOverInit() {
         tween::kill(*group);
         group->alpha = 0;
     }
-    logoImage->sprite = engine::sprite(L::EqualContry(L::E::JA) ? "title/game_over_ja" : "title/game_over_en");
+    logoImage->sprite =
+        engine::sprite(L::EqualContry(L::E::JA) ? "title/game_over_ja" : "title/game_over_en");
     for (engine::Graphic* graphic : std::initializer_list<engine::Graphic*>{logoImage, restartText}) {
         tween::kill(*graphic);
         graphic->color.a = 0;

@@ -56,7 +56,8 @@ void buildTargets(Node& card, GameOverChoices& choices) {
     Node& row = area(card, "Targets", acrossBottom(84, 176));
     choices.kage1ButtonW = &targetButton(row, "ShadowSword1", "icons/shadow_sword", mainText("影の剣"), "1");
     choices.kage2ButtonW = &targetButton(row, "ShadowSword2", "icons/shadow_sword", mainText("影の剣"), "2");
-    choices.goldButtonW = &targetButton(row, "GoldCrystal", "icons/gold_crystal", [] { return L::Item("金のクリスタル"); });
+    choices.goldButtonW =
+        &targetButton(row, "GoldCrystal", "icons/gold_crystal", [] { return L::Item("金のクリスタル"); });
     badge(choices.kage1ButtonW->content(), top(-24, 184, 42), kRed, mainText("オススメ"));
     choices.kage1ButtonW->onClick = [&choices] { choices.BUTTON_Kage1(); };
     choices.kage2ButtonW->onClick = [&choices] { choices.BUTTON_Kage2(); };
@@ -72,8 +73,9 @@ GameOverChoices& buildChoices(Node& root) {
 
     choices.buttonMatomeCG = &hiddenGroup(root, "Choices");
     Node& buttons = choices.buttonMatomeCG->node();
-    choices.shopYesButtonW = &pictureButton(area(buttons, "Coins", coinCard()), "LastShop", right(kMargin, 270, 100),
-                                            "map/shop", Tone::Blue, mainText("ショップ"));
+    choices.shopYesButtonW =
+        &pictureButton(area(buttons, "Coins", coinCard()), "LastShop", right(kMargin, 270, 100), "map/shop",
+                       Tone::Blue, mainText("ショップ"));
     choices.shopYesButtonW->node().add<Group>();
     choices.shopYesButtonW->onClick = [&choices] { choices.BUTTON_Shop(); };
 
@@ -83,7 +85,9 @@ GameOverChoices& buildChoices(Node& root) {
     };
     buildTargets(card, choices);
     choices._GameOver_Upgrade = &buildGameOverExperience(card, acrossBottom(24, 290, 24));
-    button(buttons, "Next", onward(104), Tone::Gold, mainText("次へ")).onClick = [&choices] { choices.BUTTON_Next(); };
+    button(buttons, "Next", onward(104), Tone::Gold, mainText("次へ")).onClick = [&choices] {
+        choices.BUTTON_Next();
+    };
     return choices;
 }
 

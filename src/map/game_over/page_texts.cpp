@@ -36,17 +36,19 @@ std::string gift() {
     return RT_Size(L::Main("チュートリアルが終了しました"), 91) + "\n" +
            enlarged(L::Main("ボーナスアイテムを獲得しました"), "ボーナスアイテム", 108) + "\n\n・" +
            L::Item("冒険者の剣") + L::IcoItem(kSwordIcon) + "\n・" + L::Item("見習い勇者のマント") +
-           L::IcoItem(kCloakIcon) + "\n\n" + RT_Size(L::Main("装備すると剣がものすごく大きくな"), isFrench() ? 87 : 90);
+           L::IcoItem(kCloakIcon) + "\n\n" +
+           RT_Size(L::Main("装備すると剣がものすごく大きくな"), isFrench() ? 87 : 90);
 }
 
 std::string whatIsKept() {
-    return L::Main("以下はゲームオーバになっても失いません") + "\n" + RT_Size("\n", 20) + "・" + L::Main("アイテム") +
-           "\n・" + L::Main("LV突破ボーナス") + "\n・" + L::Main("クリスタル") + "\n・" +
-           L::Main("特殊なアイテムの効果など") + "...";
+    return L::Main("以下はゲームオーバになっても失いません") + "\n" + RT_Size("\n", 20) + "・" +
+           L::Main("アイテム") + "\n・" + L::Main("LV突破ボーナス") + "\n・" + L::Main("クリスタル") +
+           "\n・" + L::Main("特殊なアイテムの効果など") + "...";
 }
 
 std::string invitation() {
-    return std::string(isFrench() ? "<size=91%>" : "") + "<nobr>" + L::Main("タップで次のゲームを開始します") + "...\n";
+    return std::string(isFrench() ? "<size=91%>" : "") + "<nobr>" +
+           L::Main("タップで次のゲームを開始します") + "...\n";
 }
 
 std::string nextBonusLines() {
@@ -69,7 +71,9 @@ GameOverPage lesson(int number) {
     case 0: return {whatIsLost(), 2.2f * patience};
     case kGiftLesson: return {gift(), 3.45f * patience, 10};
     case 2: return {whatIsKept(), 3.575f * patience, 50, 0.95f};
-    case 3: return {L::Main("スキルは「[0]」でLVを満たせば引", L::Main("LV突破ボーナス")), 2.25f * patience, 50, 0.775f};
+    case 3:
+        return {L::Main("スキルは「[0]」でLVを満たせば引", L::Main("LV突破ボーナス")), 2.25f * patience, 50,
+                0.775f};
     default: return {invitation(), 1, 50, 0.65f};
     }
 }

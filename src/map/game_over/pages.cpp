@@ -69,7 +69,8 @@ void GameOver_TapAfter::show(const GameOverPage& page) {
     typewriter_.start(page.text);
     textSpeed = page.textSpeed;
     isNextClickOKTimer = page.wait;
-    mainText->style.margins.left = page.leftMargin * (L::EqualContry(L::E::FR, L::E::RU, L::E::ES) ? 0.5f : 1);
+    mainText->style.margins.left =
+        page.leftMargin * (L::EqualContry(L::E::FR, L::E::RU, L::E::ES) ? 0.5f : 1);
 
     tween::kill(*tapText);
     tapText->color.a = 0;

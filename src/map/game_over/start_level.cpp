@@ -67,7 +67,8 @@ void GameOver_FirstLVChange::BUTTON_Item1Minus() {
 void GameOver_FirstLVChange::adjust(int levels, int books) {
     AudioMana_Sound::Sound_System_Click();
     firstAddLV().setValue(upTo(mostFreeLevels(), firstAddLV().value() + levels));
-    useFirstBook = upTo(std::min(FirstBookMana::GetFirstBook(), FirstBookMana::GetMaxUseTimes()), useFirstBook + books);
+    useFirstBook =
+        upTo(std::min(FirstBookMana::GetFirstBook(), FirstBookMana::GetMaxUseTimes()), useFirstBook + books);
     ButtonStrUpd();
 }
 
@@ -77,9 +78,10 @@ int GameOver_FirstLVChange::levelsAdded() const {
 
 void GameOver_FirstLVChange::ButtonStrUpd() const {
     const int added = levelsAdded();
-    startText->setText(fmt::format("{}\n{}1{}", L::Main("開始"), L::Main("LV"), added > 0 ? fmt::format(" + {}", added) : ""));
-    setumei1Text->setText(
-        fmt::format("{}\n{} / {}", L::Main("開始ステージのLVを変更できます"), firstAddLV().value(), mostFreeLevels()));
+    startText->setText(fmt::format("{}\n{}1{}", L::Main("開始"), L::Main("LV"),
+                                   added > 0 ? fmt::format(" + {}", added) : ""));
+    setumei1Text->setText(fmt::format("{}\n{} / {}", L::Main("開始ステージのLVを変更できます"),
+                                      firstAddLV().value(), mostFreeLevels()));
     setumei2Text->setText(fmt::format("{}\n{}{} x{}  ( {} / {} )", L::Main("以下のアイテムを使用できます"),
                                       L::Item("始まりの書"), L::IcoItem(kBookIcon),
                                       FirstBookMana::GetFirstBook() - useFirstBook, useFirstBook,

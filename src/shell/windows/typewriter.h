@@ -12,7 +12,8 @@ public:
     void start(std::string_view text);
     // Lets that much time pass. True when shown() has changed.
     bool advance(float seconds);
-    // The same at a steady `step` seconds a character. Up to `mostCarried` of the time over counts towards the next.
+    // The same at a steady `step` seconds a character. Up to `mostCarried` of the time over counts towards
+    // the next.
     bool advanceEvenly(float seconds, float step, float mostCarried);
     // Reveals the rest at once.
     void finish();

@@ -51,7 +51,9 @@ protected:
 };
 
 TEST_F(GameOverTest, TheFirstCannotBeHurriedAndGivesItsGiftOnce) {
-    const auto swords = [] { return ItemDataMana::inst->haveItem.GetCurrentHaveItemTimes(ItemIDC::冒険者の剣); };
+    const auto swords = [] {
+        return ItemDataMana::inst->haveItem.GetCurrentHaveItemTimes(ItemIDC::冒険者の剣);
+    };
     begin("first-win");
     lose();
     turnPages(1);

@@ -27,7 +27,8 @@ TEST_F(TitleTest, ANewPlayerSeesTheWholeDemoAndGoesStraightIntoBattle) {
     game.wait(3);
     EXPECT_EQ(crowd().getEnemy().size(), 113U);
 
-    const engine::Handle<TitleEneOneMana> far = crowd().addEne({2000, 0}, 0, 0, TitleEnemyMana::MoveType::Flyer, 1);
+    const engine::Handle<TitleEneOneMana> far =
+        crowd().addEne({2000, 0}, 0, 0, TitleEnemyMana::MoveType::Flyer, 1);
     game.until("title");
     EXPECT_FALSE(far);
     EXPECT_TRUE(crowd().getEnemy().empty());
