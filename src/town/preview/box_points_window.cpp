@@ -31,8 +31,8 @@ std::string overview() {
                        L::Main("以下の方法で獲得できます") + "\n" + L::Main("戦闘での宝箱獲得時") + " / " +
                        L::Main("その他") + "\n\n<size=130%>";
     for (int level = kFirstListedLevel; level <= kLastListedLevel; ++level) {
-        text += icon + toText(level) + "         " + toText(points::GetCurrentTakarabakoPoint(level)) + " / " +
-                toText(points::MaxLimitTakarabakoPoint(level)) + "\n";
+        text += icon + toText(level) + "         " + toText(points::GetCurrentTakarabakoPoint(level)) +
+                " / " + toText(points::MaxLimitTakarabakoPoint(level)) + "\n";
     }
     return text;
 }

@@ -104,7 +104,8 @@ MapKakuninItemSlot& ItemCellRow::operator[](std::size_t index) {
 }
 
 void ItemCellRow::switchOff() {
-    for (MapKakuninItemSlot* cell : cells_) cell->OFF();
+    for (MapKakuninItemSlot* cell : cells_)
+        cell->OFF();
 }
 
 bool ItemCellRow::isAllOff() const {

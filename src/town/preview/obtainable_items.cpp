@@ -42,9 +42,11 @@ constexpr int kLastLevelWithoutRing = 4;
 ItemList obtainableKinds(const MRS_Map_DatabaseOne& stage) {
     ItemList kinds;
     const auto add = [&kinds](const ItemOne* item) {
-        if (std::ranges::find(kinds, item->NameHash, &ItemOne::NameHash) == kinds.end()) kinds.push_back(item);
+        if (std::ranges::find(kinds, item->NameHash, &ItemOne::NameHash) == kinds.end())
+            kinds.push_back(item);
     };
-    for (const auto& [level, items] : stage.GetOKBoxLVItemListDict()) std::ranges::for_each(items, add);
+    for (const auto& [level, items] : stage.GetOKBoxLVItemListDict())
+        std::ranges::for_each(items, add);
     add(ItemDataMana::GetItem(ItemIDC::壊れかけリング));
     add(ItemDataMana::GetItem(ItemIDC::通常リング));
     return kinds;

@@ -15,9 +15,8 @@ constexpr float kBoxCellHeight = 176;
 MapKakuninItemSlot& dressBoxCell(Node& root, Node& face, float roomForRarity) {
     auto& cell = root.add<MapKakuninItemSlot>();
     cell.backImage = &sliced(face, fill(), "ui/cell");
-    cell.icoImage_itemKakuteiWaku = &icon(face, top(6, 132, 132));
-    cell.icoImage_itemKakuteiWaku->material = engine::Material::additive();
-    cell.icoImage_itemKakuteiWaku->color = kYellow;
+    cell.icoImage_itemKakuteiWaku = &icon(face, top(16, 112, 112));
+    cell.icoImage_itemKakuteiWaku->material = {.outlineColor = kYellow, .outlineWidth = 5};
     cell.icoImage = &icon(face, top(16, 112, 112));
     cell.starIcoImage = &icon(face, topLeft(6, 6, 48, 48));
     cell.kakurituText = &label(face, acrossBottom(10 + roomForRarity, 44, 10), kCaption.unwrapped());
@@ -132,7 +131,8 @@ MapKakuninItemKanouWindow& buildObtainableItems(Node& layer) {
     frame.close.onClick = [&items] { items.BUTTON_close(); };
 
     Stack rows;
-    label(frame.content, rows.next(84), kNote.sized(28).centered(), mainText("ステージの種類によって獲得でき"));
+    label(frame.content, rows.next(84), kNote.sized(28).centered(),
+          mainText("ステージの種類によって獲得でき"));
     // The grid's steps are fixed, and make it 644 wide.
     Node& grid = area(area(frame.content, "Kinds", rows.next(380)), "Grid", topLeft(50, 56, 0, 0));
     grid.setScale(1.148f);

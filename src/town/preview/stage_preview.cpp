@@ -63,7 +63,8 @@ const BattleData_OnPlayerData* MapKakuninWindow::composeBattle(std::string_view 
         engine::log::setEnabled(true);
         QVRLog::LogError("エラー:MapKakuninWindow." + std::string(caller) +
                          " GetOneMapIntID:" + engine::toText(info ? info->GetOneMapIntID() : -1) +
-                         " MapInfoUID:" + engine::toText(MapInfoUID_) + " PUID:" + PlayerIDMana::GetZandriUID());
+                         " MapInfoUID:" + engine::toText(MapInfoUID_) +
+                         " PUID:" + PlayerIDMana::GetZandriUID());
         QVRLog::Log(std::string("mapData:") + failure.what());
         return nullptr;
     }
@@ -75,7 +76,8 @@ void MapKakuninWindow::fill(const MapInfoOne_OPD& info, const BattleData_OnPlaye
     setumeiText->setText(describeStage(info, battle));
 
     const std::size_t bonuses = info.GetFirstBounus().size();
-    for (std::size_t i = 0; i < bonuses; ++i) firstClearBunusSlotList[i].ON_FirstClearBunus();
+    for (std::size_t i = 0; i < bonuses; ++i)
+        firstClearBunusSlotList[i].ON_FirstClearBunus();
     noBonusNote->setActive(bonuses == 0);
     fillBoxes(battle);
 
@@ -117,7 +119,8 @@ void MapKakuninWindow::BUTTON_close() {
 void MapKakuninWindow::BUTTON_ItemKakunin() {
     const BattleData_OnPlayerData* battle = composeBattle("BUTTON_ItemKakunin");
     if (!battle) return;
-    PopWindowMana::GetMapKakuninItemKanouWindowClass().Open(*MapSelectMediator::GetInfo(MapInfoUID_), *battle);
+    PopWindowMana::GetMapKakuninItemKanouWindowClass().Open(*MapSelectMediator::GetInfo(MapInfoUID_),
+                                                            *battle);
     AudioMana_Sound::Sound_System_Click();
 }
 

@@ -33,7 +33,8 @@ std::string levelLine(const MapInfoOne_OPD& info) {
 
 std::string enemyLines(const BattleData_OnPlayerData& battle) {
     const int byBonus = battle.MapEachBunus_NormalEnemyTimes;
-    std::string text = "\n" + L::Main("敵数") + " : " + toText(battle.Info_NormalAndWave_BaseLVTimes() - byBonus) +
+    std::string text = "\n" + L::Main("敵数") + " : " +
+                       toText(battle.Info_NormalAndWave_BaseLVTimes() - byBonus) +
                        addition(battle.Info_NormalAndWave_BattleLVAddTimes(), kCountNoteSize);
     if (byBonus < 0) text += RT_Size(QVRColor::KakurituMapBonus(toText(byBonus)), kCountNoteSize);
     if (battle.Info_Last_SumTimes() != 0) {
