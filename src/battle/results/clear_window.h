@@ -1,11 +1,54 @@
-// The result window of a cleared stage. It ends by calling the normal battle's ClearWindowClose.
+// The result window of a cleared stage. It opens the battle's boxes one after another; going on then hands
+// over the rings and skills among them, and ends the battle. Everything else was paid before it opened.
 #pragma once
 
-#include "shell/windows/window.h"
+#include "battle/results/result_window.h"
+#include "battle/results/reward.h"
+#include "engine/task/task.h"
+#include "shell/widgets/scroll_cell.h"
 
-class StageClearUI : public WindowExt {
+#include <vector>
+
+class GetItemSlotOne;
+class StageClearUI_InfoMatme;
+class UIScroll_NoPool;
+
+class StageClearUI : public ResultWindow {
 public:
+    static constexpr int kColumns = 5;
+    static constexpr float kRowGap = 6;
+    // The list's title, and the heading of the first-clear rewards.
+    static constexpr float kTitleHeight = 52;
+    static constexpr float kHeadingHeight = 44;
+    // Of the window, less its list.
+    static constexpr float kFrameHeight = 646;
+
+    // Opens in a moment, and returns at once.
     void OpenAnimeStart();
+    // The last box is open: offers the next button.
+    void AnimeSlotOpenLast();
+
+    StageClearUI_InfoMatme* infoMatme = nullptr;
+    UIScroll_NoPool* getItemList_uiSclorll = nullptr;
+    UIScrollTemplate cellTemplate;
+    GlyphTextCvsW* getItemList_FirstBonusLabelTest = nullptr;
+    GlyphTextCvsW* notItemText = nullptr;
+
+private:
+    engine::Task<> fillAndOpen();
+    void Open();
+    void layOutRewards();
+    GetItemSlotOne& cell(std::size_t index) const;
+    // The index of the first reward under the heading, or the number of rewards.
+    std::size_t firstBonusIndex() const;
+
+    void OpenAnimeEnd() override;
+    void goOn() override { NextClsoeSyori(); }
+    // Hands over the next ring or skill, whose window calls it again; with none left, ends the battle.
+    void NextClsoeSyori();
+
+    // The rewards; those handed over leave it.
+    std::vector<GetKakuteiReward> getItemList;
 };
 
 StageClearUI& buildClearWindow(engine::Node& layer);
