@@ -131,6 +131,9 @@ TEST_F(BattleFlow, TheSlimeArenaEndsAsAClearKeepsTheBestScoreAndLeavesTheRunAlon
     game->waitFor("the sword's end", Common::IsClearNow, 600);
     const int best = arena.enemyDeadTimes;
     EXPECT_EQ(DataVI38W::GetOtherDict(Slime1MyMaxRecord), best);
+    game->until("Next");
+    game->wait(0.3);
+    game->click("Next");
     game->until("map");
 
     fight(TConst::Tougizyou_Slime_MapInfoUID);

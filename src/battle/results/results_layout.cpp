@@ -67,7 +67,7 @@ void layFirstPage(StageClearUI_InfoMatme& summary, Node& page) {
     Stack rows{.gap = 12};
     Node& health = strip(column, rows.next(124)).node();
     icon(health, topLeft(16, 12, 56, 56), "icons/hp");
-    summary.currentHPHPMText = &label(health, acrossTop(2, 76).inset(80, 0, 8, 0), kValue.sized(40).colored(kGreen));
+    summary.currentHPHPMText = &label(health, acrossTop(2, 76).inset(80, 0, 22, 0), kValue.sized(40).colored(kGreen));
     summary.hpGaugeTF = &bar(health, acrossBottom(12, 34, 16)).node();
     summary.coinText = &figure(column, rows.next(88), "icons/coin", kYellow);
     summary.timeText = &figure(column, rows.next(88), "battle/result_clock", kCream);
@@ -133,13 +133,13 @@ SlimeTougizyouTypeClearUI& buildArenaResult(Node& layer) {
     auto& result = frame.attach<SlimeTougizyouTypeClearUI>();
 
     Node& ring = sliced(frame.content, acrossTop(0, 790), "battle/result_arena").node();
-    result.heap = &area(ring, "Heap", bottom(110, 0, 0)).add<SlimeHeap>();
-    label(ring, acrossTop(18, 52, 24), kTitle.sized(36).outlined(), mainText("記録_レコード"));
+    result.heap = &area(ring, "Heap", bottom(100, 0, 0)).add<SlimeHeap>();
+    label(ring, acrossTop(18, 54, 210), kTitle.sized(36).outlined(), mainText("記録_レコード"));
     result.enedeadtimesText = &label(ring, acrossTop(56, 150, 24), kCaption.sized(108).unwrapped());
     GlyphTextCvsW& record = badge(ring, top(204, 340, 62), kYellow, mainText("新記録!"));
     record.style.fontSize = 36;
     result.newRecord = record.node().parent();
-    result.timeText = &counter(ring, bottomRight(18, 14, 210, 56), "battle/result_clock");
+    result.timeText = &counter(ring, topRight(18, 18, 184, 54), "battle/result_clock");
     sliced(ring, fill(), "ui/cell_rim", Color::rgb(0xC99A4B));
 
     Node& figures = panel(frame.content, acrossTop(806, 174)).node();

@@ -29,6 +29,8 @@ constexpr float kScatter = 235;
 
 constexpr float kSlimeWidth = 112;
 constexpr float kSlimeHeight = 93;
+// The colours are deep ones, which would run together in a heap.
+constexpr float kBrightness = 1.45f;
 constexpr float kFallHeight = 60;
 constexpr float kFallSeconds = 0.6f;
 
@@ -55,7 +57,8 @@ void SlimeHeap::drop(const engine::OrderedSet<int>& colorTypes) {
 
     const theme::Box box = theme::center(x * kRows[row_].spread, restY + kFallHeight, kSlimeWidth, kSlimeHeight);
     engine::Image& slime = theme::icon(node(), box, "enemies/arena_slime_0");
-    slime.color = drawColor(colorTypes, share).withAlpha(0);
+    const engine::Color color = drawColor(colorTypes, share);
+    slime.color = {color.r * kBrightness, color.g * kBrightness, color.b * kBrightness, 0};
     slime.node().setScale(kRows[row_].size * random.range(1.1f, 1.3f));
     slime.node().setSiblingIndex(0);
     tween::fade(slime, 1, random.range(0.2f, 0.4f)).ease(Ease::OutSine);

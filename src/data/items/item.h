@@ -13,6 +13,10 @@ namespace engine {
 struct Sprite;
 }
 
+namespace L {
+enum class E;
+}
+
 class ItemOne {
 public:
     explicit ItemOne(const DO_Excel_Item::Param& row);
@@ -61,7 +65,9 @@ public:
 private:
     std::string icon_;
     mutable std::string effect_;
-    mutable float effectAttack_ = -1; // the boosted attack for which effect_ was written
+    // The boosted attack and the language for which effect_ was written.
+    mutable float effectAttack_ = -1;
+    mutable L::E effectLanguage_{};
 };
 
 using ItemList = std::vector<const ItemOne*>;

@@ -1,5 +1,6 @@
 #include "data/items/item.h"
 #include "data/items/item_info.h"
+#include "hero/items/effect_rows.h"
 #include "hero/items/item_block.h"
 #include "shell/widgets/kit.h"
 
@@ -26,8 +27,9 @@ ItemInfoInWindow& buildItemBlock(Node& parent, const Box& box, float gap, float 
     for (int i = 0; i < kStars; ++i)
         block.stars.push_back(&icon(head, bottomLeft(kNameX + kStarStep * static_cast<float>(i), 2, 36, 36)));
 
-    Node& ground = panel(root, fill(0, kItemBlockHeadHeight + gap, 0, 0)).node();
-    block.setumeiText = &label(ground, fill(26, 14, 26, 14), kBody.sized(32));
+    Node& effect = area(root, "Effect", fill(0, kItemBlockHeadHeight + gap, 0, 0));
+    block.setumeiText = &label(effect, fill());
+    effect.add<EffectRows>(*block.setumeiText);
     return block;
 }
 

@@ -61,7 +61,7 @@ void SlotSyousai_OverlapItemPopWindow::Open(int slotID) {
     if (!item) {
         ItemInfoInWindow& block = *window.itemInfoInWindow;
         block.SetIco(nullptr);
-        block.nameText->setText({});
+        block.nameText->setText(slotTitle(slotID));
         block.setumeiText->setText(L::Main("未装備"));
     }
     ItemDataMana& catalog = *ItemDataMana::inst;

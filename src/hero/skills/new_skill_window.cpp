@@ -43,7 +43,7 @@ struct SlotGrid {
 };
 
 SlotGrid gridFor(int usableSlots) {
-    if (usableSlots <= kFewestCells) return {2, 0.8f, 115, 492};
+    if (usableSlots <= kFewestCells) return {2, 1, 115, 492};
     if (usableSlots >= 19) return {3, 0.58f, 70, 582};
     const auto crowding = static_cast<float>(std::max(0, usableSlots - 14));
     return {2, 0.88f - 0.06f * crowding, 110, 552 + 6 * crowding};

@@ -1,0 +1,143 @@
+#include "battle/hud/header.h"
+#include "battle/modes/normal_battle.h"
+#include "battle/modes/slime_arena.h"
+#include "battle/results/arena_result.h"
+#include "battle/results/clear_summary.h"
+#include "battle/results/clear_window.h"
+#include "battle/results/slime_heap.h"
+#include "data/constants.h"
+#include "save/player_state.h"
+#include "shell/screens/transitions.h"
+#include "shell/widgets/text_label.h"
+#include "support/window_test.h"
+
+using ItemGraphicData::SlotRingType;
+using Rewards = std::vector<GetKakuteiReward>;
+
+namespace {
+
+class Results : public ItemWindowTest {
+protected:
+    static MainBattleMana_NormalType& battle() { return *MainBattleMana_NormalType::inst; }
+    static StageClearUI_InfoMatme& summary() { return *battle().battleMainUI->stageClearUI->infoMatme; }
+
+    // Wins a battle with 40 hit points of 100, and has the result show these rewards in place of its own.
+    void win(const Rewards& rewards) {
+        game->until("map");
+        SceneTransitonMana::MapSelectScene_BattleScene(0);
+        game->until("battle");
+        battle().HP = 40;
+        battle().HPM = 100;
+        battle().BattleClearON();
+        const_cast<Rewards&>(battle().itemClass.GetItemList()) = rewards;
+        game->until("StageClear");
+    }
+
+    SlimeTougizyouTypeClearUI& endArenaWith(int score) {
+        game->until("map");
+        SceneTransitonMana::MapSelectScene_BattleScene(TConst::Tougizyou_Slime_MapInfoUID);
+        game->until("battle");
+        auto& arena = *MainBattleMana_SlimeTougizyouType::inst;
+        arena.enemyDeadTimes = score;
+        for (int c = 0; c < 6; ++c) arena.onColorType.insert(c); // LOOK
+        arena.Debug_Clear();
+        game->until("ArenaResult");
+        return *arena.battleMainUI->_SlimeTougizyouTypeClearUI;
+    }
+
+    static engine::Rect placeOf(std::string_view name) { return drive::View::take().button(name)->rect; }
+};
+
+TEST_F(Results, BoxesAddTheirBonusesWhichThenCountIn) {
+    win({{.coin = 20}, {.item = gear()}, {.isFirstBonus = true, .hp = 75}, {.isOtherBonus = true, .coin = 10}});
+    game->back();
+    game->wait(2.6);
+    EXPECT_EQ(summary().coinText->plainText(), "0 +20");
+    EXPECT_FALSE(offers("Next"));
+
+    game->until("Next");
+    EXPECT_TRUE(shows("First-Clear Bonus/Bonus Quest"));
+    EXPECT_EQ(summary().coinText->plainText(), "0 +30");
+    EXPECT_EQ(summary().currentHPHPMText->plainText(), "40/100 +75");
+    game->shot("/tmp/results/t_bonuses.png");
+    game->wait(2.6);
+    EXPECT_EQ(summary().coinText->plainText(), "30");
+    EXPECT_TRUE(summary().currentHPHPMText->plainText().starts_with("100/100 "));
+    EXPECT_EQ(summary().hpGaugeTF->scale().x, 1);
+    press("Next");
+
+    win({});
+    game->until("Next", 0.5);
+    EXPECT_TRUE(shows("Nothing found"));
+    EXPECT_FALSE(shows("First-Clear Bonus"));
+    EXPECT_EQ(summary().coinText->plainText(), "0");
+    game->wait(0.4);
+    game->shot("/tmp/results/t_nothing.png");
+}
+
+TEST_F(Results, BonusesFillRowsOfTheirOwnDownToALastOneThatCanBeDraggedIntoView) {
+    Rewards rewards(7, {.item = gear()});
+    rewards.resize(18, {.isFirstBonus = true, .item = skill(2)});
+    win(rewards);
+    EXPECT_FLOAT_EQ(placeOf("Cell7").min.x, placeOf("Cell0").min.x);
+    EXPECT_FLOAT_EQ(placeOf("Cell12").min.x, placeOf("Cell0").min.x);
+    EXPECT_GT(placeOf("Cell7").min.y, placeOf("Cell6").max.y);
+    game->wait(4.6);
+    game->shot("/tmp/results/t_many.png");
+
+    game->until("Next");
+    EXPECT_FALSE(offers("Cell17"));
+    game->drag({0.5f, 0.7f}, {0.5f, 0.4f}, 0.4);
+    game->wait(1);
+    press("Cell17");
+    game->until("ItemDetail");
+    EXPECT_TRUE(shows(skill(2)->GetDisplayName()));
+}
+
+TEST_F(Results, GoingOnHandsOverRingsBeforeSkillsAndAnnouncesThemOnlyToBeginners) {
+    const Rewards rewards{{.item = skill(2)},
+                          {.slot = SlotRingType::通常リング},
+                          {.item = gear()},
+                          {.slot = SlotRingType::壊れかけリング}};
+    for (const auto& [bestLevel, ringWindows] : {std::pair{25, 2}, {26, 0}}) {
+        DataVI38W::setAllBestLV(bestLevel);
+        const int rings = DataVI38W::GetSkillRingTimes();
+        const int brokenRings = DataVI38W::GetSkillRingBrokenTimes();
+        win(rewards);
+        press("Next");
+        for (int i = 0; i < ringWindows; ++i) {
+            ASSERT_EQ(frontWindow(), "ItemDetail");
+            press("Close");
+        }
+        ASSERT_EQ(frontWindow(), "NewSkill");
+        EXPECT_EQ(DataVI38W::GetSkillRingTimes(), rings + 1);
+        EXPECT_EQ(DataVI38W::GetSkillRingBrokenTimes(), brokenRings + 1);
+
+        const std::vector<int>& slots = DataVI38W::GetCurrentSkillList();
+        press("Slot" + std::to_string(std::ranges::find(slots, DataVI38W::kEmptySlot) - slots.begin()));
+        game->until("map", 10);
+    }
+}
+
+TEST_F(Results, TheArenaHeapsUpItsScoreAndHailsOnlyTheBest) {
+    struct Case {
+        int score;
+        int heaped;
+        bool isBest;
+    };
+    for (const Case run : {Case{250, 133, true}, {3, 3, false}, {0, 0, false}, {250, 133, true}}) {
+        SlimeTougizyouTypeClearUI& result = endArenaWith(run.score);
+        game->back();
+        game->until("Next", 4.5);
+        game->wait(0.4);
+        game->shot("/tmp/results/t_arena" + std::to_string(run.score) + ".png");
+        EXPECT_EQ(result.enedeadtimesText->text(), std::to_string(run.score));
+        // The last few of a great many may not get their turn to fall.
+        EXPECT_NEAR(result.heap->size(), run.heaped, run.heaped / 20);
+        EXPECT_EQ(result.newRecord->scale().y == 1, run.isBest) << run.score;
+        game->click("Next");
+    }
+    game->until("map");
+}
+
+} // namespace
