@@ -25,19 +25,25 @@ GlyphTextCvsW& addLabel(engine::Node& strip, const theme::Text& kind) {
     return label;
 }
 
+// Where the line's value begins: one coloured number, or a product of them, after some words and at the
+// very end. The line's length when it has none.
+std::size_t valueStart(std::string_view line) {
+    constexpr std::string_view kClose = "</color>";
+    const std::size_t open = line.find("<color");
+    if (open == 0 || open == line.npos || !line.ends_with(kClose)) return line.size();
+    const std::string value = engine::replaceAll(line.substr(open), "</color> × <color", "");
+    return value.find(kClose) == value.size() - kClose.size() ? open : line.size();
+}
+
 } // namespace
 
 std::vector<EffectLine> splitEffect(std::string_view effect) {
-    constexpr std::string_view kClose = "</color>";
     const std::string oneToALine = engine::replaceAll(effect, kBetweenStats, "\n");
     std::vector<EffectLine> lines;
     for (std::string_view line : engine::split(oneToALine, '\n')) {
         line = line.substr(0, line.find_last_not_of(' ') + 1);
         if (line.empty()) continue;
-        const std::size_t open = line.find("<color");
-        const bool endsInValue =
-            open != 0 && line.ends_with(kClose) && line.find(kClose) == line.size() - kClose.size();
-        const std::size_t cut = endsInValue ? std::min(open, line.size()) : line.size();
+        const std::size_t cut = valueStart(line);
         lines.push_back({std::string(line.substr(0, cut)), std::string(line.substr(cut))});
     }
     return lines;

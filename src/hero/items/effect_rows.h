@@ -12,7 +12,7 @@ class GlyphTextCvsW;
 
 struct EffectLine {
     std::string words;
-    std::string value; // the coloured number that ends the line, if it has no other
+    std::string value; // the coloured figure that ends the line, if it has no other
 };
 
 // A line for each sentence and each stat; blank ones are left out.

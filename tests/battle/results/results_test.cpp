@@ -39,7 +39,6 @@ protected:
         game->until("battle");
         auto& arena = *MainBattleMana_SlimeTougizyouType::inst;
         arena.enemyDeadTimes = score;
-        for (int c = 0; c < 6; ++c) arena.onColorType.insert(c); // LOOK
         arena.Debug_Clear();
         game->until("ArenaResult");
         return *arena.battleMainUI->_SlimeTougizyouTypeClearUI;
@@ -59,7 +58,6 @@ TEST_F(Results, BoxesAddTheirBonusesWhichThenCountIn) {
     EXPECT_TRUE(shows("First-Clear Bonus/Bonus Quest"));
     EXPECT_EQ(summary().coinText->plainText(), "0 +30");
     EXPECT_EQ(summary().currentHPHPMText->plainText(), "40/100 +75");
-    game->shot("/tmp/results/t_bonuses.png");
     game->wait(2.6);
     EXPECT_EQ(summary().coinText->plainText(), "30");
     EXPECT_TRUE(summary().currentHPHPMText->plainText().starts_with("100/100 "));
@@ -71,8 +69,6 @@ TEST_F(Results, BoxesAddTheirBonusesWhichThenCountIn) {
     EXPECT_TRUE(shows("Nothing found"));
     EXPECT_FALSE(shows("First-Clear Bonus"));
     EXPECT_EQ(summary().coinText->plainText(), "0");
-    game->wait(0.4);
-    game->shot("/tmp/results/t_nothing.png");
 }
 
 TEST_F(Results, BonusesFillRowsOfTheirOwnDownToALastOneThatCanBeDraggedIntoView) {
@@ -82,8 +78,6 @@ TEST_F(Results, BonusesFillRowsOfTheirOwnDownToALastOneThatCanBeDraggedIntoView)
     EXPECT_FLOAT_EQ(placeOf("Cell7").min.x, placeOf("Cell0").min.x);
     EXPECT_FLOAT_EQ(placeOf("Cell12").min.x, placeOf("Cell0").min.x);
     EXPECT_GT(placeOf("Cell7").min.y, placeOf("Cell6").max.y);
-    game->wait(4.6);
-    game->shot("/tmp/results/t_many.png");
 
     game->until("Next");
     EXPECT_FALSE(offers("Cell17"));
@@ -130,7 +124,6 @@ TEST_F(Results, TheArenaHeapsUpItsScoreAndHailsOnlyTheBest) {
         game->back();
         game->until("Next", 4.5);
         game->wait(0.4);
-        game->shot("/tmp/results/t_arena" + std::to_string(run.score) + ".png");
         EXPECT_EQ(result.enedeadtimesText->text(), std::to_string(run.score));
         // The last few of a great many may not get their turn to fall.
         EXPECT_NEAR(result.heap->size(), run.heaped, run.heaped / 20);

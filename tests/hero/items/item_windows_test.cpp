@@ -36,7 +36,6 @@ TEST_F(ItemWindows, APriceIsRefusedOnlyWhenTheWalletIsShort) {
     EXPECT_EQ(calls, "refused");
     EXPECT_EQ(frontWindow(), "ItemDetail");
     EXPECT_TRUE(isRed());
-    game->shot("/tmp/results/t_buy.png");
 
     detail().Open_Buy(gear(), SlotRingType::None, coins() + 1, note("bought"), nullptr);
     game->until("ItemDetail");
@@ -67,7 +66,6 @@ TEST_F(ItemWindows, TheCompareWindowShowsWhatIsWornFirstAndForgetsARefusal) {
     compare.Open_ItemChange(skill(2), gear(), note("swapped "), true, note("refused "));
     EXPECT_EQ(compare.itemInfoInWindow1->setumeiText->text(), gear()->GetEffect());
     press("Confirm");
-    game->shot("/tmp/results/t_compare.png");
     compare.Open_SkillChange(skill(2), skill(1), 2, note("swapped "));
     press("Confirm");
     EXPECT_EQ(calls, "refused swapped ");
@@ -91,19 +89,16 @@ TEST_F(ItemWindows, ASlotOverlayLastsOnlyUntilTheNextOpening) {
         DataVI38W::PlusSkillSlotLV(0);
     openSkill(0);
     EXPECT_TRUE(shows("-5%"));
-    game->shot("/tmp/results/t_bonus.png");
 
     openEquipment(1);
     EXPECT_TRUE(shows("blacksmith"));
     EXPECT_FALSE(shows(skill(1)->GetDisplayName()) || shows("-5%") || offers("Confirm"));
-    game->shot("/tmp/results/t_locked.png");
 
     ItemDataMana::inst->haveItem.NewItemCheck(gear()->ItemID);
     openEquipment(0);
     EXPECT_TRUE(shows("Nothing equipped") && offers("Change Item"));
     EXPECT_FALSE(shows("blacksmith"));
     EXPECT_TRUE(detail()._SlotSyousai_OverlapItemPopWindow->newMarkIcoTF->activeInTree());
-    game->shot("/tmp/results/t_empty.png");
 
     openSkill(1);
     EXPECT_FALSE(shows("Slot upgrade bonus"));
@@ -117,8 +112,6 @@ TEST_F(ItemWindows, OnlyJapaneseNamesTheRingGainedInItsText) {
     EXPECT_EQ(text(), "Adds a skill slot.\nIt breaks when you are defeated.");
     L::ChangeLocalize(L::E::JA);
     EXPECT_TRUE(text().starts_with("壊れかけのスキルリングを獲得しました\n"));
-    game->wait(0.5);
-    game->shot("/tmp/results/t_ring.png");
 }
 
 TEST_F(ItemWindows, EveryEffectFitsItsRowsInEveryLanguage) {
@@ -132,23 +125,22 @@ TEST_F(ItemWindows, EveryEffectFitsItsRowsInEveryLanguage) {
         game->until("ItemDetail");
         EXPECT_NE(skill(1)->GetEffect(), inLastLanguage);
         inLastLanguage = skill(1)->GetEffect();
-        float smallest = 99; const ItemOne* worst = nullptr; // LOOK
         for (const ItemOne* item : all) {
             showItem(*detail().itemInfoInWindow, item);
             game->frame();
             for (const drive::SeenLabel& label : drive::View::take().labels)
                 EXPECT_FALSE(label.overflows) << label.text;
-            for (auto* r : detail().itemInfoInWindow->setumeiText->node().parent()->children()) if (auto* l = r->getInChildren<GlyphTextCvsW>(); r->activeSelf() && l->enabled() && l->renderedFontSize() < smallest) { smallest = l->renderedFontSize(); worst = item; } // LOOK
         }
-        showItem(*detail().itemInfoInWindow, worst); game->frame(); game->shot("/tmp/results/w" + std::to_string(language) + ".png"); std::printf("WORST %d %f %s\n", language, smallest, worst->GetEffect().c_str()); // LOOK
     }
 }
 
 TEST(EffectLines, OnlyALoneValueAtTheEndIsSetApart) {
     const auto lines = splitEffect("HP <color=#8DF>+12</color>   \n\n"
                                    "Every <color=#8DF>3s</color> heals <color=#8DF>5</color>\n"
-                                   "<color=#F00>Only one</color>");
-    ASSERT_EQ(lines.size(), 3U);
+                                   "<color=#F00>Only one</color>\n"
+                                   "Damage <color=#8DF>15</color> × <color=#8DF>8</color>");
+    ASSERT_EQ(lines.size(), 4U);
+    EXPECT_EQ(lines[3].words, "Damage ");
     EXPECT_EQ(lines[0].words, "HP ");
     EXPECT_EQ(lines[0].value, "<color=#8DF>+12</color>");
     EXPECT_EQ(lines[1].value, "");

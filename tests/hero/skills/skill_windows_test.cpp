@@ -33,7 +33,6 @@ TEST_F(SkillWindows, ASkillCanLeaveOnlyThroughASlotWhileOneIsEmpty) {
     EXPECT_FALSE(offers("Sell"));
     press("Slot9");
     game->until("MessageBox");
-    game->shot("/tmp/results/t_help.png");
     game->tap({0.5f, 0.5f});
     game->until("NewSkill");
 
@@ -69,14 +68,13 @@ TEST_F(SkillWindows, EverySlotOfAnyNumberCanBeReached) {
         game->until("NewSkill");
         for (int slot = 0; slot <= count; ++slot)
             EXPECT_EQ(offers("Slot" + std::to_string(slot)), slot < count) << slot << " of " << count;
-        game->shot("/tmp/results/t_grid" + std::to_string(count) + ".png");
     }
 }
 
 TEST_F(SkillWindows, AtMostThreeSkillsOfOneRarityBelowTheLimitAreMarked) {
     wear({skill(2), skill(3, 0), skill(3, 1), nullptr, skill(7), skill(3, 2), skill(3, 3), skill(1)});
     ItemList result;
-    chooser().Open([&](const ItemList& marked) { result = marked; }, "Mark three skills of one rarity.\nFewer cost more.", 7);
+    chooser().Open([&](const ItemList& marked) { result = marked; }, "", 7);
     press("Choice0");
     game->wait(0.3);
     EXPECT_TRUE(shows("Rarity 7 and above"));
@@ -85,8 +83,6 @@ TEST_F(SkillWindows, AtMostThreeSkillsOfOneRarityBelowTheLimitAreMarked) {
     EXPECT_FALSE(offers("Choice1"));
     for (const char* name : {"Choice5", "Choice4", "Choice1", "Choice2", "Choice3", "Choice1"})
         press(name);
-    game->wait(3);
-    game->shot("/tmp/results/t_marks.png");
     press("Confirm");
     EXPECT_EQ(result, (ItemList{skill(3, 1), skill(3, 3)}));
     EXPECT_EQ(frontWindow(), "");
@@ -100,7 +96,6 @@ TEST_F(SkillWindows, ALongListScrollsToItsLastChoice) {
     game->until("SkillChooser");
     game->drag({0.5f, 0.75f}, {0.5f, 0.2f}, 0.4);
     game->wait(1);
-    game->shot("/tmp/results/t_long.png");
     press("Choice59");
     EXPECT_EQ(picked, skill(1));
 }
@@ -119,7 +114,6 @@ TEST_F(SkillWindows, TheRouletteEndsOnItsResultEvenAfterOneWasCutShort) {
     game->wait(1.3);
     EXPECT_EQ(roulette.item2->icoimage->sprite, skill(3, 1)->sp());
     EXPECT_EQ(roulette.item2->node().scale().x, 1);
-    game->shot("/tmp/results/t_roulette.png");
 }
 
 } // namespace
