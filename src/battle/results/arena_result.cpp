@@ -28,7 +28,8 @@ float countSeconds(int score) {
 // The share of the count between two falls of slimes. The fewer there are, the more they are spaced out.
 float dropInterval(int score) {
     constexpr float kShortest = 0.055f;
-    constexpr std::pair<int, float> kExtraUpTo[]{{5, 0.1f}, {10, 0.07f}, {15, 0.05f}, {20, 0.035f}, {30, 0.02f}};
+    constexpr std::pair<int, float> kExtraUpTo[]{
+        {5, 0.1f}, {10, 0.07f}, {15, 0.05f}, {20, 0.035f}, {30, 0.02f}};
     for (const auto& [most, extra] : kExtraUpTo) {
         if (score <= most) return kShortest + extra;
     }
@@ -74,7 +75,8 @@ engine::Task<> SlimeTougizyouTypeClearUI::countUp(int score) {
     co_await wait::seconds(kCountDelay);
     nextSlime = 0;
     counted_ = false;
-    VyoUpdate::UPDFunc(*this, countSeconds(score), [this, score](float progress) { showCount(score, progress); });
+    VyoUpdate::UPDFunc(*this, countSeconds(score),
+                       [this, score](float progress) { showCount(score, progress); });
     co_await wait::until([this] { return counted_; });
     co_await wait::frames(1);
 
@@ -88,7 +90,8 @@ void SlimeTougizyouTypeClearUI::showCount(int score, float progress) {
     const int slimes = std::min(SlimeHeap::kCapacity, score);
     if (progress >= nextSlime && heap->size() < slimes) {
         const int most = std::min(slimes, heap->size() + kMostDropsAtOnce);
-        while (heap->size() < most && static_cast<float>(heap->size()) / static_cast<float>(slimes) <= progress)
+        while (heap->size() < most &&
+               static_cast<float>(heap->size()) / static_cast<float>(slimes) <= progress)
             heap->drop(MainBattleMana_SlimeTougizyouType::inst->onColorType);
         nextSlime += dropInterval(score);
     }

@@ -55,7 +55,8 @@ void StageClearUI_InfoMatme::showHP(double counted) {
 
 void StageClearUI_InfoMatme::showCoins(double counted) {
     const double rest = firstBunusCoin - counted;
-    coinText->setText(toText(battleCoin + counted) + (rest > 0 ? " <size=80%><color=#FFF>+" + toText(rest) : ""));
+    coinText->setText(toText(battleCoin + counted) +
+                      (rest > 0 ? " <size=80%><color=#FFF>+" + toText(rest) : ""));
 }
 
 void StageClearUI_InfoMatme::AnimeSlotOpen(const GetKakuteiReward& reward, bool last) {

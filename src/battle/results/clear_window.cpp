@@ -53,7 +53,8 @@ std::optional<GetKakuteiReward> takeFirst(std::vector<GetKakuteiReward>& rewards
 StageClearUI_InfoMatme::Totals battleTotals() {
     const auto& battle = *MainBattleMana_NormalType::inst;
     const auto& tallies = *MainBattleMana_CommonType::inst;
-    const MapInfoOne_OPD* stage = MapSelectMediator::GetInfo(battle.GetCurrentBattleOnPlayerData()->MapInfoUID);
+    const MapInfoOne_OPD* stage =
+        MapSelectMediator::GetInfo(battle.GetCurrentBattleOnPlayerData()->MapInfoUID);
     return {.coins = battle.itemClass.GetCoin(),
             .seconds = battle.StagePlayTime,
             .swordDamage = tallies.AtaetaNormalDamage,
@@ -85,7 +86,8 @@ void StageClearUI::Open() {
 
     GlyphTextCvsW& heading = *getItemList_FirstBonusLabelTest;
     const bool hasQuestReward = std::ranges::any_of(getItemList, &GetKakuteiReward::isOtherBonus);
-    heading.setText(L::Main("初回ボーナスタイトル") + (hasQuestReward ? '/' + L::Main("ボーナスクエスト") : ""));
+    heading.setText(L::Main("初回ボーナスタイトル") +
+                    (hasQuestReward ? '/' + L::Main("ボーナスクエスト") : ""));
     engine::tween::kill(heading);
     heading.color.a = 0;
 

@@ -67,7 +67,8 @@ void layFirstPage(StageClearUI_InfoMatme& summary, Node& page) {
     Stack rows{.gap = 12};
     Node& health = strip(column, rows.next(124)).node();
     icon(health, topLeft(16, 12, 56, 56), "icons/hp");
-    summary.currentHPHPMText = &label(health, acrossTop(2, 76).inset(80, 0, 22, 0), kValue.sized(40).colored(kGreen));
+    summary.currentHPHPMText =
+        &label(health, acrossTop(2, 76).inset(80, 0, 22, 0), kValue.sized(40).colored(kGreen));
     summary.hpGaugeTF = &bar(health, acrossBottom(12, 34, 16)).node();
     summary.coinText = &figure(column, rows.next(88), "icons/coin", kYellow);
     summary.timeText = &figure(column, rows.next(88), "battle/result_clock", kCream);
@@ -80,7 +81,8 @@ StageClearUI_InfoMatme& buildSummary(const Window& frame) {
     layFirstPage(summary, *summary.pages[0]);
     summary.syousaiGTX = &label(*summary.pages[1], fill(36, 12, 24, 12), kFigures.sized(34));
 
-    ButtonW& turn = iconButton(frame.body, "Page", topRight(36, 20, 96, 74), "battle/result_figures", Tone::Blue);
+    ButtonW& turn =
+        iconButton(frame.body, "Page", topRight(36, 20, 96, 74), "battle/result_figures", Tone::Blue);
     turn.onClick = [&summary] { summary.BUTTON_ResultInfoChange(); };
     return summary;
 }
@@ -114,7 +116,8 @@ StageClearUI& buildClearWindow(Node& layer) {
     result.infoMatme->stageClearUI = &result;
 
     Node& loot = panel(frame.content, fill(0, kSummaryHeight + kGap, 0, 122)).node();
-    result.getItemList_uiSclorll = &shortList(loot, fill(20, 8, 0, 8), StageClearUI::kColumns, StageClearUI::kRowGap);
+    result.getItemList_uiSclorll =
+        &shortList(loot, fill(20, 8, 0, 8), StageClearUI::kColumns, StageClearUI::kRowGap);
     result.cellTemplate = cellTemplate<GetItemSlotOne>(kCellSize, layRewardCell);
     Node& sheet = *result.getItemList_uiSclorll->scrollLayerRTF;
     label(sheet, acrossTop(0, StageClearUI::kTitleHeight, 4), kHeading, mainText("タイトル獲得アイテム"));

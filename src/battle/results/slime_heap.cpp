@@ -19,8 +19,12 @@ struct Row {
     float spread;
     float size;
 };
-constexpr std::array<Row, 6> kRows{
-    {{0.32f, 1, 1}, {0.5f, 0.76f, 1}, {0.68f, 0.57f, 1}, {0.8f, 0.39f, 1}, {0.91f, 0.18f, 1}, {1, 0.04f, 0.8f}}};
+constexpr std::array<Row, 6> kRows{{{0.32f, 1, 1},
+                                    {0.5f, 0.76f, 1},
+                                    {0.68f, 0.57f, 1},
+                                    {0.8f, 0.39f, 1},
+                                    {0.91f, 0.18f, 1},
+                                    {1, 0.04f, 0.8f}}};
 constexpr float kRowHeight = 70;
 
 // The first two of a row mark its ends, and the others fall anywhere between.
@@ -37,8 +41,10 @@ constexpr float kFallSeconds = 0.6f;
 // The first colour, that of the weakest slimes, is commoner, and more so low in the heap.
 engine::Color drawColor(const engine::OrderedSet<int>& colorTypes, float share) {
     engine::Random& random = engine::cosmeticRandom();
-    const bool plain = colorTypes.empty() || random.value() < 0.2f || (share <= 0.5f && random.value() < 0.3f);
-    const int type = plain ? 0 : *std::next(colorTypes.begin(), random.range(0, static_cast<int>(colorTypes.size())));
+    const bool plain =
+        colorTypes.empty() || random.value() < 0.2f || (share <= 0.5f && random.value() < 0.3f);
+    const int type =
+        plain ? 0 : *std::next(colorTypes.begin(), random.range(0, static_cast<int>(colorTypes.size())));
     return EnemyMana_SlimeTougizyouType::colorList[static_cast<std::size_t>(type)];
 }
 
@@ -55,7 +61,8 @@ void SlimeHeap::drop(const engine::OrderedSet<int>& colorTypes) {
     const float x = place == 0 ? -kRowEnd : place == 1 ? kRowEnd : random.range(-kScatter, kScatter);
     const float restY = kRowHeight * static_cast<float>(row_);
 
-    const theme::Box box = theme::center(x * kRows[row_].spread, restY + kFallHeight, kSlimeWidth, kSlimeHeight);
+    const theme::Box box =
+        theme::center(x * kRows[row_].spread, restY + kFallHeight, kSlimeWidth, kSlimeHeight);
     engine::Image& slime = theme::icon(node(), box, "enemies/arena_slime_0");
     const engine::Color color = drawColor(colorTypes, share);
     slime.color = {color.r * kBrightness, color.g * kBrightness, color.b * kBrightness, 0};

@@ -45,7 +45,8 @@ std::string ItemOne::GetDisplayName() const {
 const std::string& ItemOne::GetEffect() const {
     const SkillDataOne* skill = isSkill ? SkillDataMana::GetSkillDataOne(ItemID) : nullptr;
     const float attack = skill ? skill->GetAkuseLastATK() : Num2;
-    if (effect_.empty() || attack != effectAttack_ || L::GetContry() != effectLanguage_) effect_ = effectText(*this, attack);
+    if (effect_.empty() || attack != effectAttack_ || L::GetContry() != effectLanguage_)
+        effect_ = effectText(*this, attack);
     effectAttack_ = attack;
     effectLanguage_ = L::GetContry();
     return effect_;

@@ -20,7 +20,8 @@ constexpr float kTightestFit = 0.85f;
 constexpr float kWrappedRow = 1.6f;
 
 GlyphTextCvsW& addLabel(engine::Node& strip, const theme::Text& kind) {
-    auto& label = theme::area(strip, "Label", theme::fill(kSideMargin, 0, kSideMargin, 0)).add<GlyphTextCvsW>();
+    auto& label =
+        theme::area(strip, "Label", theme::fill(kSideMargin, 0, kSideMargin, 0)).add<GlyphTextCvsW>();
     kind.applyTo(label);
     return label;
 }

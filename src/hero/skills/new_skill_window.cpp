@@ -82,9 +82,10 @@ void SkillCahngeWindow::layOutSlots(const std::vector<int>& soubiSkillIDA) {
 
     const SlotGrid grid = gridFor(usable);
     for (SkillCahngeWindow_SoubiSkillSlotOne* cell : list) {
-        cell->node().setActive(cell->slotID < cells);
-        cell->node().setScale(grid.cellScale);
-        cell->node().setPosition(grid.place(cell->slotID, cells));
+        engine::Node& button = cell->node().getInParents<ButtonW>()->node();
+        button.setActive(cell->slotID < cells);
+        button.setScale(grid.cellScale);
+        button.setPosition(grid.place(cell->slotID, cells));
         if (cell->slotID >= usable) {
             cell->USENO();
         } else {

@@ -48,7 +48,10 @@ protected:
 };
 
 TEST_F(Results, BoxesAddTheirBonusesWhichThenCountIn) {
-    win({{.coin = 20}, {.item = gear()}, {.isFirstBonus = true, .hp = 75}, {.isOtherBonus = true, .coin = 10}});
+    win({{.coin = 20},
+         {.item = gear()},
+         {.isFirstBonus = true, .hp = 75},
+         {.isOtherBonus = true, .coin = 10}});
     game->back();
     game->wait(2.6);
     EXPECT_EQ(summary().coinText->plainText(), "0 +20");

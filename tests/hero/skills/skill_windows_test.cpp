@@ -15,7 +15,9 @@ namespace {
 class SkillWindows : public ItemWindowTest {
 protected:
     static SkillCahngeWindow& newSkill() { return PopWindowMediator::GetSkillChangeWindowClass(); }
-    static CurrentSkillSelectWindow& chooser() { return PopWindowMediator::GetCurrentSkillSelectWindowClass(); }
+    static CurrentSkillSelectWindow& chooser() {
+        return PopWindowMediator::GetCurrentSkillSelectWindowClass();
+    }
     static std::vector<int>& slots() { return DataVI38W::GetCurrentSkillList(); }
     static void wear(const ItemList& skills) {
         slots().clear();
@@ -101,7 +103,8 @@ TEST_F(SkillWindows, ALongListScrollsToItsLastChoice) {
 }
 
 TEST_F(SkillWindows, TheRouletteEndsOnItsResultEvenAfterOneWasCutShort) {
-    auto& roulette = buildSkillRoulette(theme::canvas(engine::sceneRoot(), "Test", theme::order::kSharedWindows));
+    auto& roulette =
+        buildSkillRoulette(theme::canvas(engine::sceneRoot(), "Test", theme::order::kSharedWindows));
     roulette.Open(skill(1), skill(2));
     game->wait(2.2);
     game->back();
