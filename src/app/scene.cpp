@@ -24,8 +24,7 @@
 #include "shell/windows/pop_windows_layout.h"
 #include "theme/canvas.h"
 #include "theme/layers.h"
-#include "town/hub/town_hub.h"
-#include "town/preview/stage_preview.h"
+#include "town/windows_layout.h"
 
 using engine::Node;
 
@@ -35,8 +34,7 @@ void buildScreens(Node& scene, SceneManaInit& screens) {
     screens.titleSceneMana = buildTitleScreen(scene);
     screens.mapSelectSceneMana = &buildMapScreen(scene);
     buildSkillCarryOver(screens.mapSelectSceneMana->node());
-    buildStagePreview(*screens.mapSelectSceneMana->windows);
-    buildTownHub(*screens.mapSelectSceneMana->windows);
+    buildTownWindows(*screens.mapSelectSceneMana);
     screens.battleSceneMana = &buildBattleScreen(scene);
     screens.heroEditMana = &buildHeroScreen(scene, *screens.mapSelectSceneMana->mapSelectUIMana);
     if (engine::settings::flag("debug.skipTitle")) screens.mapSelectSceneMana->node().setActive(true);

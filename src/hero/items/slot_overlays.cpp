@@ -17,7 +17,7 @@
 #include "shell/widgets/button.h"
 #include "shell/widgets/text_label.h"
 #include "shell/windows/pop_windows.h"
-#include "town/blacksmith/slot_power.h"
+#include "town/blacksmith/slot_purchases.h"
 
 using DataVI38W::kEmptySlot;
 using DataVI38W::kLockedSlot;
@@ -91,10 +91,9 @@ void SkillSlotWindow_OverlapItemPopWindow::Open(const ItemOne* item, int slotID)
     if (level < 1) return itemWindow().Open(item, slotTitle(slotID));
 
     itemWindow().Open(item, slotTitle(slotID), 1, kBonusWindowHeight);
-    const std::string percent = engine::toFixedText(KaziyaMana::GetSkillSlotPower(level) * 100, 0);
     slotBonusText->setText(
         "<size=90%>" + L::Main("スロット強化ボーナス") + "\n<size=80%>" +
-        engine::replaceAll(L::Main("LMスキル発動時間短縮"), "-[0]%", QVRColor::NumPlus('-' + percent + '%')));
+        KaziyaMana::slotBonusText(level));
     slotBonusBR->node().setActive(true);
     TransformExtension::SetOffSetMaxY(itemWindow().itemInfoInWindow->node(), kBlockTopUnderBonus);
 }

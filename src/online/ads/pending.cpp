@@ -6,3 +6,4 @@ void ADGameMana::InstInit() {}
 void QVRMovieRewardMana::GameOver() {}
 void QVRAdsMana::BannerShow() {}
 void QVRAdsMana::BannerHide() {}
+void QVRMovieRewardMana::OpenTown() {}

@@ -9,6 +9,7 @@ public:
 
     void BattleStartFeedOut(int MapBaseLV);
     void GameOver();
+    void OpenTown();
 };
 
 class ADGameMana : public engine::Component {

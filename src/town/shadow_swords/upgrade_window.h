@@ -7,8 +7,6 @@
 #include "save/player_state.h"
 #include "shell/windows/window.h"
 
-class LayerUI_HaveItemList;
-
 class LayerUI_ZidouKougekiKyouka : public WindowExt {
 public:
     using ItemEXPType = DataVI38W::ItemEXPType;
@@ -35,10 +33,10 @@ public:
     GlyphTextCvsW* LabelGTXW_title = nullptr;
     ButtonW* chKage1ButtonW = nullptr;
     ButtonW* chKage2ButtonW = nullptr;
+    engine::Node* chosenMark = nullptr; // moves to the button of the sword shown
     GlyphTextCvsW* numText = nullptr; // the attack, now and at the next level
     GlyphTextCvsW* expText = nullptr;
     engine::Image* BerScaleXImage = nullptr;
-    LayerUI_HaveItemList* layerUIItemList = nullptr;
 
 private:
     bool isAtLastLevel() const;

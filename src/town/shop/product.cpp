@@ -2,6 +2,7 @@
 
 #include "data/items/item_catalog.h"
 #include "data/items/item_ids.h"
+#include "engine/core/math.h"
 #include "engine/core/strings.h"
 #include "save/main_record.h"
 #include "save/player_state.h"
@@ -61,6 +62,10 @@ TownShopProduct TownShopProduct::New(int townID, int productNum, SlotRingType sl
     TownShopProduct product = New(townID, productNum, ringRecord(slotRing), cost, costAfterSale, isOsusume);
     product.slotRing = slotRing;
     return product;
+}
+
+int TownShopProduct::discountPercent() const {
+    return cost > 0 ? engine::toInt(std::floor((1 - costAfterSale / cost) * 100 + 0.01)) : 0;
 }
 
 bool TownShopProduct::IsSkill() const {

@@ -21,6 +21,8 @@ struct TownShopProduct {
 
     bool IsSale() const { return cost != costAfterSale; }
     bool IsOsusume() const { return isOsusume; }
+    // Rounded down; 0 for what costs nothing.
+    int discountPercent() const;
     // Its heading on the shelf; rings are the others.
     bool IsItem() const { return !IsOther() && !IsSkill(); }
     bool IsSkill() const;

@@ -1,0 +1,3 @@
+#include "hero/accessories/accessory_screen.h"
+
+void BukiKyoukaLayer::Open() {}

@@ -1,0 +1,75 @@
+#include "town/hub/town_picker.h"
+
+#include "engine/tween/tween.h"
+#include "map/map_facade.h"
+#include "map/route/node.h"
+#include "save/second_record.h"
+#include "shell/audio/sound_effects.h"
+#include "shell/widgets/text_label.h"
+#include "shell/windows/back_key.h"
+#include "shell/windows/pop_windows.h"
+#include "town/hub/town_hub.h"
+#include "town/town_look.h"
+
+namespace {
+
+constexpr float kSwell = 0.1f;
+constexpr float kSwellSeconds = 0.5f;
+constexpr float kSettleSeconds = 0.1f;
+
+const std::vector<int>& history() {
+    return DataVIro59::inst->shopHistoryList.value_ChangeNOT();
+}
+
+// Null when the history has no such entry, or the entry names no town any more.
+MapInfoOne_OPD* visitedTown(std::size_t index) {
+    MapInfoOne_OPD* node = index < history().size() ? MapSelectMediator::GetInfo(history()[index]) : nullptr;
+    return node && node->isTown ? node : nullptr;
+}
+
+void revisit(std::size_t index) {
+    if (MapInfoOne_OPD* town = visitedTown(index)) PopWindowMediator::GetTownWindowClass().open(*town);
+}
+
+} // namespace
+
+void ShopSelectPopWindow_IcoOne::ReInit(const MapInfoOne_OPD& info) {
+    town_look::showFacilities(buildIcoImageA, info);
+    town_look::showIcon(*icoImage, info);
+    labelGTX->setText(town_look::levelText(info));
+}
+
+void ShopSelectPopWindow_IcoOne::setPressed(bool pressed) {
+    engine::tween::kill(node());
+    if (pressed) {
+        engine::tween::scale(node(), defaultAnimeScale + kSwell, kSwellSeconds).ease(engine::Ease::OutElastic);
+    } else {
+        engine::tween::scale(node(), defaultAnimeScale, kSettleSeconds).ease(engine::Ease::InOutBack);
+    }
+}
+
+void ShopSelectPopWindow::BUTTON_Open() {
+    if (!MapSelectMediator::IsMSMC_OK()) return;
+    AudioMana_Sound::Sound_System_Click();
+    history().size() == 1 ? revisit(0) : Open();
+}
+
+void ShopSelectPopWindow::Open() {
+    for (std::size_t i = 0; i < kTowns; ++i) {
+        const MapInfoOne_OPD* town = visitedTown(i);
+        buttonList[i]->node().setActive(town != nullptr);
+        if (town) buttonList[i]->ReInit(*town);
+    }
+    OpenBase([this] { BUTTON_close(); });
+}
+
+void ShopSelectPopWindow::IcoOn(std::size_t buttonID) {
+    revisit(buttonID);
+    BUTTON_close();
+}
+
+void ShopSelectPopWindow::BUTTON_close() {
+    AndroidEscapeFunc::RemoveEscapeFunc(node());
+    AudioMana_Sound::Sound_System_Click();
+    node().setActive(false);
+}

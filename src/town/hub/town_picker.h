@@ -1,0 +1,39 @@
+// The window from which one of the towns last visited is opened again, from anywhere on the map.
+#pragma once
+
+#include "shell/windows/window.h"
+
+#include <array>
+
+class MapInfoOne_OPD;
+
+// One town's card.
+class ShopSelectPopWindow_IcoOne : public engine::Component {
+public:
+    static constexpr float defaultAnimeScale = 0.9f;
+
+    void ReInit(const MapInfoOne_OPD& info);
+    // It swells under the finger.
+    void setPressed(bool pressed);
+
+    engine::Image* icoImage = nullptr;
+    GlyphTextCvsW* labelGTX = nullptr; // the town's level
+    std::array<engine::Image*, 5> buildIcoImageA{};
+};
+
+class ShopSelectPopWindow : public WindowExt {
+public:
+    // How many towns the history keeps.
+    static constexpr std::size_t kTowns = 4;
+
+    // The map's button. With only one town to choose from, it opens that.
+    void BUTTON_Open();
+    void Open();
+    // Opens the town at that place of the history.
+    void IcoOn(std::size_t buttonID);
+    void BUTTON_close();
+
+    std::array<ShopSelectPopWindow_IcoOne*, kTowns> buttonList{};
+};
+
+ShopSelectPopWindow& buildTownPicker(engine::Node& layer);

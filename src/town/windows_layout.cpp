@@ -1,0 +1,38 @@
+#include "town/windows_layout.h"
+
+#include "map/screen/map_screen.h"
+#include "map/screen/menus.h"
+#include "shell/widgets/button.h"
+#include "town/blacksmith/blacksmith_window.h"
+#include "town/hub/town_hub.h"
+#include "town/hub/town_picker.h"
+#include "town/preview/stage_preview.h"
+#include "town/shadow_swords/upgrade_window.h"
+#include "town/shop/shop_window.h"
+#include "town/special_shop/menu_window.h"
+#include "town/temple/temple_window.h"
+
+using engine::Node;
+
+namespace {
+
+void buildTown(Node& layer, ButtonW& shopButton) {
+    ShopSelectPopWindow& picker = buildTownPicker(layer);
+    shopButton.onClick = [&picker] { picker.BUTTON_Open(); };
+
+    LayerUI_Town& hub = buildTownHub(layer);
+    hub._LayerUI_Kaziya = &buildBlacksmith(layer);
+    hub._SindenWindow = &buildTemple(layer);
+    buildTownShop(layer);
+}
+
+} // namespace
+
+// A window is drawn over those built before it.
+void buildTownWindows(MapSelectSceneMana& map) {
+    Node& layer = *map.windows;
+    buildStagePreview(layer);
+    buildTown(layer, *map.mapSelectUIMana->ButtonW_LabelGTXW_ShopButton);
+    buildShadowSwordWindow(layer);
+    buildSpecialShop(layer);
+}
