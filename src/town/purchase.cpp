@@ -41,7 +41,8 @@ std::string Price::tag() const {
 }
 
 std::string Price::costLine() const {
-    return L::Main("コスト") + " : " + iconOf(currency, 1) + redUnless(isAffordable(), engine::toText(amount));
+    return L::Main("コスト") + " : " + iconOf(currency, 1) +
+           redUnless(isAffordable(), engine::toText(amount));
 }
 
 std::string conditionLine(const std::string& condition, bool isMet) {

@@ -122,8 +122,10 @@ protected:
 
 TEST_F(Purchases, TheShopDeliversEachKindOnceAndRemembersWhatIsSold) {
     const auto shelf = shelfOf(kTempleTown);
-    for (const auto isOfKind : {&TownShopProduct::IsItem, &TownShopProduct::IsOther, &TownShopProduct::IsSkill}) {
-        const auto found = std::ranges::find_if(shelf, [&](const auto& entry) { return (entry.second.*isOfKind)(); });
+    for (const auto isOfKind :
+         {&TownShopProduct::IsItem, &TownShopProduct::IsOther, &TownShopProduct::IsSkill}) {
+        const auto found =
+            std::ranges::find_if(shelf, [&](const auto& entry) { return (entry.second.*isOfKind)(); });
         ASSERT_NE(found, shelf.end());
         const auto& [name, product] = *found;
         const int id = product.item->ItemID;
@@ -160,7 +162,8 @@ TEST_F(Purchases, TheShopRefusesAWalletOneCoinShort) {
 TEST_F(Purchases, AfterAGameOverOnlyItemsAreOnSaleAndClosingIsReportedOnce) {
     int closings = 0;
     LayerUI_TownShop& shop = PopWindowMediator::GetTownShopWindowClass();
-    shop.open(town(kTempleTown), [&closings] { ++closings; }, true);
+    shop.open(
+        town(kTempleTown), [&closings] { ++closings; }, true);
     game->until("TownShop");
     for (const auto& [name, product] : shelfOf(kTempleTown))
         EXPECT_EQ(canPress(name), product.IsItem()) << name;

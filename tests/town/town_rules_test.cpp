@@ -38,8 +38,10 @@ TEST(TownRules, TradingUpCostsMoreForFewerAndRarerSkills) {
 }
 
 TEST(TownRules, DiscountsSurviveRoundingAndAPriceOfNothing) {
-    for (const auto [cost, charged, percent] : {std::array{1500, 1200, 20}, {300, 200, 33}, {80, 80, 0}, {0, 0, 0}})
-        EXPECT_EQ((TownShopProduct{.cost = 1.0 * cost, .costAfterSale = 1.0 * charged}).discountPercent(), percent);
+    for (const auto [cost, charged, percent] :
+         {std::array{1500, 1200, 20}, {300, 200, 33}, {80, 80, 0}, {0, 0, 0}})
+        EXPECT_EQ((TownShopProduct{.cost = 1.0 * cost, .costAfterSale = 1.0 * charged}).discountPercent(),
+                  percent);
 }
 
 TEST(TownRules, TheShelfWidensOnlyWhenThreeColumnsAreTooFew) {

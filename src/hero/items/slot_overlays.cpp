@@ -91,9 +91,8 @@ void SkillSlotWindow_OverlapItemPopWindow::Open(const ItemOne* item, int slotID)
     if (level < 1) return itemWindow().Open(item, slotTitle(slotID));
 
     itemWindow().Open(item, slotTitle(slotID), 1, kBonusWindowHeight);
-    slotBonusText->setText(
-        "<size=90%>" + L::Main("スロット強化ボーナス") + "\n<size=80%>" +
-        KaziyaMana::slotBonusText(level));
+    slotBonusText->setText("<size=90%>" + L::Main("スロット強化ボーナス") + "\n<size=80%>" +
+                           KaziyaMana::slotBonusText(level));
     slotBonusBR->node().setActive(true);
     TransformExtension::SetOffSetMaxY(itemWindow().itemInfoInWindow->node(), kBlockTopUnderBonus);
 }

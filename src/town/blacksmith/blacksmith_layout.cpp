@@ -58,8 +58,8 @@ LayerUI_Kaziya& buildBlacksmith(Node& layer) {
     service(frame.content, "UnlockSlot", rows.next(kServiceHeight), "ui/lock", Tone::Gold, "アイテムスロット",
             "解除")
         .onClick = [&smith] { smith.BUTTON_ItemSlot(); };
-    service(frame.content, "SkillSlots", rows.next(kServiceHeight), "icons/ring", Tone::Blue, "スキルスロット",
-            "アップグレード")
+    service(frame.content, "SkillSlots", rows.next(kServiceHeight), "icons/ring", Tone::Blue,
+            "スキルスロット", "アップグレード")
         .onClick = [&smith] { smith.BUTTON_SkillSlot(); };
     smith.bukiKyoukaButtonW = &service(frame.content, "Accessories", rows.next(kServiceHeight), "icons/sword",
                                        Tone::Blue, "装備", "アップグレード");

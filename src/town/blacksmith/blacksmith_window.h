@@ -33,4 +33,5 @@ private:
 
 LayerUI_Kaziya& buildBlacksmith(engine::Node& layer);
 // Fills the box with a row for each of the first `slots` skill slots, and returns their parent.
-engine::Node& buildSkillSlotList(CommonPopWindow& box, int slots, const engine::Callback<void(int slot)>& pick);
+engine::Node& buildSkillSlotList(CommonPopWindow& box, int slots,
+                                 const engine::Callback<void(int slot)>& pick);

@@ -78,9 +78,10 @@ void Open_SkillSlotUpgrade(int slot, int upgradeKanouLV) {
     if (price.amount <= 0) return purchase::refuse("アップデートまでお待ち下さい", purchase::Refusal::Silent);
 
     const bool isSkilledEnough = upgradeKanouLV >= next;
-    const std::string text = L::Main("スロット") + toText(slot + 1) + "\n" + price.costLine() + "\n" +
-                             purchase::conditionLine(L::Main("鍛冶屋") + " LV" + toText(next), isSkilledEnough) +
-                             "\n" + slotBonusText(next);
+    const std::string text =
+        L::Main("スロット") + toText(slot + 1) + "\n" + price.costLine() + "\n" +
+        purchase::conditionLine(L::Main("鍛冶屋") + " LV" + toText(next), isSkilledEnough) + "\n" +
+        slotBonusText(next);
     CommonPopWindow& box =
         offer("スロット強化", text, "アップグレード", price, SkillSlotUpgradeFunc).OP_SetWH(640, 500);
     if (!isSkilledEnough) ButtonFuncCommonMana::NoTuchButton(*box.buttonC, QVRColor::c070707);
@@ -104,7 +105,8 @@ bool IsCoinOKNextCostSlotOpen() {
 std::string slotBonusText(int lv) {
     if (lv <= 0) return L::Main("スロット強化ボーナスなし");
     const std::string percent = engine::toFixedText(GetSkillSlotPower(lv) * 100, 0);
-    return engine::replaceAll(L::Main("LMスキル発動時間短縮"), "-[0]%", QVRColor::NumPlus("-" + percent + "%"));
+    return engine::replaceAll(L::Main("LMスキル発動時間短縮"), "-[0]%",
+                              QVRColor::NumPlus("-" + percent + "%"));
 }
 
 } // namespace KaziyaMana

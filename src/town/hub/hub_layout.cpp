@@ -84,7 +84,8 @@ LayerUI_Town& buildTownHub(Node& layer) {
 }
 
 ShopSelectPopWindow& buildTownPicker(Node& layer) {
-    const Window frame = window(layer, "TownPicker", {town_look::kWindowWidth, 430}, mainText("ショップ選択"));
+    const Window frame =
+        window(layer, "TownPicker", {town_look::kWindowWidth, 430}, mainText("ショップ選択"));
     auto& picker = frame.attach<ShopSelectPopWindow>();
     frame.close.onClick = [&picker] { picker.BUTTON_close(); };
     frame.titleIcon("icons/shop");

@@ -42,7 +42,8 @@ void ShopSelectPopWindow_IcoOne::ReInit(const MapInfoOne_OPD& info) {
 void ShopSelectPopWindow_IcoOne::setPressed(bool pressed) {
     engine::tween::kill(node());
     if (pressed) {
-        engine::tween::scale(node(), defaultAnimeScale + kSwell, kSwellSeconds).ease(engine::Ease::OutElastic);
+        engine::tween::scale(node(), defaultAnimeScale + kSwell, kSwellSeconds)
+            .ease(engine::Ease::OutElastic);
     } else {
         engine::tween::scale(node(), defaultAnimeScale, kSettleSeconds).ease(engine::Ease::InOutBack);
     }

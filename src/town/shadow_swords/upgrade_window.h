@@ -34,7 +34,7 @@ public:
     ButtonW* chKage1ButtonW = nullptr;
     ButtonW* chKage2ButtonW = nullptr;
     engine::Node* chosenMark = nullptr; // moves to the button of the sword shown
-    GlyphTextCvsW* numText = nullptr; // the attack, now and at the next level
+    GlyphTextCvsW* numText = nullptr;   // the attack, now and at the next level
     GlyphTextCvsW* expText = nullptr;
     engine::Image* BerScaleXImage = nullptr;
 

@@ -47,7 +47,8 @@ ShelfPlan ShelfPlan::of(std::span<const TownShopProduct> products) {
             row += startsKind ? kRowsBetweenKinds : 1;
             column = 0;
         }
-        places.emplace_back(grid.firstX + static_cast<float>(column) * kColumnStep, kFirstRowY - row * kRowStep);
+        places.emplace_back(grid.firstX + static_cast<float>(column) * kColumnStep,
+                            kFirstRowY - row * kRowStep);
     }
     const float height = std::max(row - kLastRowOfLeast, 0.0f) * kHeightPerRow + kLeastHeight;
     return {{grid.windowWidth, height}, std::move(places), {-grid.headingInset, kHeadingRise}};

@@ -62,6 +62,9 @@ LayerUI_TownShop& buildTownShop(Node& layer) {
     shop.LabelGTXW_item = &kindHeading(shelf);
     shop.LabelGTXW_skill = &kindHeading(shelf);
     shop.LabelGTXW_other = &kindHeading(shelf, mainText("その他"));
-    shop.buttonObjP = {&shelf, [&shop](Node& parent) -> auto& { return buildProduct(parent, shop); }};
-    return shop;
+    shop.buttonObjP = {&shelf, [&shop](Node & parent) -> auto& {return buildProduct(parent, shop);
+}
+}
+;
+return shop;
 }

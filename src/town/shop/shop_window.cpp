@@ -172,7 +172,8 @@ void LayerUI_TownShop::ItemButtonON(int buttonID, const TownShopProduct& product
         [price] { purchase::refuseAsTooDear(price, purchase::Refusal::Click); });
 }
 
-void LayerUI_TownShop::KakuteiBuyButtonON(const TownShopProduct& product, LayerUI_TownShop_ButtonOne& button) {
+void LayerUI_TownShop::KakuteiBuyButtonON(const TownShopProduct& product,
+                                          LayerUI_TownShop_ButtonOne& button) {
     if (!purchase::make(purchase::coins(product.costAfterSale), purchase::Refusal::Click,
                         [&product] { deliver(product); }))
         return;

@@ -37,7 +37,8 @@ void Kakin_FirstBookWindow::StrUPD() {
     text += L::Main("1ゲームに使用できる最大の数") + " : " + toText(FirstBookMana::GetMaxUseTimes()) + "\n";
     text += heldLabel() + toText(FirstBookMana::GetFirstBook()) + " / " +
             toText(FirstBookMana::GetMaxHaveTimes()) + "\n";
-    if (L::EqualContry(L::E::JA)) text += "\n" + L::Main("このアイテムは高レベルのショップなどからも獲得できます。");
+    if (L::EqualContry(L::E::JA))
+        text += "\n" + L::Main("このアイテムは高レベルのショップなどからも獲得できます。");
     setumeiGTXW->setText(text);
 }
 

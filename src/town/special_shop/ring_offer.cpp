@@ -41,10 +41,12 @@ void LayerUI_CrystalOrKakinInfo1::BUTTON_Buy2() {
 }
 
 void LayerUI_CrystalOrKakinInfo1::buy(int kind, purchase::Price price, std::string_view eventName) {
-    if (DataVI38W::GetSkillRingExBuyType() != DataVI38W::kNoExtraRing) return purchase::refuse("購入済みです");
+    if (DataVI38W::GetSkillRingExBuyType() != DataVI38W::kNoExtraRing)
+        return purchase::refuse("購入済みです");
     if (!purchase::make(price, purchase::Refusal::Buzz, [kind] { DataVI38W::SetSkillRingEx(kind); })) return;
     buyFunc();
-    PopWindowMediator::GetItemWindowClass().Open_SkillSlotItem(nullptr, ItemGraphicData::SlotRingType::リングEX);
+    PopWindowMediator::GetItemWindowClass().Open_SkillSlotItem(nullptr,
+                                                               ItemGraphicData::SlotRingType::リングEX);
     Close();
     report(eventName);
 }

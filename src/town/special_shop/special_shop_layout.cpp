@@ -63,11 +63,13 @@ RingOffer& buildRingOffer(const Window& frame) {
     Node& about = area(content, "About", rows.next(190));
     showcase(about, left(0, 170, 170), "icons/ring_blue");
     label(about, fill(194, 0, 0, 0), kBody, [] {
-        return L::Main("青いスロットリング課金説明1") + "\n" + L::Main("青いスロットリング課金説明12", ringName());
+        return L::Main("青いスロットリング課金説明1") + "\n" +
+               L::Main("青いスロットリング課金説明12", ringName());
     });
     ringTerms(content, "RingForOneRun", rows.next(180), Tone::Blue, RingOffer::kPriceForOneRun, [] {
         const std::string price = L::IcoCrystal(1) + engine::toText(RingOffer::kPriceForOneRun.amount);
-        return L::Main("青いスロットリング課金説明21") + "\n " + L::Main("青いスロットリング課金説明22", price);
+        return L::Main("青いスロットリング課金説明21") + "\n " +
+               L::Main("青いスロットリング課金説明22", price);
     }).onClick = [&offer] { offer.BUTTON_Buy1(); };
     ringTerms(content, "RingForGood", rows.next(180), Tone::Gold, RingOffer::kPriceForGood, [] {
         return L::Main("青いスロットリング課金説明31") + "\n " + L::Main("青いスロットリング課金説明32");
@@ -149,15 +151,16 @@ KakinManaWindow& buildMenu(Node& layer) {
     Node& intro = area(frame.content, "Intro", rows.next(170));
     icon(intro, left(0, 170, 150), "town/crystal_dealer");
     label(intro, fill(190, 0, 0, 0), kBody.sized(26), [] {
-        return StrC::RT_Size(L::Main("アイテム"), "150") + "\n" + L::Main("すべてのアイテムは無料で取得でき1") +
-               "\n" + L::Main("すべてのアイテムは無料で取得でき2");
+        return StrC::RT_Size(L::Main("アイテム"), "150") + "\n" +
+               L::Main("すべてのアイテムは無料で取得でき1") + "\n" +
+               L::Main("すべてのアイテムは無料で取得でき2");
     });
     menuEntry(frame.content, "BlueRing", rows.next(kEntryHeight), "icons/ring_blue", ringName,
               mainText("青いスロットリング課金説明1"), [&menu] { menu.BUTTON_One_AoiSlotRing(); });
     menuEntry(frame.content, "FirstBook", rows.next(kEntryHeight), "inline/book", bookName,
               mainText("開始ステージのLVを変更できます"), [&menu] { menu.BUTTON_One_FirstBook(); });
-    menuEntry(frame.content, "HeroColors", rows.next(kEntryHeight), "town/palette", mainText("プレイヤー色変更"),
-              aboutColors, [&menu] { menu.BUTTON_One_PlayerColor(); });
+    menuEntry(frame.content, "HeroColors", rows.next(kEntryHeight), "town/palette",
+              mainText("プレイヤー色変更"), aboutColors, [&menu] { menu.BUTTON_One_PlayerColor(); });
     return menu;
 }
 

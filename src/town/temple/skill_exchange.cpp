@@ -54,10 +54,11 @@ void offerUpper(const ItemList& given, SkillRandWindow& roulette) {
     const int rarity = given.front()->BLV;
     const ItemOne* kakutei = drawOfRarity(rarity + 1);
     if (!kakutei) return;
-    offer("上位のスキルに変換", upperCost(static_cast<int>(given.size()), rarity), [given, kakutei, &roulette] {
-        DataVI38W::ChangeSearchSkill(given, *kakutei);
-        roulette.Open(given, kakutei);
-    });
+    offer("上位のスキルに変換", upperCost(static_cast<int>(given.size()), rarity),
+          [given, kakutei, &roulette] {
+              DataVI38W::ChangeSearchSkill(given, *kakutei);
+              roulette.Open(given, kakutei);
+          });
 }
 
 } // namespace skill_exchange
