@@ -13,6 +13,18 @@ using namespace kit;
 
 constexpr float kLogoY = 360;
 
+// A squat screen shows too little earth for two rows, but has room between the buttons.
+class StartPlacement : public engine::Component {
+public:
+    void onAfterFrame() override {
+        const bool isSquat = node().parent()->size().x > kSquatWidth;
+        bottom(isSquat ? 8 : 116, 370, 110).applyTo(node());
+    }
+
+private:
+    static constexpr float kSquatWidth = 1010;
+};
+
 Image& hiddenPicture(Node& canvas, const Box& box, std::string_view picture) {
     Image& image = icon(canvas, box, picture);
     image.color.a = 0;
@@ -26,9 +38,11 @@ void buildControls(Node& canvas, TitleSceneMana& title) {
     title.mainUI2CG = &controls.add<engine::Group>();
     title.mainUI2CG->alpha = 0;
 
-    ButtonW& start = button(controls, "Start", bottom(116, 560, 110), Tone::Bare, mainText("START"));
+    ButtonW& start = button(controls, "Start", {}, Tone::Bare, mainText("START"));
+    start.node().add<StartPlacement>();
     start.onClick = [&title] { title.BUTTON_Start(); };
     title.startGTX = start.buttonTextGTX;
+    title.startGTX->style.wrap = false;
     title.startGTX->style.fontSize = 68;
     title.startGTX->style.characterSpacing = 14;
 

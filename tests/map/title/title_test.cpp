@@ -1,5 +1,7 @@
 #include "data/localize.h"
+#include "engine/core/strings.h"
 #include "engine/scene/node.h"
+#include "engine/ui/label.h"
 #include "map/title/demo_crowd.h"
 #include "support/game_test.h"
 
@@ -64,8 +66,21 @@ TEST_F(TitleTest, TheTapThatClosesABoxDoesNotStartTheGame) {
     game.until("title", 1);
 }
 
-TEST_F(TitleTest, TheLanguageMenuChangesTheTextsAndLeavesItsBoxAsItWas) {
-    drive::Session& game = start();
+// Hidden ones too, except in the pop-up layer, which writes its texts at each opening.
+void expectNoKoreanLabel(const engine::Node& node) {
+    if (node.name() == "PopWindows") return;
+    if (const auto* label = node.get<engine::Label>()) {
+        for (std::size_t offset = 0; offset < label->text().size();) {
+            const char32_t letter = engine::nextCodePoint(label->text(), offset);
+            ASSERT_FALSE(letter >= U'가' && letter <= U'힣') << label->text();
+        }
+    }
+    for (const engine::Node* child : node.children())
+        expectNoKoreanLabel(*child);
+}
+
+TEST_F(TitleTest, TheLanguageMenuLeavesNeitherOldTextsNorItsButtonsBehind) {
+    drive::Session& game = start({.language = "ko", .preset = "level-60"});
     game.wait(1);
     for (const char* choice : {"Close", "DE"}) {
         game.click("Language");
@@ -79,6 +94,11 @@ TEST_F(TitleTest, TheLanguageMenuChangesTheTextsAndLeavesItsBoxAsItWas) {
     game.back();
     game.until("MessageBox");
     EXPECT_FALSE(drive::View::take().button("DE"));
+
+    game.click("Button2");
+    game.click("Start");
+    game.until("map");
+    expectNoKoreanLabel(engine::sceneRoot());
 }
 
 } // namespace
