@@ -23,6 +23,6 @@ public:
 
     std::string address;
 
-private:
+protected:
     int socket_ = socket(AF_INET, SOCK_STREAM, 0);
 };

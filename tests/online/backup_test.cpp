@@ -1,0 +1,157 @@
+#include "engine/storage/compression.h"
+#include "engine/storage/files.h"
+#include "map/map_facade.h"
+#include "map/route/node.h"
+#include "online/backup/cloud_save.h"
+#include "save/main_record.h"
+#include "save/player_state.h"
+#include "save/save_scheduler.h"
+#include "service/accounts.h"
+#include "service/cloud_files.h"
+#include "support/canned_server.h"
+#include "support/online_test.h"
+#include "engine/storage/document.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+using engine::Json;
+namespace cloud_files = service::cloud_files;
+namespace storage = engine::storage;
+
+namespace {
+
+class Backup : public OnlineTest {
+protected:
+    bool hasCopy() {
+        return operate([](auto& db) { return cloud_files::exists(db, player()); });
+    }
+    // Asks for a backup and lets its wait pass. Tells whether a copy arrived, and removes it.
+    bool backsUp(drive::Session& game) {
+        ZandriMana::Backup();
+        game.frame(900);
+        game.wait(kOnePass);
+        return operate([](service::Database& db) { return db.run("DELETE FROM files"); }) > 0;
+    }
+    static void playOneMoreBattle() {
+        MapInfoOne_OPD& node = *MapSelectMediator::GetInfo(0);
+        node.setPlayTimes(node.playTimes() + 1);
+    }
+
+    // One run of the game on a second device, in a process of its own. Gives the reply to the last command.
+    Json runOtherDevice(std::string_view commands, int seed) {
+        std::string line = fmt::format("'{}' --seed {} --data-dir '{}'", DRIVER, seed, folder / "other");
+        for (const std::string& setting : serviceSettings())
+            line += " --set " + setting;
+        storage::writeFile(folder / "commands", commands);
+        line += fmt::format(" < '{}' > '{}'", folder / "commands", folder / "replies");
+        const int status = std::system(line.c_str());
+        const std::string replies = storage::readFile(folder / "replies").value();
+        EXPECT_EQ(status, 0) << replies;
+        return Json::parse(replies.substr(replies.rfind('\n', replies.size() - 2) + 1)).value_or(Json());
+    }
+    std::int64_t accounts() {
+        return operate([](service::Database& db) { return db.integer("SELECT count(*) FROM players"); });
+    }
+    std::string lastToLogIn() {
+        return operate([](service::Database& db) {
+            auto rows = db.query("SELECT player FROM tokens ORDER BY serial DESC");
+            return rows.next() ? rows.bytes(0) : "";
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(Backup, TheAccountSwitchRestoresItOnAnotherDevice) {
+    drive::Session& game = startOnline();
+    DataVIro38::inst->setCoin(4321);
+    DataVIroSaveMana::DataSave38();
+    ZandriMana::Backup();
+    game.wait(kOnePass);
+    ASSERT_TRUE(hasCopy());
+
+    // Each run has another seed, so only the save can keep the identity.
+    runOtherDevice("until title\n", 2);
+    const std::string other = lastToLogIn();
+    ASSERT_NE(other, player());
+    runOtherDevice("until title\n", 3);
+    EXPECT_EQ(lastToLogIn(), other);
+
+    operate([&](auto& db) { service::records::orderSwitch(db, other, PlayerIDMana::GetUID()); });
+    // Play and the orderly exit would both save, if saving had not stopped.
+    const Json seen = runOtherDevice("wait 8\nback\nwait 1\ntap 0.5 0.5\nwait 40\nlook\n", 4);
+    EXPECT_EQ(seen["windows"].items().at(0).text(), "MessageBox");
+    EXPECT_NE(seen["labels"].dump().find("Please restart the game."), std::string::npos);
+
+    const Json state = runOtherDevice("until title\nwait 5\nuntil title 1\nstate\n", 5);
+    EXPECT_EQ(state["coins"].number(), 4321);
+    EXPECT_EQ(state["game_overs"].number(), 7);
+    EXPECT_EQ(lastToLogIn(), player());
+    EXPECT_EQ(accounts(), 2);
+}
+
+TEST_F(Backup, NeedsNewPlay) {
+    drive::Session& game = startOnline();
+    EXPECT_TRUE(backsUp(game));
+    EXPECT_FALSE(backsUp(game));
+    playOneMoreBattle();
+    EXPECT_TRUE(backsUp(game));
+}
+
+TEST_F(Backup, ABeginnerHasNone) {
+    EXPECT_FALSE(backsUp(startOnline("first-win")));
+}
+
+TEST_F(Backup, AnUploadLeftPendingIsAbortedAndEndsBackupsForThisRun) {
+    drive::Session& game = startOnline();
+    operate([](auto& db) { cloud_files::initiate(db, player()); });
+    EXPECT_FALSE(backsUp(game));
+    EXPECT_EQ(operate([](service::Database& db) { return db.integer("SELECT count(*) FROM uploads"); }), 0);
+    playOneMoreBattle();
+    EXPECT_FALSE(backsUp(game));
+}
+
+TEST_F(Backup, ACopyThatIsNoSaveLeavesTheSaveUntouched) {
+    drive::Session& game = startOnline();
+    DataVIro38::isStopSave = true;
+    const std::string path = folder / "game/qv/DataVIro38";
+    const auto before = storage::readFile(path);
+    const auto login = operate([](auto& db) { return service::accounts::logIn(db, PlayerIDMana::GetUID()); });
+    ZandriSaveFileMana cloud;
+    const auto restores = [&](const std::string& copy) {
+        operate([&](auto& db) {
+            cloud_files::initiate(db, player());
+            cloud_files::put(db, player(), copy);
+            cloud_files::finalize(db, player());
+        });
+        bool restored = false;
+        cloud.LoadAllFiles({login.playerId, login.token}, [&] { restored = true; });
+        game.wait(0.2);
+        return restored;
+    };
+
+    const std::string raw = DataVIro38::inst->GetRawDataSave();
+    const std::string sound = storage::compress(raw, 8);
+    auto huge = storage::Document::parse(raw);
+    huge.set("padding", std::string(17 << 20, ' '));
+    for (const std::string& copy : {raw, sound.substr(0, sound.size() - 1), storage::compress("no document", 8),
+                                    storage::compress(storage::Document().serialize(), 8),
+                                    storage::compress(huge.serialize(), 1)}) {
+        EXPECT_FALSE(restores(copy));
+        EXPECT_TRUE(storage::readFile(path) == before);
+    }
+    EXPECT_TRUE(restores(sound));
+}
+
+TEST_F(Backup, NeitherTheSaveNorTheTokenGoesToAnAddressOutsideTheService) {
+    drive::Session& game = startOnline();
+    const CannedServer elsewhere("{}");
+    const CannedServer misleading(
+        fmt::format(R"({{"files":[{{"name":"{}","address":"{}/file"}}]}})", wire::kCloudFile, elsewhere.address));
+    divertTo(misleading.address);
+    backsUp(game);
+    EXPECT_EQ(misleading.requests, 1);
+    EXPECT_EQ(elsewhere.requests, 0);
+}
