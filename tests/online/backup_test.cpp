@@ -1,4 +1,5 @@
 #include "engine/storage/compression.h"
+#include "engine/storage/document.h"
 #include "engine/storage/files.h"
 #include "map/map_facade.h"
 #include "map/route/node.h"
@@ -10,7 +11,6 @@
 #include "service/cloud_files.h"
 #include "support/canned_server.h"
 #include "support/online_test.h"
-#include "engine/storage/document.h"
 
 #include <fmt/core.h>
 
@@ -37,6 +37,7 @@ protected:
     static void playOneMoreBattle() {
         MapInfoOne_OPD& node = *MapSelectMediator::GetInfo(0);
         node.setPlayTimes(node.playTimes() + 1);
+        MapSelectMediator::BattleStartData_NormalBattleType();
     }
 
     // One run of the game on a second device, in a process of its own. Gives the reply to the last command.
@@ -136,9 +137,9 @@ TEST_F(Backup, ACopyThatIsNoSaveLeavesTheSaveUntouched) {
     const std::string sound = storage::compress(raw, 8);
     auto huge = storage::Document::parse(raw);
     huge.set("padding", std::string(17 << 20, ' '));
-    for (const std::string& copy : {raw, sound.substr(0, sound.size() - 1), storage::compress("no document", 8),
-                                    storage::compress(storage::Document().serialize(), 8),
-                                    storage::compress(huge.serialize(), 1)}) {
+    for (const std::string& copy :
+         {raw, sound.substr(0, sound.size() - 1), storage::compress("no document", 8),
+          storage::compress(storage::Document().serialize(), 8), storage::compress(huge.serialize(), 1)}) {
         EXPECT_FALSE(restores(copy));
         EXPECT_TRUE(storage::readFile(path) == before);
     }
@@ -148,8 +149,8 @@ TEST_F(Backup, ACopyThatIsNoSaveLeavesTheSaveUntouched) {
 TEST_F(Backup, NeitherTheSaveNorTheTokenGoesToAnAddressOutsideTheService) {
     drive::Session& game = startOnline();
     const CannedServer elsewhere("{}");
-    const CannedServer misleading(
-        fmt::format(R"({{"files":[{{"name":"{}","address":"{}/file"}}]}})", wire::kCloudFile, elsewhere.address));
+    const CannedServer misleading(fmt::format(R"({{"files":[{{"name":"{}","address":"{}/file"}}]}})",
+                                              wire::kCloudFile, elsewhere.address));
     divertTo(misleading.address);
     backsUp(game);
     EXPECT_EQ(misleading.requests, 1);

@@ -49,7 +49,8 @@ TEST_F(Rankings, TheRankComesOnceTheLeaderboardShowsTheValue) {
     EXPECT_EQ(answers, "3 of 150;");
 
     std::vector<LeaderboardPlayerOne> top;
-    ZandriMana::GetTopRanking(kArena, 150, [&](const auto& entries) { top = entries; }, nullptr);
+    ZandriMana::GetTopRanking(
+        kArena, 150, [&](const auto& entries) { top = entries; }, nullptr);
     game.wait(0.1);
     ASSERT_EQ(top.size(), 100U);
     EXPECT_EQ(top[0].Value, 1500);
@@ -79,7 +80,9 @@ TEST_F(Rankings, ServerTimeIsFetchedOnceAndCarriedForwardFor500Seconds) {
     drive::Session& game = startOnline();
     double time = 0;
     int failures = 0;
-    const auto ask = [&] { GetZandriTIMEMana::GetUnixTimeStamp([&](double now) { time = now; }, [&] { ++failures; }); };
+    const auto ask = [&] {
+        GetZandriTIMEMana::GetUnixTimeStamp([&](double now) { time = now; }, [&] { ++failures; });
+    };
     ask();
     ask();
     EXPECT_EQ(failures, 1);

@@ -71,10 +71,12 @@ std::string keysOf(const Json& object) {
 
 TEST_F(Uploads, EachJobSendsItsSnapshot) {
     const std::pair<Job, std::string_view> kKeys[]{
-        {kEndedRunJob, "BestClearMapLV CurrentAllPlayTimes CurrentGameStartVer GameOverTimes KirokuCoinCrystal "
-                       "SoubiItem_BestGame SoubiSkill_BestGame kiseki2"},
+        {kEndedRunJob,
+         "BestClearMapLV CurrentAllPlayTimes CurrentGameStartVer GameOverTimes KirokuCoinCrystal "
+         "SoubiItem_BestGame SoubiSkill_BestGame kiseki2"},
         {kAbsorptionJob, "CrystalExpGold CrystalExpSilver OtherEXP SumUseItem"},
-        {kEquipmentJob, "CurrentAllPlayTimes GameAllStartSumTime KirokuCoinCrystal SoubiItem SoubiSkill SumUseItem"},
+        {kEquipmentJob,
+         "CurrentAllPlayTimes GameAllStartSumTime KirokuCoinCrystal SoubiItem SoubiSkill SumUseItem"},
         {kCurrentRunJob, "Coin Crystal CurrentAllClearTimes CurrentBestClearMapLV GameAllStartSumTime HP_s "
                          "KirokuCoinCrystal SumHavaItem"},
         {kBlacksmithJob, ""},
@@ -139,14 +141,17 @@ TEST_F(Uploads, EachEventCarriesItsBody) {
     KaziyaMana::CurrentSlotID = 1;
     LayerUI_TownShop::TempProduct = "Potion";
     LayerUI_TownShop::TempCost = 30;
-    const std::string place = fmt::format(R"("MapInfoUID":{},"OneMapIntID":{})", node.MapInfoUID(), node.GetOneMapIntID());
+    const std::string place =
+        fmt::format(R"("MapInfoUID":{},"OneMapIntID":{})", node.MapInfoUID(), node.GetOneMapIntID());
     const std::pair<EventBody, std::string> kBodies[]{
-        {kBattleStartBody, fmt::format(R"({},"BaseLV":{},"BattleLV":{})", place, node.GetMapBaseLV(), node.GetMapBattleLV())},
+        {kBattleStartBody,
+         fmt::format(R"({},"BaseLV":{},"BattleLV":{})", place, node.GetMapBaseLV(), node.GetMapBattleLV())},
         {kBattleClearBody, place + R"(,"Crystal":6,"Coin":1234.5,"HP_s":0.7)"},
         {kGameOverBody,
-         fmt::format(R"("GameOverTimes":7,"SoubiItem":"[-1,-2]","SoubiSkill":"[-1]","CurrentBestClearMapLV":{0},)"
-                     R"("CurrentAllClearTimes":{1},"CurrentAllPlayTimes":{1},"KirokuCoinCrystal":"[1,2.5]")",
-                     MapSelectMediator::GetMaxLVClearMapLV(), MapSelectMediator::GetAllPlayTimes())},
+         fmt::format(
+             R"("GameOverTimes":7,"SoubiItem":"[-1,-2]","SoubiSkill":"[-1]","CurrentBestClearMapLV":{0},)"
+             R"("CurrentAllClearTimes":{1},"CurrentAllPlayTimes":{1},"KirokuCoinCrystal":"[1,2.5]")",
+             MapSelectMediator::GetMaxLVClearMapLV(), MapSelectMediator::GetAllPlayTimes())},
         {kAbsorptionBody, R"("UseExp":40)"},
         {kSlotUnlockBody, R"("CurrentSlotID":1)"},
         {kPurchaseBody, R"("Product":"Potion","Cost":30,"Coin":1234.5)"},

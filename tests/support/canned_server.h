@@ -23,7 +23,8 @@ private:
             ++requests;
             send(client, answer_.data(), answer_.size(), MSG_NOSIGNAL);
             // Closing with bytes unread would reset the connection under the answer.
-            while (read(client, request, sizeof request) > 0) {}
+            while (read(client, request, sizeof request) > 0) {
+            }
         }
     }
 

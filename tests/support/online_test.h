@@ -20,7 +20,8 @@ protected:
     // After the first time, on the same port and database.
     void startService() {
         server.reset();
-        server.emplace(service::Server::Options{.databaseFile = folder / "service.db", .access = access, .port = port});
+        server.emplace(
+            service::Server::Options{.databaseFile = folder / "service.db", .access = access, .port = port});
         port = server->port();
     }
 
@@ -31,7 +32,8 @@ protected:
 
     // On the map, and past the jobs that a login asks for.
     drive::Session& startOnline(std::string_view preset = "level-60") {
-        app::Options options{.dataFolder = folder / "game", .overrides = serviceSettings(), .preset = std::string(preset)};
+        app::Options options{
+            .dataFolder = folder / "game", .overrides = serviceSettings(), .preset = std::string(preset)};
         options.overrides.emplace_back("debug.skipTitle=true");
         drive::Session& game = start(options, "map");
         game.wait(kOnePass);

@@ -28,7 +28,6 @@ constexpr float kLongestCountUp = 2.5f;
 constexpr float kExpPerSecond = 5;
 // Beyond this, a level's threshold stands for "there is no next level".
 constexpr double kUnreachable = 1e24;
-constexpr int kAbsorptionJob = 1;
 
 } // namespace
 
@@ -50,7 +49,7 @@ void LayerUI_ItemKyusyu::OpenAndKyusyu(const engine::OrderedSet<int>& marked, in
     DataVI38W::SetGoldSilverCrystal(Lastexp);
     GameDataMana::StatUPDSetItemDataAndMaxLVBunus(true);
     MapSelectMediator::InfoUPD_HPNum_CoinNum();
-    ZandriMana::SetData(kAbsorptionJob);
+    ZandriMana::SetData(backend::kAbsorptionJob);
 
     const float seconds =
         std::min(static_cast<float>(SumExp) / kExpPerSecond + kShortestCountUp, kLongestCountUp);

@@ -8,13 +8,15 @@
 namespace switch_boxes {
 namespace {
 
-constexpr float kHeight = 380;
+constexpr float kHeight = 320;
+constexpr float kTextSize = 35;
 
 // The back key presses the hidden button, which only brings the box up again.
 void showForGood(std::string_view text, const engine::Action& showAgain) {
     CommonPopWindow& box = PopWindowMediator::StartCommonTitleMesageButton1("", text, "", showAgain);
     box.buttonC->node().setActive(false);
     box.OP_SetH(kHeight);
+    box.mainText->style.fontSize = kTextSize;
     box.mainText->style.align = engine::Align::Center;
     box.mainText->style.verticalAlign = engine::VerticalAlign::Middle;
 }

@@ -47,7 +47,7 @@ engine::Task<> MapKakuninWindow::open(int MapInfoUID) {
     if (showStageNotice(info, [this] { show(); })) co_return;
 
     animeEndShowObj1->setActive(false);
-    ZandriMana::inst->GetTitleData();
+    ZandriMana::GetTitleData();
     co_await engine::wait::frames(1);
     show();
     SystemDataInit::CheckVerUpd(true);
