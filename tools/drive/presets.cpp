@@ -2,6 +2,7 @@
 
 #include "data/items/item_catalog.h"
 #include "data/items/item_ids.h"
+#include "data/rules/reward_rules.h"
 #include "drive/session.h"
 #include "engine/scene/node.h"
 #include "map/route/definitions.h"
@@ -53,10 +54,11 @@ constexpr int kMagicSkills[] = {SkillID::ライトニング,
                                 kBarrier};
 
 // clang-format off
-constexpr std::array<Preset, 9> kPresets{{
+constexpr std::array<Preset, 10> kPresets{{
     // name        overs best level  coins crystals hp  rarity rings stones experience
     {"first-win",   0,    0,    1,      24,    0,  0.9,   0,    0,     0,       0},
     {"two-wins",    0,    0,    2,      60,    0,  0.9,   0,    0,     0,       0},
+    {"first-loss",  1,    3,    0,       0,    0,  1,     0,    0,     0,       0},
     {"second-run",  1,    6,    3,     420,    3,  0.8,   1,    1,     0,       0},
     {"level-60",    7,   52,   60,    9600,   42,  0.7,   4,    2,    12,   30000},
     {"level-250",  34,  232,  250,  184000,  260,  0.85,  8,    4,   420, 2400000},
@@ -103,7 +105,7 @@ void playRun(int level, Stop stop) {
     auto& route = holder.add<MapRootSystemMana>();
     route.InstInit();
     route.MRSReset(MapSelectSceneStartType::未設定);
-    for (MapInfoOne_OPD* node = route.GetInfo(0); node; node = nextBattle(*node, level)) {
+    for (MapInfoOne_OPD* node = route.GetInfo(0); node && level > 0; node = nextBattle(*node, level)) {
         win(*node);
         const auto warp = std::ranges::find_if(node->nextMap, isWarp);
         if (stop == Stop::Level || warp == node->nextMap.end()) continue;
@@ -192,6 +194,7 @@ void write(const Preset& preset) {
     DataVI38W::SetItemEXP(DataVI38W::ItemEXPType::Kage1, preset.experience);
     DataVI38W::SetGoldSilverCrystal(preset.experience);
     DataVI38W::setHP_s(preset.hp);
+    if (preset.gameOvers > 0 && preset.level == 0) GameConst_Item::HatuSibou();
     if (preset.rarity > 0) {
         giveItems(preset.rarity);
         giveSkills(preset.skills.empty() ? preset.rarity : 0, preset.rings);

@@ -10,7 +10,7 @@ void buildEquipGuide(engine::Node& scene, ButtonW& statusButton) {
     auto& guide = layer.add<MapSelectAndHeroEditTutorialMana>();
     // The guide places the arrow's tail.
     guide.yazirusiImage =
-        &theme::icon(layer, theme::center(0, 0, 64, 96).pivotAt({0.5f, 0.1f}), "status/guide_arrow");
+        &theme::icon(layer, theme::center(0, 0, 64, 96).pivotAt(engine::anchor::kBottom), "status/guide_arrow");
     guide.menyuButton = &statusButton;
     TutorialMana::inst->_MapSelectAndHeroEditTutorialMana = &guide;
 }

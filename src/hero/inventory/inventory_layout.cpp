@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "hero/inventory/absorb_window.h"
 #include "hero/inventory/item_list.h"
+#include "hero/tall_window_layout.h"
 #include "shell/widgets/kit.h"
 
 using namespace kit;
@@ -61,7 +62,7 @@ void addCrystalLight(Node& parent, int order) {
 } // namespace
 
 LayerUI_HaveItemList& buildItemList(Node& layer) {
-    const Window frame = window(layer, "ItemList", {856, 1240}, mainText("アイテム"), {.darkness = 0.75f});
+    const Window frame = tallWindow(layer, "ItemList", mainText("アイテム"));
     auto& items = frame.attach<LayerUI_HaveItemList>();
     frame.close.onClick = [&items] { items.BUTTON_close(); };
     items.haveItemTimesGTX = &label(frame.body, topLeft(kMargin, 36, 220, 48), kNote);

@@ -38,7 +38,7 @@ public:
     static constexpr float kPeek = 40;
     // The collapsed height of the skill area, and what the equipment area then leaves of the window's.
     static constexpr float SkillMatomeH = 212;
-    static constexpr float SoubiItemMatomeButtomH = 920;
+    static constexpr float SoubiItemMatomeButtomH = 922;
 
     void Init_ReInit();
     // Expands or collapses the grid.

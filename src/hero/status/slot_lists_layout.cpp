@@ -114,6 +114,7 @@ void buildRingCounts(Node& title, SkillGrid& skills) {
 SkillGrid& buildSkills(Node& section) {
     auto& skills = section.add<SkillGrid>();
     skills.SkillContentMatmeLayerRTF = &section;
+    rule(section, acrossTop(-6, 0));
     Node& title = sectionHeading(section, buttonText("スキル"), "SkillHelp", BUTTON_SkillQAndA);
     buildRingCounts(title, skills);
     ButtonW& expand = headingButton(title, "ExpandSkills");

@@ -5,7 +5,7 @@
 #include "hero/status/slot_lists_layout.h"
 #include "hero/status/status_window.h"
 #include "hero/status/sword_portrait.h"
-#include "shell/camera/screen_fitting.h"
+#include "hero/tall_window_layout.h"
 #include "shell/util/rich_text.h"
 #include "shell/widgets/kit.h"
 #include "theme/layers.h"
@@ -110,10 +110,7 @@ void buildBonusButton(Node& body, LayerUI_Status& status) {
 } // namespace
 
 LayerUI_Status& buildStatusWindow(Node& layer) {
-    // As tall as the screen allows, so that a longer phone shows more equipment.
-    const Window frame = window(layer, "StatusWindow", {}, mainText("ステータス"), {.darkness = 0.75f});
-    frame.body.parent()->add<SafeAreaUIAdjust>(true);
-    Box{anchor::kBottom, anchor::kTop, {-428, 26}, {428, -18}}.applyTo(frame.body);
+    const Window frame = tallWindow(layer, "StatusWindow", mainText("ステータス"));
     frame.titleIcon("map/status");
     auto& status = frame.attach<LayerUI_Status>();
     frame.close.onClick = [&status] { status.BUTTON_Close(); };

@@ -1,0 +1,101 @@
+#include "hero/status/status_window.h"
+
+#include "data/skills/weapon_slots.h"
+#include "hero/status/equipment_list.h"
+#include "map/map_facade.h"
+#include "save/battle_stats.h"
+#include "shell/widgets/scroll_list.h"
+#include "shell/widgets/text_label.h"
+#include "support/hero_screen_test.h"
+
+namespace {
+
+class StatusWindow : public HeroScreenTest {
+protected:
+    static LayerUI_Status& status() { return *HeroEditMana::GetHeroEditMana->statMana; }
+    static int shown(LayerUI_Status::Stat stat) { return std::stoi(status().statTexts[stat]->text()); }
+    static bool canTouch(std::string_view name) {
+        const drive::View view = drive::View::take();
+        return view.button(name) && view.button(name)->reachable;
+    }
+};
+
+TEST_F(StatusWindow, OnlyWhatChangedCountsUpAndItAlwaysEndsOnTheTruth) {
+    press("Status", "StatusWindow");
+    EXPECT_LT(shown(LayerUI_Status::kMaxHp), 50);
+    game.wait(1);
+    EXPECT_EQ(shown(LayerUI_Status::kMaxHp), 100);
+
+    GameDataMana::inst->atk = 1010;
+    HeroEditMediator::OpenHeroStatWindow(false);
+    game.wait(0.475);
+    EXPECT_NEAR(shown(LayerUI_Status::kAttack), 510, 30);
+    EXPECT_EQ(shown(LayerUI_Status::kMaxHp), 100);
+
+    GameDataMana::inst->atk = 10;
+    game.wait(1);
+    EXPECT_EQ(shown(LayerUI_Status::kAttack), 10);
+}
+
+TEST_F(StatusWindow, ARecoveryClimbsToTheSavedHitPoints) {
+    press("Status", "StatusWindow");
+    DataVI38W::setHP_s(0.75);
+    HeroEditMediator::KaihukuAnime(0.25, 0.75);
+    game.wait(0.4);
+    EXPECT_NEAR(status().hpGaugeTF->scale().x, 0.43, 0.05);
+    game.wait(0.5);
+    EXPECT_EQ(status().hpGaugeTF->scale().x, 0.75f);
+    EXPECT_EQ(status().currentHPHPMText->text(), "75/100");
+}
+
+TEST_F(StatusWindow, HoldsTheMapUntilTheBackKeyHasClosedEachWindowInTurn) {
+    press("Status", "StatusWindow");
+    chooseFor(1);
+    game.back();
+    game.until("StatusWindow", 1);
+    EXPECT_FALSE(MapSelectMediator::IsMSMC_OK());
+    game.back();
+    game.until("map", 1);
+    EXPECT_TRUE(MapSelectMediator::IsMSMC_OK());
+}
+
+TEST_F(StatusWindow, ExpandingShowsEveryUsableSkillSlotAndTheLastEquipmentStaysInReach) {
+    for (int i = 0; i < 15; ++i)
+        DataVI38W::AddSkillRing();
+    DataVI38W::Tool::InitSettingSkillList();
+    press("Status", "StatusWindow");
+    EXPECT_FALSE(canTouch("Skill17"));
+    game.click("ExpandSkills");
+    game.wait(0.3);
+    press("Skill17", "MessageBox");
+    game.wait(3);
+    EXPECT_TRUE(shows("No skill is set here."));
+    game.back();
+    press("Skill18", "MessageBox");
+    EXPECT_TRUE(shows("This skill slot is locked."));
+    game.back();
+
+    const std::string last = cell(static_cast<int>(DataVIro38::inst->soubiItemIDA.value().size()) - 1);
+    for (int drags = 0; drags < 30 && !canTouch(last); ++drags)
+        game.drag({0.5f, 0.62f}, {0.5f, 0.58f}, 0.5);
+    EXPECT_TRUE(canTouch(last));
+}
+
+TEST_F(StatusWindow, AWeaponsAccessoriesLeaveTheRowWithIt) {
+    const ItemOne& weapon = **std::ranges::max_element(ItemDataMana::inst->GetAllItemList(), {}, &ItemOne::AkuseSlot);
+    give(weapon.ItemID);
+    const ItemAkuseOne* accessory = ItemAkuseOne::GetItemAkuseOne("1,250100,3");
+    ItemAkuseDataMana::SetItemAkuse(weapon, ItemAkuseDataMana::Slots(static_cast<std::size_t>(weapon.AkuseSlot), accessory));
+    const auto icons = [] {
+        const auto& row = status().soubiItemList->uiSclorll->GetButtonFromCurrentGameID(1)->node();
+        return std::ranges::count_if(row.find("Accessories")->children(), &engine::Node::activeInTree);
+    };
+    press("Status", "StatusWindow");
+    equip(1, kFirstGivenEntry);
+    EXPECT_EQ(icons(), weapon.AkuseSlot);
+    game.shot("/tmp/hs/a4.png");
+    equip(1, kSwordEntry);
+    EXPECT_EQ(icons(), 0);
+}
+
+} // namespace
