@@ -24,7 +24,6 @@ protected:
         press("Upgrade", "ItemList");
         game.click(cell(entry));
         press("Absorb", "MessageBox");
-        game.click("Button1"); // completes the text
         press("Button1", "GoldCrystal");
     }
 };
