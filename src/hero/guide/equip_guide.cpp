@@ -109,6 +109,10 @@ void MapSelectAndHeroEditTutorialMana::onAfterFrame() {
     }
 
     const Step step = currentStep();
+    if (step.mode == Mode::First) {
+        hideArrow();
+        currentMode = Mode::First;
+    }
     if (!step.target) return;
     if (step.mode != currentMode) enter(step.mode);
     const Pose pose = poseFor(step.mode);
@@ -121,6 +125,8 @@ MapSelectAndHeroEditTutorialMana::Step MapSelectAndHeroEditTutorialMana::current
     if (changeButton.activeInTree()) return {Mode::スロット詳細, &changeButton};
 
     if (const auto& owned = HeroEditMediator::Get_LayerUI_HaveItemList(); owned.node().activeInTree()) {
+        // The arrow must not invite the player to absorb the gift.
+        if (owned.IsKyusyuMode()) return {Mode::First, nullptr};
         const ItemList& units = ItemDataMana::inst->GetHaveOnesUIDItemListAndData().GetHaveOnesUIDItemList();
         return {Mode::アイテム一覧, firstCell(*owned.uiSclorll, units, isUnwornGift)};
     }

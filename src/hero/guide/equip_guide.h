@@ -12,7 +12,7 @@ class ButtonW;
 
 class MapSelectAndHeroEditTutorialMana : public engine::Component {
 public:
-    // Not yet anywhere; the map; the status; a slot's details; the owned items.
+    // Nowhere on the way; the map; the status; a slot's details; the owned items.
     enum class Mode { First, マップ選択画面, ステータス画面, スロット詳細, アイテム一覧 };
 
     void TutorialStart();

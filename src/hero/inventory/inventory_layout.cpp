@@ -10,16 +10,16 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kEntry{183, 204};
+constexpr Vec2 kEntry{183, 216};
 constexpr Color kRingColor{1, 0.84f, 0, 1};
 constexpr Color kGlowColor{1, 0.74f, 0, 1};
 
 void layEntry(ItemListSlotOne& entry, Node& face) {
     glow(face, top(2, 150, 134), kSky.withAlpha(0.16f));
-    entry.icoImage = &icon(face, top(16, 108, 108));
+    entry.icoImage = &icon(face, top(14, 108, 108));
     entry.nameText = &label(face, acrossBottom(10, 64, 10), kBody.sized(24).centered());
     entry.nameText->style.lineSpacing = -10;
-    entry.kyusyuExpGTX = &label(face, acrossTop(100, 32, 10), kCaption.sized(25).colored(kSky).unwrapped());
+    entry.kyusyuExpGTX = &label(face, acrossTop(114, 32, 10), kCaption.sized(25).colored(kSky).unwrapped());
     entry.starIcoImage = &icon(face, topLeft(8, 8, 44, 44));
     entry.soubiMarkText = &label(face, topRight(8, 6, 40, 50), kCaption.sized(38).colored(engine::kWhite));
     entry.shopMark = &icon(face, topLeft(10, 56, 40, 40), "icons/shop").node();

@@ -62,7 +62,7 @@ void layEquipmentCell(SoubiItemListSlotOne& slot, Node& face, Vec2 size, float n
 }
 
 void layRow(SoubiItemListSlotOne& slot, Image& face) {
-    constexpr float kNameEnd = 392;
+    constexpr float kNameEnd = 366;
     layEquipmentCell(slot, face.node(), kRow, kNameEnd);
     slot.setumeiText = &label(*slot.contentObj, fill(kNameEnd + kGap, 9, 14, 9), kNote.sized(25));
     slot.setumeiText->style.lineSpacing = -8;

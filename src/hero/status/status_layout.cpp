@@ -68,7 +68,7 @@ void buildSword(SwordPortrait& portrait) {
     constexpr Vec2 kBlade{30, 81};
     Node& sword = icon(portrait.node(), center(0, 0, kBlade.x, kBlade.y), "hero/blade").node();
     sword.setPivot({0.5f, 0.93f});
-    sword.setPosition({36, 0});
+    sword.setPosition({44, 0});
     sword.setRotation(180);
     sword.setScale(0);
     portrait.sordTF = &sword;
@@ -91,7 +91,7 @@ void buildStage(Node& stage, LayerUI_Status& status) {
 
     Node& hero = buildHeroPortrait(figures, theme::order::kHeroScreen + 1).node();
     hero.setScale(1 / theme::kCanvasScale);
-    hero.setPosition({-44, 0});
+    hero.setPosition({-38, 0});
 
     const Gauge hp = gauge(stage, acrossBottom(14, 46, 16));
     status.hpGaugeTF = &hp.fill.node();

@@ -13,7 +13,7 @@ constexpr float kWaitSeconds = 0.5f;
 constexpr float kGrowSeconds = 2;
 constexpr float kGlowSeconds = 0.8f;
 constexpr std::array kGlowPeaks{0.75f, 0.75f, 0.5f, 0.5f, 0.5f, 0.5f};
-constexpr float kClosestZoom = 1.5f;
+constexpr float kClosestZoom = 1.25f;
 
 void glow(engine::Image& light, float peak) {
     engine::Random& random = engine::cosmeticRandom();

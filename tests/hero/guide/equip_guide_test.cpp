@@ -1,6 +1,7 @@
 #include "hero/guide/equip_guide.h"
 
 #include "engine/ui/image.h"
+#include "hero/inventory/item_list.h"
 #include "shell/screens/tutorials.h"
 #include "support/hero_screen_test.h"
 
@@ -48,6 +49,12 @@ TEST_F(EquipGuide, TheNextLevelOfBothItemsEndsItToo) {
     equip(2, kFirstGivenEntry + 1);
     EXPECT_TRUE(shows("all geared up"));
     EXPECT_FALSE(TutorialMana::IsFirstGameOverGetItemEq());
+}
+
+TEST_F(EquipGuide, NeverPointsAtAGiftAmongTheItemsToAbsorb) {
+    HeroEditMediator::Get_LayerUI_HaveItemList().Open(DataVI38W::ItemEXPType::Gold);
+    game.wait(1.2);
+    EXPECT_EQ(guide()->yazirusiImage->color.a, 0);
 }
 
 TEST_F(EquipGuide, LosingAGiftEndsItQuietlyAndFreesTheMap) {

@@ -23,7 +23,7 @@ protected:
     void absorb(int entry) {
         press("Upgrade", "ItemList");
         game.click(cell(entry));
-        press("Absorb", "MessageBox");
+        press("Absorb", "Button1");
         press("Button1", "GoldCrystal");
     }
 };

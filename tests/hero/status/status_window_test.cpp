@@ -1,5 +1,6 @@
 #include "hero/status/status_window.h"
 
+#include "data/localize.h"
 #include "data/skills/weapon_slots.h"
 #include "hero/status/equipment_list.h"
 #include "map/map_facade.h"
@@ -93,9 +94,23 @@ TEST_F(StatusWindow, AWeaponsAccessoriesLeaveTheRowWithIt) {
     press("Status", "StatusWindow");
     equip(1, kFirstGivenEntry);
     EXPECT_EQ(icons(), weapon.AkuseSlot);
-    game.shot("/tmp/hs/a4.png");
     equip(1, kSwordEntry);
     EXPECT_EQ(icons(), 0);
+}
+
+TEST_F(StatusWindow, EveryItemFitsItsRowInEveryLanguage) {
+    press("Status", "StatusWindow");
+    UIScrollButton& row = *status().soubiItemList->uiSclorll->GetButtonFromCurrentGameID(0);
+    const auto& slot = *row.node().get<SoubiItemListSlotOne>();
+    for (int language = static_cast<int>(L::E::JA); language <= static_cast<int>(L::E::DE); ++language) {
+        L::ChangeLocalize(static_cast<L::E>(language));
+        for (const ItemOne* item : ItemDataMana::inst->GetAllItemList()) {
+            DataVI38W::SetEquipItem(0, item->ItemID);
+            row.showUpdate();
+            for (const GlyphTextCvsW* label : {slot.nameText, slot.setumeiText})
+                EXPECT_FALSE(label->overflows()) << label->text();
+        }
+    }
 }
 
 } // namespace
