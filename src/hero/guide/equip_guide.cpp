@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "hero/hero_screen.h"
 #include "hero/inventory/item_list.h"
@@ -15,6 +16,7 @@
 #include "shell/widgets/button.h"
 #include "shell/widgets/scroll_list.h"
 #include "shell/windows/pop_windows.h"
+#include "theme/layers.h"
 
 #include <algorithm>
 
@@ -36,14 +38,16 @@ struct Pose {
     float degrees;
     float scale;
     float fadeDelay;
+    int order; // above the target, and below the windows that can cover it
 };
 
 Pose poseFor(Mode mode) {
+    namespace order = theme::order;
     switch (mode) {
-    case Mode::スロット詳細: return {{-40, -100}, -20, 1.5f, 0};
-    case Mode::アイテム一覧: return {{70, -120}, -330, 1.5f, 0};
-    case Mode::ステータス画面: return {{30, 30}, -150, 1.5f, 0.5f};
-    default: return {{-80, 90}, -125, 2.2f, 0.75f};
+    case Mode::スロット詳細: return {{-40, -100}, -20, 1.5f, 0, order::kGuide};
+    case Mode::アイテム一覧: return {{70, -120}, -330, 1.5f, 0, order::kSharedWindows - 1};
+    case Mode::ステータス画面: return {{30, 30}, -150, 1.5f, 0.5f, order::kHeroScreen + 10};
+    default: return {{-80, 90}, -125, 2.2f, 0.75f, order::kScreenWindows - 1};
     }
 }
 
@@ -149,6 +153,7 @@ void MapSelectAndHeroEditTutorialMana::enter(Mode mode) {
     }
     const Pose pose = poseFor(mode);
     yazirusiImage->node().setScale(pose.scale);
+    node().get<engine::Canvas>()->order = pose.order;
     engine::tween::fade(*yazirusiImage, 1, kFadeSeconds).delay(pose.fadeDelay);
 }
 

@@ -160,7 +160,9 @@ void ItemListSlotOne::showUpdate(int id) {
 }
 
 void ItemListSlotOne::showWornOrNew() {
-    soubiMarkText->setEnabled(isMarkE || ItemDataMana::inst->haveItem.IsNewItem(itemID));
+    // The tick takes the place of the mark.
+    const bool isNew = ItemDataMana::inst->haveItem.IsNewItem(itemID) && !layerUIItemList->IsSlotMark(scrollSlotID);
+    soubiMarkText->setEnabled(isMarkE || isNew);
     soubiMarkText->setText(isMarkE ? "E" : "!");
     soubiMarkText->gradient =
         isMarkE ? QVRColor::EquipMark_GTX_ColorGradient : QVRColor::NewIco_GTX_ColorGradient;

@@ -23,8 +23,9 @@ protected:
     void absorb(int entry) {
         press("Upgrade", "ItemList");
         game.click(cell(entry));
-        press("Absorb", "Button1");
-        press("Button1", "GoldCrystal");
+        press("Absorb", "MessageBox");
+        game.click("ButtonC"); // only completes the text
+        press("ButtonC", "GoldCrystal");
     }
 };
 
@@ -45,10 +46,8 @@ TEST_F(Absorbing, OnlySpareUnitsUpToRaritySixAreMarkedAndSummed) {
     for (const int entry : {kSwordEntry, kFirstGivenEntry, kFirstGivenEntry + 1, kFirstGivenEntry + 2, kSwordEntry})
         game.click(cell(entry));
     EXPECT_TRUE(shows("Total EXP 4060"));
-    game.shot("/tmp/hs/a1.png");
     press("Absorb", "MessageBox");
     game.wait(5);
-    game.shot("/tmp/hs/a2.png");
     EXPECT_TRUE(shows("Items bought in a shop give less EXP."));
 
     game.back();
@@ -73,7 +72,6 @@ TEST_F(Absorbing, IsSavedAtOnceAndASecondOneDuringTheCountUpLosesNothing) {
 
     absorb(kFirstGivenEntry);
     game.wait(2.5);
-    game.shot("/tmp/hs/a3.png");
     EXPECT_EQ(GetGoldSilverCrystal(), 80000);
     EXPECT_TRUE(shows(title(80000)));
 }
