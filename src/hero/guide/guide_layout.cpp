@@ -9,8 +9,8 @@ void buildEquipGuide(engine::Node& scene, ButtonW& statusButton) {
     layer.setActive(false);
     auto& guide = layer.add<MapSelectAndHeroEditTutorialMana>();
     // The guide places the arrow's tail.
-    guide.yazirusiImage =
-        &theme::icon(layer, theme::center(0, 0, 64, 96).pivotAt(engine::anchor::kBottom), "status/guide_arrow");
+    guide.yazirusiImage = &theme::icon(layer, theme::center(0, 0, 64, 96).pivotAt(engine::anchor::kBottom),
+                                       "status/guide_arrow");
     guide.menyuButton = &statusButton;
     TutorialMana::inst->_MapSelectAndHeroEditTutorialMana = &guide;
 }

@@ -1,6 +1,5 @@
-#include "hero/guide/equip_guide.h"
-
 #include "engine/ui/image.h"
+#include "hero/guide/equip_guide.h"
 #include "hero/inventory/item_list.h"
 #include "shell/screens/tutorials.h"
 #include "support/hero_screen_test.h"

@@ -43,7 +43,8 @@ TEST_F(Absorbing, OnlySpareUnitsUpToRaritySixAreMarkedAndSummed) {
     press("Absorb", "ItemList");
     EXPECT_TRUE(shows("Choose some items first."));
 
-    for (const int entry : {kSwordEntry, kFirstGivenEntry, kFirstGivenEntry + 1, kFirstGivenEntry + 2, kSwordEntry})
+    for (const int entry :
+         {kSwordEntry, kFirstGivenEntry, kFirstGivenEntry + 1, kFirstGivenEntry + 2, kSwordEntry})
         game.click(cell(entry));
     EXPECT_TRUE(shows("Total EXP 4060"));
     press("Absorb", "MessageBox");
@@ -67,7 +68,9 @@ TEST_F(Absorbing, IsSavedAtOnceAndASecondOneDuringTheCountUpLosesNothing) {
     EXPECT_EQ(owned(itemOfRarity(3)), 1);
     EXPECT_EQ(std::ranges::count(onDisk<std::vector<double>>("otherEXP"), 40000), 1);
     EXPECT_EQ(GameDataMana::inst->crystal_AddCoin_s, GameConst_Crystal::GetParame_Gold(40000));
-    const auto title = [](double exp) { return "Gold Crystal LV" + engine::toText(GameConst_Crystal::GetLV(exp)); };
+    const auto title = [](double exp) {
+        return "Gold Crystal LV" + engine::toText(GameConst_Crystal::GetLV(exp));
+    };
     EXPECT_FALSE(shows(title(40000)));
 
     absorb(kFirstGivenEntry);

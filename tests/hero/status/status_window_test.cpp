@@ -1,8 +1,7 @@
-#include "hero/status/status_window.h"
-
 #include "data/localize.h"
 #include "data/skills/weapon_slots.h"
 #include "hero/status/equipment_list.h"
+#include "hero/status/status_window.h"
 #include "map/map_facade.h"
 #include "save/battle_stats.h"
 #include "shell/widgets/scroll_list.h"
@@ -83,10 +82,12 @@ TEST_F(StatusWindow, ExpandingShowsEveryUsableSkillSlotAndTheLastEquipmentStaysI
 }
 
 TEST_F(StatusWindow, AWeaponsAccessoriesLeaveTheRowWithIt) {
-    const ItemOne& weapon = **std::ranges::max_element(ItemDataMana::inst->GetAllItemList(), {}, &ItemOne::AkuseSlot);
+    const ItemOne& weapon =
+        **std::ranges::max_element(ItemDataMana::inst->GetAllItemList(), {}, &ItemOne::AkuseSlot);
     give(weapon.ItemID);
     const ItemAkuseOne* accessory = ItemAkuseOne::GetItemAkuseOne("1,250100,3");
-    ItemAkuseDataMana::SetItemAkuse(weapon, ItemAkuseDataMana::Slots(static_cast<std::size_t>(weapon.AkuseSlot), accessory));
+    ItemAkuseDataMana::SetItemAkuse(
+        weapon, ItemAkuseDataMana::Slots(static_cast<std::size_t>(weapon.AkuseSlot), accessory));
     const auto icons = [] {
         const auto& row = status().soubiItemList->uiSclorll->GetButtonFromCurrentGameID(1)->node();
         return std::ranges::count_if(row.find("Accessories")->children(), &engine::Node::activeInTree);
