@@ -1,5 +1,6 @@
 #include "data/localize.h"
 #include "data/skills/weapon_slots.h"
+#include "hero/inventory/item_list.h"
 #include "hero/status/equipment_list.h"
 #include "hero/status/status_window.h"
 #include "map/map_facade.h"
@@ -99,8 +100,11 @@ TEST_F(StatusWindow, AWeaponsAccessoriesLeaveTheRowWithIt) {
     EXPECT_EQ(icons(), 0);
 }
 
-TEST_F(StatusWindow, EveryItemFitsItsRowInEveryLanguage) {
+TEST_F(StatusWindow, EveryItemFitsItsRowAndItsListEntryInEveryLanguage) {
     press("Status", "StatusWindow");
+    chooseFor(0);
+    const UIScroll& owned = *HeroEditMediator::Get_LayerUI_HaveItemList().uiSclorll;
+    GlyphTextCvsW* entryName = owned.GetButtonFromCurrentGameID(0)->node().get<ItemListSlotOne>()->nameText;
     UIScrollButton& row = *status().soubiItemList->uiSclorll->GetButtonFromCurrentGameID(0);
     const auto& slot = *row.node().get<SoubiItemListSlotOne>();
     for (int language = static_cast<int>(L::E::JA); language <= static_cast<int>(L::E::DE); ++language) {
@@ -108,7 +112,8 @@ TEST_F(StatusWindow, EveryItemFitsItsRowInEveryLanguage) {
         for (const ItemOne* item : ItemDataMana::inst->GetAllItemList()) {
             DataVI38W::SetEquipItem(0, item->ItemID);
             row.showUpdate();
-            for (const GlyphTextCvsW* label : {slot.nameText, slot.setumeiText})
+            entryName->setText(item->GetDisplayName());
+            for (const GlyphTextCvsW* label : {slot.nameText, slot.setumeiText, entryName})
                 EXPECT_FALSE(label->overflows()) << label->text();
         }
     }
