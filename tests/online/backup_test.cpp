@@ -7,6 +7,7 @@
 #include "save/main_record.h"
 #include "save/player_state.h"
 #include "save/save_scheduler.h"
+#include "save/save_store.h"
 #include "service/accounts.h"
 #include "service/cloud_files.h"
 #include "support/canned_server.h"
@@ -26,6 +27,13 @@ class Backup : public OnlineTest {
 protected:
     bool hasCopy() {
         return operate([](auto& db) { return cloud_files::exists(db, player()); });
+    }
+    void storeCopy(const std::string& owner, const std::string& copy) {
+        operate([&](auto& db) {
+            cloud_files::initiate(db, owner);
+            cloud_files::put(db, owner, copy);
+            cloud_files::finalize(db, owner);
+        });
     }
     // Asks for a backup and lets its wait pass. Tells whether a copy arrived, and removes it.
     bool backsUp(drive::Session& game) {
@@ -81,8 +89,7 @@ TEST_F(Backup, TheAccountSwitchRestoresItOnAnotherDevice) {
     EXPECT_EQ(lastToLogIn(), other);
 
     operate([&](auto& db) { service::records::orderSwitch(db, other, PlayerIDMana::GetUID()); });
-    // Play and the orderly exit would both save, if saving had not stopped.
-    const Json seen = runOtherDevice("wait 8\nback\nwait 1\ntap 0.5 0.5\nwait 40\nlook\n", 4);
+    const Json seen = runOtherDevice("wait 8\nback\nwait 1\ntap 0.5 0.5\nwait 3\nlook\n", 4);
     EXPECT_EQ(seen["windows"].items().at(0).text(), "MessageBox");
     EXPECT_NE(seen["labels"].dump().find("Please restart the game."), std::string::npos);
 
@@ -91,6 +98,23 @@ TEST_F(Backup, TheAccountSwitchRestoresItOnAnotherDevice) {
     EXPECT_EQ(state["game_overs"].number(), 7);
     EXPECT_EQ(lastToLogIn(), player());
     EXPECT_EQ(accounts(), 2);
+}
+
+TEST_F(Backup, NothingIsSavedOverARestoredCopy) {
+    server.reset();
+    drive::Session& game = startOnline();
+    const std::string own = PlayerIDMana::GetUID();
+    DataVIroSaveMana::DataSave38(DataVIroSaveMana::DataSaveType::Fast);
+    const std::string copied = DataVIro38::inst->GetRawDataSave();
+    startService();
+    const std::string id = operate([&](auto& db) { return service::accounts::logIn(db, own).playerId; });
+    storeCopy(id, storage::compress(copied, 8));
+    operate([&](auto& db) { service::records::orderSwitch(db, id, own); });
+
+    game.wait(15);
+    DataVIro38::inst->setCoin(1);
+    DataVIroSaveMana::DataSave38(DataVIroSaveMana::DataSaveType::Fast);
+    EXPECT_TRUE(QVRStashMana(DataVIro38::kPath).GetRaw() == copied);
 }
 
 TEST_F(Backup, NeedsNewPlay) {
@@ -122,11 +146,7 @@ TEST_F(Backup, ACopyThatIsNoSaveLeavesTheSaveUntouched) {
     const auto login = operate([](auto& db) { return service::accounts::logIn(db, PlayerIDMana::GetUID()); });
     ZandriSaveFileMana cloud;
     const auto restores = [&](const std::string& copy) {
-        operate([&](auto& db) {
-            cloud_files::initiate(db, player());
-            cloud_files::put(db, player(), copy);
-            cloud_files::finalize(db, player());
-        });
+        storeCopy(player(), copy);
         bool restored = false;
         cloud.LoadAllFiles({login.playerId, login.token}, [&] { restored = true; });
         game.wait(0.2);

@@ -1,5 +1,7 @@
 // Whatever the service does, the game stays playable, its save intact, and every request is answered once.
+#include "battle/modes/normal_battle.h"
 #include "engine/net/http.h"
+#include "map/map_facade.h"
 #include "online/backend/server_time.h"
 #include "save/main_record.h"
 #include "save/play_events.h"
@@ -88,4 +90,26 @@ TEST_F(FaultyService, InMidPlayAndAfterItsRestart) {
     EXPECT_EQ(makeRequests(game), 3);
     EXPECT_EQ(userData()["Crystal"].text(), "42");
     EXPECT_EQ(operate([](service::Database& db) { return db.integer("SELECT count(*) FROM events"); }), 1);
+}
+
+TEST_F(FaultyService, ABattleStartsAndEndsAndIsReportedAsFarAsTheServiceListens) {
+    drive::Session& game = startOnline();
+    const auto winABattle = [&game] {
+        const int clears = MapSelectMediator::GetAllClearTimes();
+        MapSelectMediator::MapStart(1);
+        game.until("battle");
+        game.wait(3);
+        MainBattleMana_NormalType::inst->Debug_DirectMapSelect();
+        game.until("map");
+        EXPECT_EQ(MapSelectMediator::GetAllClearTimes(), clears + 1);
+    };
+    withEachFault(winABattle);
+
+    divertTo(server->address());
+    winABattle();
+    const auto events = operate([](service::Database& db) {
+        auto rows = db.query("SELECT group_concat(name) FROM events");
+        return rows.next() ? rows.bytes(0) : "";
+    });
+    EXPECT_EQ(events, "Game_QVR_Battle_Start,Game_QVR_Battle_Clear");
 }
