@@ -6,6 +6,7 @@
 #include "town/blacksmith/blacksmith_window.h"
 #include "town/hub/town_hub.h"
 #include "town/hub/town_picker.h"
+#include "town/options/options_window.h"
 #include "town/preview/stage_preview.h"
 #include "town/shadow_swords/upgrade_window.h"
 #include "town/shop/shop_window.h"
@@ -34,5 +35,6 @@ void buildTownWindows(MapSelectSceneMana& map) {
     buildStagePreview(layer);
     buildTown(layer, *map.mapSelectUIMana->ButtonW_LabelGTXW_ShopButton);
     buildShadowSwordWindow(layer);
-    buildSpecialShop(layer);
+    OptionWindow& options = buildOptions(layer, buildSpecialShop(layer));
+    map.mapSelectUIMana->optionsButton->onClick = [&options] { options.BUTTON_Option(); };
 }

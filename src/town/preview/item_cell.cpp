@@ -75,6 +75,7 @@ void MapKakuninItemSlot::Kanou_Item(const Sprite* SP, float icoImageScale, bool 
 }
 
 void MapKakuninItemSlot::ON_KirokuSkill(const Sprite* SP, const Sprite* star) {
+    setShown(backImage, true);
     showPicture(icoImage, SP);
     showPicture(starIcoImage, SP ? star : nullptr);
 }

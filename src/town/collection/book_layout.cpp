@@ -1,0 +1,67 @@
+#include "engine/core/strings.h"
+#include "engine/ui/group.h"
+#include "hero/items/item_window.h"
+#include "shell/util/colors.h"
+#include "shell/widgets/button_look.h"
+#include "shell/widgets/kit.h"
+#include "town/collection/book_window.h"
+#include "town/collection/item_levels.h"
+
+namespace {
+
+using namespace kit;
+
+constexpr float kCell = Option_ZukanWindow::kCellSize;
+
+Option_Zukan_ButtonOne* buildCell(Node& grid) {
+    const std::string name = "Kind" + std::to_string(grid.children().size());
+    const ItemCell made = itemCell(grid, name, center(0, 0, kCell, kCell));
+    auto& cell = made.button.node().add<Option_Zukan_ButtonOne>();
+    cell.button = &made.button;
+    cell.group = &cell.node().add<engine::Group>();
+    cell.icoImage = &made.icon;
+    fill(14).applyTo(made.icon.node());
+    // The logic sets a small size for the level, which must stay readable on the smallest cell.
+    bottomRight(10, 6, 48, 32).pivotAt(anchor::kBottomRight).applyTo(made.text.node());
+    made.text.node().setScale(1.6f);
+    made.text.style.align = engine::Align::Right;
+    cell.plusTextGTXW = &made.text;
+    made.button.onClick = [&cell] { cell.BUTTON_Click(); };
+    return &cell;
+}
+
+} // namespace
+
+Option_ZukanWindow& buildCollectionBook(Node& layer) {
+    const Window frame =
+        window(layer, "CollectionBook", {Option_ZukanWindow::kGridWidth + 2 * kMargin, 1316});
+    auto& book = frame.attach<Option_ZukanWindow>();
+    book.titleGTXW = &frame.title;
+    frame.close.onClick = [&book] { book.BUTTON_Close(); };
+
+    const Box tabs = acrossTop(0, 84);
+    book.itemButtonW = &tab(frame.content, "ItemsTab", tabs.column(0, 3), buttonText("アイテム"));
+    book.itemButtonW->onClick = [&book] { book.BUTTON_Item(); };
+    book.skillButtonW = &tab(frame.content, "SkillsTab", tabs.column(1, 3), buttonText("スキル"));
+    book.skillButtonW->onClick = [&book] { book.BUTTON_Skill(); };
+    // The third tab has no page yet.
+    ButtonFuncCommonMana::NoTuchButton(
+        tab(frame.content, "OtherTab", tabs.column(2, 3), buttonText("その他")), QVRColor::c070707);
+
+    Node& grid = area(frame.content, "Grid", topLeft(0, 108 + kCell / 2, 0, 0));
+    book.buildCell = [&grid] { return buildCell(grid); };
+    return book;
+}
+
+// The buttons hang below the window, five to a row.
+ItemZukanSyousaiWindow_OverlapItemPopWindow& buildItemLevels(ItemPopWindow& window) {
+    auto& levels = window.node().add<ItemZukanSyousaiWindow_OverlapItemPopWindow>();
+    levels.buildButton = [&levels, &window](int index) {
+        const Vec2 place(index % 5, index / 5);
+        ButtonW& made = button(*window.windowRTF, "Level" + engine::toText(index),
+                               bottomLeft(22 + 129 * place.x, -112 - 100 * place.y, 120, 88));
+        made.onClick = [&levels, index] { levels.LvChangeButtonClick(index); };
+        return &made;
+    };
+    return levels;
+}

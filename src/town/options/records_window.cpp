@@ -1,0 +1,109 @@
+#include "town/options/records_window.h"
+
+#include "data/items/item_catalog.h"
+#include "data/items/item_graphics.h"
+#include "engine/core/clock.h"
+#include "engine/core/strings.h"
+#include "map/map_facade.h"
+#include "save/battle_stats.h"
+#include "save/main_record.h"
+#include "save/player_state.h"
+#include "save/save_scheduler.h"
+#include "save/second_record.h"
+#include "shell/audio/sound_effects.h"
+#include "shell/widgets/text_label.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kRefreshSeconds = 0.5f;
+// From the centre of a grid's first column to that of its last.
+constexpr float kGridSpan = 535;
+
+struct Grid {
+    int columns;
+    float cellScale;
+    float rowPitch;
+};
+
+Grid gridFor(int slots) {
+    if (slots <= 12) return {6, 0.94f, 110};
+    if (slots > 18) return {(slots + 2) / 3, 0.58f, 70};
+    const auto beyond = static_cast<float>(std::max(slots - 14, 0));
+    return {(slots + 1) / 2, 0.88f - 0.06f * beyond, 100 - 7 * beyond};
+}
+
+// Only the open slots show; the locked ones follow them all.
+void showSlots(ItemCellRow& cells, const std::vector<int>& ids) {
+    const auto locked = std::ranges::find_if(ids, [](int id) { return id < DataVI38W::kEmptySlot; });
+    const auto open = static_cast<int>(locked - ids.begin());
+    const Grid grid = gridFor(open);
+    cells.switchOff();
+    for (int i = 0; i < open; ++i) {
+        const ItemOne* item = ids[i] >= 0 ? ItemDataMana::GetItem(ids[i]) : nullptr;
+        const engine::Vec2 place(i % grid.columns, i / grid.columns);
+        cells[i].node().setScale(grid.cellScale);
+        cells[i].node().setPosition(
+            {kGridSpan * place.x / static_cast<float>(grid.columns - 1), -grid.rowPitch * place.y});
+        cells[i].ON_KirokuSkill(item ? item->sp() : nullptr,
+                                item ? ItemGraphicData::GetStar(item->BLV) : nullptr);
+    }
+}
+
+// An update may have removed stages that the player had cleared.
+void forgetVanishedStages() {
+    auto& cleared = DataVIro59::inst->mapZukanList;
+    std::vector<int> vanished;
+    for (const int id : cleared.value_ChangeNOT())
+        if (!MapSelectMediator::GetMapZukanList().contains(id)) vanished.push_back(id);
+    for (const int id : vanished)
+        cleared.value_ChangeON().erase(id);
+    if (!vanished.empty()) DataVIroSaveMana::DataSave59();
+}
+
+std::string outOf(const engine::OrderedSet<int>& found, const engine::OrderedSet<int>& all) {
+    return std::to_string(found.size()) + "/" + std::to_string(all.size());
+}
+
+} // namespace
+
+void Option_KirokuWindow::Open() {
+    forgetVanishedStages();
+    sordTF->setScale(GameDataMana::GetSordLen(false) / node().worldScale().x);
+    showSlots(itemSlotList, DataVIro59::inst->soubiItemIDA_BestGame.value_ChangeNOT());
+    showSlots(skillSlotList, DataVIro59::inst->soubiSkillIDA_BestGame.value_ChangeNOT());
+    showCollections();
+    UpdNum();
+    OpenBase([this] { BUTTON_Close(); });
+}
+
+void Option_KirokuWindow::showCollections() const {
+    ItemDataMana& items = *ItemDataMana::inst;
+    const DataVIro59& record = *DataVIro59::inst;
+    values.stageKinds->setText(
+        outOf(record.mapZukanList.value_ChangeNOT(), MapSelectMediator::GetMapZukanList()));
+    values.itemKinds->setText(
+        outOf(items.GetOnceOrMoreHaveItemNameHashList(), items.GetAllItemNameHashList()));
+    values.itemLevels->setText(std::to_string(items.haveItem.GetOnceOrMoreHaveItemIDList().size()));
+    values.skillKinds->setText(
+        outOf(items.GetOnceOrMoreHaveSkillNameHashList(), items.GetAllSkillNameHashList()));
+    values.skillLevels->setText(std::to_string(record.oneHaveSkill.value_ChangeNOT().size()));
+}
+
+void Option_KirokuWindow::UpdNum() const {
+    values.bestLevel->setText(engine::toText(DataVI38W::AllBestLV()));
+    values.gameOvers->setText(engine::toText(DataVIro38::inst->gameOverTiems.value()));
+}
+
+void Option_KirokuWindow::onFrame() {
+    time_ += engine::deltaTime();
+    if (time_ < kRefreshSeconds) return;
+    time_ = 0;
+    UpdNum();
+}
+
+void Option_KirokuWindow::BUTTON_Close() {
+    AudioMana_Sound::Sound_System_Click();
+    node().setActive(false);
+}
