@@ -6,6 +6,7 @@
 #include "online/sharing/sharing.h"
 #include "shell/audio/sound_effects.h"
 #include "shell/util/rich_text.h"
+#include "shell/widgets/text_label.h"
 #include "shell/windows/pop_windows.h"
 
 using StrC::RT_Size;
@@ -20,8 +21,11 @@ constexpr std::string_view kLicences =
     "licence) and SQLite (public domain). Its text is set in Noto Sans and Noto Sans CJK (SIL Open Font "
     "Licence), and its music is played on the MuseScore General sound font (MIT licence).";
 
-void inform(std::string_view title, std::string_view text, float width, float height) {
-    PopWindowMana::StartCommonTitleMesageTap(title, text).OP_SetWH(width, height).OP_AllTextOK();
+// The text takes `largestSize` where that fits.
+void inform(std::string_view title, std::string_view text, engine::Vec2 size, float largestSize) {
+    CommonPopWindow& box = PopWindowMana::StartCommonTitleMesageTap(title, text).OP_SetWH(size.x, size.y);
+    box.mainText->style.fontSize = largestSize;
+    box.OP_AllTextOK();
     AudioMana_Sound::Sound_System_Click();
 }
 
@@ -52,22 +56,22 @@ void openPrivacyPolicy() {
 namespace OptionInformation {
 
 void BUTTON_Hint() {
-    inform(L::Main("ヒント"), L::Main("ヒント説明"), 880, 1240);
+    inform(L::Main("ヒント"), L::Main("ヒント説明"), {880, 1240}, 34);
 }
 
 void BUTTON_Credit() {
     inform("",
            "<size=80%>" + L::Main("クレジット作者1") + "\n<indent=2%>" + L::Main("クレジット作者2") +
                "<indent=0%>\n\n" + L::Main("クレジット素材1") + "\n<indent=2%>" + L::Main("クレジット素材2"),
-           550, 650);
+           {550, 650}, 46);
 }
 
 void BUTTON_UpdInfo() {
-    inform(L::Main("アップデート履歴と予定"), plansAndHistory(), 700, 840);
+    inform(L::Main("アップデート履歴と予定"), plansAndHistory(), {700, 840}, 42);
 }
 
 void BUTTON_Copyright() {
-    inform(RT_Size(L::Main("コピーライト"), 50), kLicences, 800, 700);
+    inform(L::Main("コピーライト"), kLicences, {800, 700}, 32);
 }
 
 void BUTTON_Privacy() {

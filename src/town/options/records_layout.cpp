@@ -15,14 +15,14 @@ Option_KirokuWindow::Values layValues(Node& page, Stack& rows) {
         return &statRow(page, rows.next(56), name, 0.3f).value;
     };
     const auto allLevels = [](const char* key) -> Words {
-        return [key] { return L::Main(key) + " " + L::Main("全レベル"); };
+        return [key] { return L::Button(key) + " " + L::Main("全レベル"); };
     };
     return {row(mainText("最高到達LV")),
             row(mainText("ゲームオーバ"), 20),
             row(mainText("記録ステージラベル"), 20),
-            row(mainText("アイテム")),
+            row(buttonText("アイテム")),
             row(allLevels("アイテム")),
-            row(mainText("スキル")),
+            row(buttonText("スキル")),
             row(allLevels("スキル"), 20)};
 }
 
@@ -61,7 +61,7 @@ Option_KirokuWindow& buildRecords(Node& layer) {
     records.values = layValues(page, rows);
     rows.gap = 10;
     heading(page, rows.next(56), mainText("最高LV到達時"));
-    laySlots(records.itemSlotList, area(page, "Items", rows.next(260)), mainText("アイテム"));
-    laySlots(records.skillSlotList, area(page, "Skills", rows.next(260)), mainText("スキル"));
+    laySlots(records.itemSlotList, area(page, "Items", rows.next(260)), buttonText("アイテム"));
+    laySlots(records.skillSlotList, area(page, "Skills", rows.next(260)), buttonText("スキル"));
     return records;
 }

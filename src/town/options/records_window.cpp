@@ -62,8 +62,8 @@ void forgetVanishedStages() {
     if (!vanished.empty()) DataVIroSaveMana::DataSave59();
 }
 
-std::string outOf(const engine::OrderedSet<int>& found, const engine::OrderedSet<int>& all) {
-    return std::to_string(found.size()) + "/" + std::to_string(all.size());
+std::string outOf(std::size_t found, std::size_t all) {
+    return std::to_string(found) + "/" + std::to_string(all);
 }
 
 } // namespace
@@ -81,13 +81,14 @@ void Option_KirokuWindow::Open() {
 void Option_KirokuWindow::showCollections() const {
     ItemDataMana& items = *ItemDataMana::inst;
     const DataVIro59& record = *DataVIro59::inst;
-    values.stageKinds->setText(
-        outOf(record.mapZukanList.value_ChangeNOT(), MapSelectMediator::GetMapZukanList()));
-    values.itemKinds->setText(
-        outOf(items.GetOnceOrMoreHaveItemNameHashList(), items.GetAllItemNameHashList()));
+    // The catalogue's sets share one buffer, so each is counted before the next is asked for.
+    const std::size_t itemKinds = items.GetAllItemNameHashList().size();
+    const std::size_t skillKinds = items.GetAllSkillNameHashList().size();
+    const std::size_t stageKinds = MapSelectMediator::GetMapZukanList().size();
+    values.stageKinds->setText(outOf(record.mapZukanList.value_ChangeNOT().size(), stageKinds));
+    values.itemKinds->setText(outOf(items.GetOnceOrMoreHaveItemNameHashList().size(), itemKinds));
     values.itemLevels->setText(std::to_string(items.haveItem.GetOnceOrMoreHaveItemIDList().size()));
-    values.skillKinds->setText(
-        outOf(items.GetOnceOrMoreHaveSkillNameHashList(), items.GetAllSkillNameHashList()));
+    values.skillKinds->setText(outOf(items.GetOnceOrMoreHaveSkillNameHashList().size(), skillKinds));
     values.skillLevels->setText(std::to_string(record.oneHaveSkill.value_ChangeNOT().size()));
 }
 

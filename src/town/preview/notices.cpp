@@ -11,6 +11,7 @@
 #include "save/second_record.h"
 #include "shell/util/collections.h"
 #include "shell/util/rich_text.h"
+#include "shell/widgets/text_label.h"
 #include "shell/windows/pop_windows.h"
 #include "town/preview/fog_panel.h"
 
@@ -22,6 +23,7 @@ namespace {
 constexpr int kLastDangerLevel = 11;
 constexpr int kLastReminderLevel = 25;
 constexpr int kHintedStageLevel = 3;
+constexpr float kReminderTextSize = 38;
 
 // The entries of the second record's `tutorial` list that silence each reminder.
 constexpr int kEmptySlotSilenced = 2;
@@ -76,10 +78,11 @@ void remind(const std::string& what, int silencer, const Action& then) {
         DataVIroSaveMana::DataSave59();
         then();
     };
-    PopWindowMana::StartCommonTitleMesageButton2("", text, StrC::RT_Size(L::Button("もう表示しない"), 90),
+    CommonPopWindow& box = PopWindowMana::StartCommonTitleMesageButton2("", text, StrC::RT_Size(L::Button("もう表示しない"), 90),
                                                  StrC::RT_Size(L::Button("閉じる"), 90), silence, then)
         .OP_ButtonWrapping(true)
-        .SetWH(630, 470);
+        .OP_SetWH(630, 470);
+    box.mainText->style.fontSize = kReminderTextSize;
 }
 
 } // namespace

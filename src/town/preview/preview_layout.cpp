@@ -95,10 +95,11 @@ MapKakunin_Kiri& buildFog(MapKakuninWindow& preview, Node& content, float below)
     root.setActive(false);
     auto& fog = root.add<MapKakunin_Kiri>();
     fog.mapKakuninWindow = &preview;
-    icon(root, top(44, 96, 96), "ui/lock");
-    label(root, acrossTop(150, 130, 48), kCaption.sized(32), mainText("霧に覆われています"));
+    icon(root, top(36, 96, 96), "ui/lock");
+    label(root, acrossTop(136, 106, 48), kCaption.sized(32), mainText("霧に覆われています"));
 
-    const Box offers = acrossBottom(44, 136, 56);
+    // Clear of the start button underneath, which a double tap must not reach.
+    const Box offers = acrossBottom(122, 128, 56);
     fog.kaizyoCoinButtonW = &button(root, "ReleaseForCoins", offers.column(0, 2, 32), Tone::Gold);
     fog.kaizyoCoinButtonW->onClick = [&fog] { fog.BUTTON_Kaizyo_Coin(); };
     fog.ButtonW_LabelGTXW_kaizyoCrystal = &button(root, "ReleaseForCrystals", offers.column(1, 2, 32));
@@ -152,12 +153,12 @@ MapKakuninItemKanouWindow& buildObtainableItems(Node& layer) {
 }
 
 ItemKakuteiBoxCostSkillWindow& buildBoxPoints(Node& layer) {
-    const Window frame = window(layer, "BoxPoints", {820, 1100}, {}, {.header = false});
+    const Window frame = window(layer, "BoxPoints", {820, 1000}, {}, {.header = false});
     auto& points = frame.root.add<ItemKakuteiBoxCostSkillWindow>();
     frame.close.onClick = [&points] { points.BUTTON_close(); };
 
     Stack rows{.y = 40};
-    points.LabelGTXW_setumei1 = &label(frame.content, rows.next(660), kParagraph.centered());
+    points.LabelGTXW_setumei1 = &label(frame.content, rows.next(560), kParagraph.centered());
     heading(frame.content, rows.next(56), mainText("選択してください"));
     layRarityCells(points.TBoxSlotList, area(frame.content, "Boxes", rows.next(222)), true);
     return points;

@@ -25,6 +25,7 @@
 namespace {
 
 constexpr float kPopSeconds = 0.1f;
+constexpr float kPaidBonusAlpha = 0.3f;
 
 // Fixes the box's content to find out; the battle's end draws the same from the node's seed.
 bool isSureToHoldItem(GetBattleReward& box, int MapInfoUID) {
@@ -76,8 +77,10 @@ void MapKakuninWindow::fill(const MapInfoOne_OPD& info, const BattleData_OnPlaye
     setumeiText->setText(describeStage(info, battle));
 
     const std::size_t bonuses = info.GetFirstBounus().size();
-    for (std::size_t i = 0; i < bonuses; ++i)
+    for (std::size_t i = 0; i < bonuses; ++i) {
         firstClearBunusSlotList[i].ON_FirstClearBunus();
+        firstClearBunusSlotList[i].icoImage->color.a = info.clearTimes() > 0 ? kPaidBonusAlpha : 1;
+    }
     noBonusNote->setActive(bonuses == 0);
     fillBoxes(battle);
 

@@ -1,0 +1,61 @@
+#include "save/options.h"
+
+#include "data/items/item_catalog.h"
+#include "data/items/item_ids.h"
+#include "engine/ui/image.h"
+#include "save/second_record.h"
+#include "shell/widgets/text_label.h"
+#include "support/game_test.h"
+#include "town/options/records_window.h"
+
+namespace {
+
+class OptionsMenu : public GameTest {
+protected:
+    drive::Session& openMenu() {
+        drive::Session& game = startOnMap("level-60");
+        game.click("Options");
+        game.until("OptionsMenu");
+        return game;
+    }
+};
+
+TEST_F(OptionsMenu, EachSettingStepsDownAndWrapsEvenFromABadValue) {
+    drive::Session& game = openMenu();
+    DataVI59W::SetBGM(7);
+    const struct {
+        const char* button;
+        int (*level)();
+        std::vector<int> expected;
+    } cases[] = {{"Music", DataVI59W::GetBGM, {0, 1}},
+                 {"Sound", DataVI59W::GetSE, {1, 2, 3, 0}},
+                 {"Quality", DataVI59W::GetQuality, {1, 2, 0}}};
+    for (const auto& setting : cases) {
+        for (const int expected : setting.expected) {
+            game.click(setting.button);
+            game.wait(0.2);
+            EXPECT_EQ(setting.level(), expected) << setting.button;
+        }
+    }
+}
+
+TEST_F(OptionsMenu, RecordsCountAgainstAllKindsForgetVanishedStagesAndShowOnlyOpenSlots) {
+    drive::Session& game = openMenu();
+    constexpr int kVanishedStage = 987654;
+    DataVIro59& record = *DataVIro59::inst;
+    record.mapZukanList.value_ChangeON_ContainsAdd(kVanishedStage);
+    record.soubiSkillIDA_BestGame.value_ChangeON() = {SkillID::メテオソード, -1, -2};
+    game.click("Records");
+    game.until("RecordsWindow");
+
+    auto& records = *engine::sceneRoot().getInChildren<Option_KirokuWindow>();
+    const std::string allKinds = std::to_string(ItemDataMana::inst->GetAllItemNameHashList().size());
+    const std::string owned = std::to_string(ItemDataMana::inst->GetOnceOrMoreHaveItemNameHashList().size());
+    EXPECT_EQ(records.values.itemKinds->text(), owned + "/" + allKinds);
+    EXPECT_FALSE(record.mapZukanList.value_ChangeNOT().contains(kVanishedStage));
+    EXPECT_FALSE(records.skillSlotList[0].IsOFF());
+    EXPECT_TRUE(records.skillSlotList[1].IsOFF() && records.skillSlotList[1].backImage->enabled());
+    EXPECT_FALSE(records.skillSlotList[2].backImage->enabled());
+}
+
+} // namespace
