@@ -1,8 +1,7 @@
-#include "save/options.h"
-
 #include "data/items/item_catalog.h"
 #include "data/items/item_ids.h"
 #include "engine/ui/image.h"
+#include "save/options.h"
 #include "save/second_record.h"
 #include "shell/widgets/text_label.h"
 #include "support/game_test.h"

@@ -39,7 +39,8 @@ TEST_F(StagePreview, FogBarsTheBattleUntilItIsPaidForOnce) {
     drive::Session& game = startOnMap("level-60");
     const int node = nextFoggedNode();
     const auto used = [] { return DataVI38W::getKiroku(DataVI38W::Kiroku::RunCoinsUsed); };
-    while (DataVI38W::IsCrystal(1)) DataVI38W::UseCrystal(1);
+    while (DataVI38W::IsCrystal(1))
+        DataVI38W::UseCrystal(1);
     const double before = used();
 
     open(node);
@@ -58,7 +59,8 @@ TEST_F(StagePreview, FogBarsTheBattleUntilItIsPaidForOnce) {
 
 TEST_F(StagePreview, TheEquipmentReminderReturnsUntilItIsSilenced) {
     drive::Session& game = startOnMap("second-run");
-    for (int slot = 0; DataVI38W::IsUnlockSlot(slot); ++slot) DataVI38W::SetEquipItem(slot, DataVI38W::kEmptySlot);
+    for (int slot = 0; DataVI38W::IsUnlockSlot(slot); ++slot)
+        DataVI38W::SetEquipItem(slot, DataVI38W::kEmptySlot);
     ASSERT_TRUE(ItemDataMana::inst->IsEmptySlotAndNewItem());
 
     for (const char* answer : {"Button2", "Button1"}) {

@@ -2,17 +2,13 @@
 
 #include "data/localize.h"
 #include "data/rules/shop_rules.h"
-#include "engine/core/strings.h"
-#include "map/map_facade.h"
 #include "map/route/group.h"
 #include "map/route/node.h"
 #include "save/player_state.h"
-#include "save/save_scheduler.h"
-#include "shell/audio/sound_effects.h"
 #include "shell/widgets/button.h"
 #include "shell/widgets/text_label.h"
-#include "shell/windows/pop_windows.h"
 #include "town/preview/stage_preview.h"
+#include "town/purchase.h"
 
 #include <algorithm>
 #include <array>
@@ -22,13 +18,12 @@ namespace {
 constexpr std::array kFirstPrices{100, 300, 1000, 2000, 3000, 5000};
 constexpr double kLaterPriceStep = 5000;
 
-int crystalCost() {
-    return GameConst_Shop::GetCrystalCost(MapKakunin_Kiri::CoinCost());
+purchase::Price inCoins() {
+    return purchase::coins(MapKakunin_Kiri::CoinCost());
 }
 
-void refuse(std::string_view reason) {
-    AudioMana_Sound::Sound_System_Click();
-    PopWindowMana::StartSimpleMesage(reason);
+purchase::Price inCrystals() {
+    return purchase::crystals(GameConst_Shop::GetCrystalCost(MapKakunin_Kiri::CoinCost()));
 }
 
 } // namespace
@@ -52,9 +47,8 @@ void MapKakunin_Kiri::KiriOn(const MapInfoOne_OPD& info) {
     info_ = &info;
     node().setActive(true);
     const std::string caption = L::Button("解除") + "\n";
-    kaizyoCoinButtonW->buttonTextGTX->setText(caption + L::IcoCoin(0) + engine::toFixedText(CoinCost(), 0));
-    ButtonW_LabelGTXW_kaizyoCrystal->buttonTextGTX->setText(caption + L::IcoCrystal(0) +
-                                                            engine::toText(crystalCost()));
+    kaizyoCoinButtonW->buttonTextGTX->setText(caption + inCoins().tag());
+    ButtonW_LabelGTXW_kaizyoCrystal->buttonTextGTX->setText(caption + inCrystals().tag());
 }
 
 void MapKakunin_Kiri::KiriOff(const MapInfoOne_OPD& info) {
@@ -63,23 +57,15 @@ void MapKakunin_Kiri::KiriOff(const MapInfoOne_OPD& info) {
 }
 
 void MapKakunin_Kiri::BUTTON_Kaizyo_Coin() {
-    if (!DataVI38W::IsCoin(CoinCost())) return refuse(L::Main("コインが足りません"));
-    AudioMana_Sound::Sound_System_UseCoin();
-    DataVI38W::UseCoin(CoinCost());
-    release();
+    purchase::make(inCoins(), purchase::Refusal::Click, [this] { release(); });
 }
 
 void MapKakunin_Kiri::BUTTON_Kaizyo_Crystal() {
-    if (!DataVI38W::IsCrystal(crystalCost())) return refuse(L::Main("クリスタルが足りません"));
-    AudioMana_Sound::Sound_System_UseCrystal();
-    DataVI38W::UseCrystal(crystalCost());
-    release();
+    purchase::make(inCrystals(), purchase::Refusal::Click, [this] { release(); });
 }
 
 void MapKakunin_Kiri::release() {
     DataVI38W::SetKiriKaizyo(info_->MapInfoUID());
-    MapSelectMediator::InfoUPD_HPNum_CoinNum();
-    DataVIroSaveMana::DataSave38();
     // The preview is rebuilt only a frame later, and until then a second tap would pay again.
     KiriOff(*info_);
     engine::spawn(*mapKakuninWindow, mapKakuninWindow->open(info_->MapInfoUID()));

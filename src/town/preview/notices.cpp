@@ -78,10 +78,11 @@ void remind(const std::string& what, int silencer, const Action& then) {
         DataVIroSaveMana::DataSave59();
         then();
     };
-    CommonPopWindow& box = PopWindowMana::StartCommonTitleMesageButton2("", text, StrC::RT_Size(L::Button("もう表示しない"), 90),
-                                                 StrC::RT_Size(L::Button("閉じる"), 90), silence, then)
-        .OP_ButtonWrapping(true)
-        .OP_SetWH(630, 470);
+    CommonPopWindow& box =
+        PopWindowMana::StartCommonTitleMesageButton2("", text, StrC::RT_Size(L::Button("もう表示しない"), 90),
+                                                     StrC::RT_Size(L::Button("閉じる"), 90), silence, then)
+            .OP_ButtonWrapping(true)
+            .OP_SetWH(630, 470);
     box.mainText->style.fontSize = kReminderTextSize;
 }
 
