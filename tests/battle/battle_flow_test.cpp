@@ -1,5 +1,6 @@
 // Whole battles in the real game.
 #include "battle/enemies/enemy_pool.h"
+#include "battle/hud/header.h"
 #include "battle/modes/dispatcher.h"
 #include "battle/modes/normal_battle.h"
 #include "battle/modes/slime_arena.h"
@@ -8,12 +9,14 @@
 #include "data/constants.h"
 #include "data/enemies/battle_data.h"
 #include "drive/game_state.h"
+#include "engine/ui/group.h"
 #include "map/map_facade.h"
 #include "map/route/node.h"
 #include "save/battle_stats.h"
 #include "save/player_state.h"
 #include "shell/screens/transitions.h"
-#include "support/game_test.h"
+#include "support/online_test.h"
+#include "theme/layers.h"
 
 using Common = MainBattleMana_CommonType;
 using drive::GameState;
@@ -68,9 +71,21 @@ TEST_F(BattleFlow, TheTutorialHoldsTheFirstBattleForFourTapsAndThenAnIdlePlayerL
     EXPECT_EQ(GameState::read().battlesLost, 1);
     EXPECT_EQ(GameState::read().hp, 0);
     game->wait(6.4);
+    EXPECT_EQ(normal().battleMainUI->node().get<engine::Group>()->alpha, 0) << "nothing stays lit";
     EXPECT_EQ(drive::View::take().screenName(), "battle");
     game->wait(0.3);
     EXPECT_NE(drive::View::take().screenName(), "battle");
+}
+
+TEST_F(BattleFlow, TheTutorialShowsAnEnemyWhenItAsksForAnAttack) {
+    enter(0);
+    for (int tap = 1; tap <= 2; ++tap) {
+        game->until("Tutorial");
+        game->tap({0.5f, 0.5f});
+    }
+    game->until("Tutorial");
+    const EnemyOneMana& nearest = *EnemyMana_CommonType::inst->GetEnemyOne_LifeOn_NearPlayerX();
+    EXPECT_NEAR(drive::placeOf(nearest.currentPos, theme::layer::kBattle).x, 0.6f, 0.2f);
 }
 
 TEST_F(BattleFlow, WavesAndTheBossPhaseLeadToOneClearThatPaysTheCoins) {
@@ -141,6 +156,24 @@ TEST_F(BattleFlow, TheSlimeArenaEndsAsAClearKeepsTheBestScoreAndLeavesTheRunAlon
     EXPECT_EQ(DataVI38W::GetOtherDict(Slime1MyMaxRecord), best);
     EXPECT_EQ(GameState::read().hp, 0.5);
     EXPECT_EQ(GameState::read().battlesLost, 0);
+}
+
+using ArenaScore = OnlineTest;
+
+TEST_F(ArenaScore, NoResultShowsUntilItHasBeenSent) {
+    drive::Session& game = startOnline();
+    SceneTransitonMana::MapSelectScene_BattleScene(TConst::Tougizyou_Slime_MapInfoUID);
+    game.until("battle");
+    server.reset();
+    MainBattleMana_SlimeTougizyouType::inst->Debug_Clear();
+    game.until("MessageBox");
+    game.click("Yes");
+    game.wait(1);
+    game.until("MessageBox");
+
+    startService();
+    game.click("Yes");
+    game.until("ArenaResult");
 }
 
 using BonusQuest = GameTest;

@@ -77,9 +77,30 @@ engine::Callback<bool()> conditionFor(std::string_view moment) {
     return [&battle, waves = battle.wavesStarted()] { return battle.wavesStarted() > waves; };
 }
 
+// Leaves the enemies alone, and taps where a shot will be by the time that the swing gets there.
+void strikeDownAShot(Session& session) {
+    constexpr float kLeadFrames = 20;
+    const auto& shots = EnemySkill_Attack11_One::GetList();
+    for (;;) {
+        watchUntil(session, "shot");
+        const EnemySkill_Attack11_One& shot = **std::ranges::find_if(shots, isFlying);
+        const Vec2 before = shot.node().worldPosition();
+        session.frame();
+        const Vec2 ahead = before + (shot.node().worldPosition() - before) * kLeadFrames;
+        session.tap(glm::clamp(placeOf(ahead, theme::layer::kBattle), kReach.min, kReach.max));
+        for (double waited = 0; waited < kReactionSeconds; waited += Session::kFrameSeconds) {
+            if (shot.wasStruckDown()) return;
+            session.frame();
+        }
+        if (shot.wasStruckDown()) return;
+        if (Common::isDecided()) throw Failure("it did not come");
+    }
+}
+
 } // namespace
 
 void fightUntil(Session& session, std::string_view moment) {
+    if (moment == "parry") return strikeDownAShot(session);
     const auto hasCome = conditionFor(moment);
     const double giveUpAt = engine::gameTime() + kLongestBattle;
     while (!hasCome()) {

@@ -163,7 +163,8 @@ void EnemyOneMana_SrAnime::UPD(float deltaTime) {
 
 void EnemyOneMana_SrAnime::AttackColorAnime() {
     attackColorAnimeTime = 0;
-    attackColorAnimeTimes = kFlashSteps;
+    // It holds for one step before it fades.
+    attackColorAnimeTimes = kFlashSteps + 1;
     showFlash();
 }
 
@@ -184,7 +185,7 @@ void EnemyOneMana_SrAnime::fadeFlash(float deltaTime) {
 // With neither hit nor wind-up the material is the plain one again, and shares the others' batch.
 void EnemyOneMana_SrAnime::showFlash() {
     if (isDying_) return;
-    const float paleness = static_cast<float>(attackColorAnimeTimes) / kFlashSteps;
+    const float paleness = static_cast<float>(std::min(attackColorAnimeTimes, kFlashSteps)) / kFlashSteps;
     const Color under = redness_ > 0 ? kRed.withAlpha(kRed.a * redness_) : kPale.withAlpha(0);
     const Color flash = engine::lerp(under, kPale, paleness);
     sr->material.flash = flash.a > 0 ? flash : engine::kClear;

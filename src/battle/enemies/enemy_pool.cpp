@@ -16,8 +16,7 @@ namespace {
 
 constexpr float kStepInterval = 0.059f;
 constexpr float kCameraInterval = 0.1f;
-// What the camera takes for no average, and a search for a distance that rules an enemy out.
-constexpr float kNoAverage = -99999;
+// What a search takes for a distance that rules an enemy out.
 constexpr float kRuledOut = 1e10f;
 
 Vec2 heroPosition() {
@@ -68,7 +67,7 @@ void EnemyMana_CommonType::BattleInit(const Kinds& kinds) {
         enemyTypeActiveTimes[kind] = 0;
     for (Enemies* list : {&enemyActiveList, &enemyLifeList, &enemyLifeList_DeleteFlag, &tempEnemyOneList})
         list->reserve(MAXENEMY);
-    GameBattleCamera::inst->SetEneAveX(kNoAverage);
+    GameBattleCamera::inst->SetEneAveX(std::nullopt);
 }
 
 void EnemyMana_CommonType::AllForceActiveOFF() {

@@ -9,10 +9,13 @@
 #include "shell/util/number_chars.h"
 #include "shell/widgets/text_label.h"
 
-void BattleMainUI::BattleInit(bool withLoot) const {
+void BattleMainUI::reveal() const {
     engine::tween::kill(*topUICG);
     topUICG->alpha = 1;
     topUICG->blocksTouches = true;
+}
+
+void BattleMainUI::BattleInit(bool withLoot) const {
     stageClearUI->node().setActive(false);
     _SlimeTougizyouTypeClearUI->node().setActive(false);
     for (GlyphTextCvsW* counter : {getItemTimesText, getCoinText}) {

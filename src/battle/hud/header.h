@@ -20,8 +20,10 @@ public:
     void setItemTimes(int t) const;
     void SetCoin(int t) const;
 
-    // Fades the header out and lets the skill gauges fall.
+    // Fades out the header and all else on its canvas, which the field's curtain cannot cover.
     void GameOverAnimeStart() const;
+    // Undoes that.
+    void reveal() const;
 
     // Each counter's parent is its background.
     GlyphTextCvsW* leftEnemyTimesText = nullptr;

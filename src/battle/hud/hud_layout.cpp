@@ -31,8 +31,8 @@ private:
 
 BattleMainUI& buildBattleHeader(Node& hud) {
     auto& header = hud.add<BattleMainUI>();
+    header.topUICG = &hud.add<engine::Group>();
     Node& band = area(hud, "Header", acrossTop(0, kBattleHeaderHeight));
-    header.topUICG = &band.add<engine::Group>();
     header.leftEnemyTimesText =
         &counter(band, topLeft(kEdge, kEdge, 200, kCounterHeight), "battle/enemy_mark");
     header.getItemTimesText =

@@ -11,7 +11,8 @@ class BattleSceneMana;
 // The header takes this much of the top.
 inline constexpr float kBattleHeaderHeight = 96;
 
-// Its logic goes on `hud` itself, so that all of the canvas is left out of the battle's last still.
+// Its logic goes on `hud` itself, so that all of the canvas fades at a game over and is left out of the
+// battle's last still.
 BattleMainUI& buildBattleHeader(engine::Node& hud);
 BattlePlayerLogMana& buildBattleLog(engine::Node& hud);
 // The developers' buttons, if they are switched on.

@@ -1,6 +1,6 @@
 #include "battle/results/slime_heap.h"
 
-#include "battle/enemies/spawning/slime_spawner.h"
+#include "battle/enemies/spawning/slime_recipe.h"
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
 #include "theme/pieces.h"
@@ -33,8 +33,6 @@ constexpr float kScatter = 235;
 
 constexpr float kSlimeWidth = 112;
 constexpr float kSlimeHeight = 93;
-// The colours are deep ones, which would run together in a heap.
-constexpr float kBrightness = 1.45f;
 constexpr float kFallHeight = 60;
 constexpr float kFallSeconds = 0.6f;
 
@@ -45,7 +43,7 @@ engine::Color drawColor(const engine::OrderedSet<int>& colorTypes, float share) 
         colorTypes.empty() || random.value() < 0.2f || (share <= 0.5f && random.value() < 0.3f);
     const int type =
         plain ? 0 : *std::next(colorTypes.begin(), random.range(0, static_cast<int>(colorTypes.size())));
-    return EnemyMana_SlimeTougizyouType::colorList[static_cast<std::size_t>(type)];
+    return slimeRecipe::tintOf(type);
 }
 
 } // namespace
@@ -64,8 +62,7 @@ void SlimeHeap::drop(const engine::OrderedSet<int>& colorTypes) {
     const theme::Box box =
         theme::center(x * kRows[row_].spread, restY + kFallHeight, kSlimeWidth, kSlimeHeight);
     engine::Image& slime = theme::icon(node(), box, "enemies/arena_slime_0");
-    const engine::Color color = drawColor(colorTypes, share);
-    slime.color = {color.r * kBrightness, color.g * kBrightness, color.b * kBrightness, 0};
+    slime.color = drawColor(colorTypes, share).withAlpha(0);
     slime.node().setScale(kRows[row_].size * random.range(1.1f, 1.3f));
     slime.node().setSiblingIndex(0);
     tween::fade(slime, 1, random.range(0.2f, 0.4f)).ease(Ease::OutSine);

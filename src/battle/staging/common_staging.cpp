@@ -38,6 +38,7 @@ void BattleAnimeMana_CommonType::BattleInit_BattleAnimeMana_Common() {
     // The last battle may have ended in the middle of its opening or of a banner.
     tween::kill(*this);
     _MapStartTitleAnime->hide();
+    battleMainUI->reveal();
 
     gameOver_FrontBlackSR->node().setActive(false);
     clear_FrontBlackSR->node().setActive(false);

@@ -66,8 +66,8 @@ void GameBattleCamera::ForcsdMyTagetX() {
     node().setPosition({rx, node().position().y});
 }
 
-void GameBattleCamera::SetEneAveX(float x) {
-    if (!std::isnan(x)) eneAveX = x;
+void GameBattleCamera::SetEneAveX(std::optional<float> x) {
+    if (!x || !std::isnan(*x)) eneAveX = x;
 }
 
 void GameBattleCamera::JobYure(float power) {

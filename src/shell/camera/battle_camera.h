@@ -29,8 +29,8 @@ public:
     void ForcsdMyTagetX();
     // Heads for this x whatever it follows; nothing lets it follow again.
     void ForcsdX(std::optional<float> x) { forcsdX = x; }
-    // The enemies' average x. NaN changes nothing.
-    void SetEneAveX(float x);
+    // The enemies' average x, or nothing while there is none. NaN changes nothing.
+    void SetEneAveX(std::optional<float> x);
     // Starts or strengthens a shake, except at the lightest quality.
     void JobYure(float power);
     // Follows at `s` times the speed, recovering over `recoveryTime` seconds.

@@ -1,7 +1,9 @@
 #include "support/enemy_test.h"
 
+#include "battle/stage/cursors.h"
 #include "combat/sword/hero_sword.h"
 #include "combat/sword/hit_window.h"
+#include "shell/camera/battle_camera.h"
 
 using engine::Vec2;
 
@@ -172,6 +174,42 @@ TEST_F(EnemyPool, IsFullAt250AndItsListsSurviveKillingInALoop) {
     EXPECT_EQ(pool().GetEnemyLifeList(), std::vector{&reborn});
     game.wait(1);
     EXPECT_EQ(pool().enemyTypeActiveTimes[record.baseData], 1);
+}
+
+TEST_F(EnemyPool, StepsItsTwoHalvesOnDifferentFrames) {
+    const std::array enemies{&spawn(recordOf(kHovers), {300, 0}), &spawn(recordOf(kHovers), {400, 0})};
+    std::string steps;
+    for (int frame = 0; frame < 8; ++frame) {
+        const std::array sway{enemies[0]->sr->node().rotation(), enemies[1]->sr->node().rotation()};
+        game.frame();
+        steps += enemies[0]->sr->node().rotation() != sway[0] ? "0" : "";
+        steps += enemies[1]->sr->node().rotation() != sway[1] ? "1." : ".";
+    }
+    EXPECT_EQ(steps, ".0..1..0..1.");
+}
+
+TEST_F(EnemyPool, DrawsTheCameraOnlyOnceThereAreEnemies) {
+    GameBattleCamera& camera = *GameBattleCamera::inst;
+    MyMana::inst->node().setPosition({50, kGround});
+    camera.SetTargetMukiX(0);
+    game.wait(6);
+    EXPECT_NEAR(camera.node().position().x, 50, 0.5f);
+
+    spawn(recordOf(kHovers), {100, 0});
+    spawn(recordOf(kHovers), {-100, 0});
+    game.wait(6);
+    EXPECT_NEAR(camera.node().position().x, 28.85f, 0.5f);
+}
+
+TEST_F(EnemyPool, PointsTheArrowsAtTheNearestBeyondTheHeroAndTheMiddle) {
+    const auto& arrows = *EnemyPosYazirusi_TargetCursor::inst;
+    MyMana::inst->node().setPosition({-500, kGround});
+    for (const Vec2& feet : {Vec2(-100, 200), Vec2(600, 100), Vec2(300, -50)})
+        spawn(recordOf(kHovers), feet);
+    game.wait(1);
+    EXPECT_EQ(arrows.enemyYazirusiR_SR->color.a, 1);
+    EXPECT_NEAR(arrows.enemyYazirusiR_SR->node().position().y, -50, 0.1f);
+    EXPECT_EQ(arrows.enemyYazirusiL_SR->color.a, 0);
 }
 
 TEST_F(EnemyPool, SearchesSeeOnlyTheLiving) {

@@ -231,4 +231,14 @@ TEST_F(EnemyMovement, SpeedUpsWearOffAndAnAttackHoldsAFlierStill) {
     EXPECT_EQ(speedOf(flier), 0);
 }
 
+TEST_F(EnemyMovement, TheLastDigitMakesAFlierSpeedUpByItself) {
+    for (const auto& [code, gain] : {std::pair{709000, 1.0f}, {709002, 1.6f}}) {
+        EnemyOneMana& flier = spawn(recordOf(code), {300, 0});
+        const float first = flown(flier, kFixedStep);
+        flown(flier, 10);
+        flier.TF.setPosition({300, 0});
+        EXPECT_NEAR(flown(flier, kFixedStep) / first, gain, 0.002f) << code;
+    }
+}
+
 } // namespace

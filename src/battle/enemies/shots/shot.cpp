@@ -40,7 +40,7 @@ int drawOrderOf(float size, bool hasHitPoints) {
 
 void EnemySkill_Attack11_One::OjbON(const ShotOrder& order) {
     order_ = order;
-    isStageClearOrGameOverBreak = false;
+    endHit = isStageClearOrGameOverBreak = false;
     boxCollider2D->setEnabled(false);
     boxCollider2D->setBox(order.hitBox.size());
     boxCollider2D->offset = order.hitBox.center();
@@ -112,7 +112,8 @@ void EnemySkill_Attack11_One::flicker(float deltaTime) {
 void EnemySkill_Attack11_One::onContact() {
     if (isPoolOK || isStageClearOrGameOverBreak || !EneHitObjMana::IsHitOK_MyNormalAtkRange()) return;
     hitBursts->EffectStart(node().position().x, node().position().y, kSparkWidth);
-    if (!Damage()) return;
+    endHit = Damage();
+    if (!endHit) return;
     AudioMana_Sound::Sound_Other_EneAtkBroke();
     shatter();
 }

@@ -45,6 +45,8 @@ public:
     void AllReturnOne() override;
 
     const ShotOrder& order() const { return order_; }
+    // Whether the hero broke it; that holds in the pool, until its next use.
+    bool wasStruckDown() const { return endHit; }
 
     // On a child that is turned and scaled, so that the bar stays upright.
     engine::SpriteRenderer* sr = nullptr;
@@ -67,5 +69,6 @@ private:
     float time = 0; // since its picture changed
     float moveTime = 0;
     float moveTimeM = 0;
+    bool endHit = false;
     bool isStageClearOrGameOverBreak = false;
 };

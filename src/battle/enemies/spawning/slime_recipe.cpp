@@ -160,6 +160,15 @@ int drawColorType(int serial) {
     return roll <= 0.3f ? 0 : roll <= 0.75f ? 2 : 3;
 }
 
+// The palette is a deep one, and a tint can only darken: unlifted, a crowd would run together.
+engine::Color tintOf(int colorType) {
+    constexpr float kLift = 1.45f;
+    const engine::Color color =
+        EnemyMana_SlimeTougizyouType::colorList.at(static_cast<std::size_t>(colorType));
+    const auto lifted = [](float channel) { return std::min(channel * kLift, 1.0f); };
+    return {lifted(color.r), lifted(color.g), lifted(color.b), 1};
+}
+
 float GetHPLV(int lv) {
     return risen(lv + 2 * (lv / 5) + 24 * (lv / 50) + 85 * (lv / 250), kHitPointRises, lv);
 }
@@ -171,7 +180,7 @@ EnemyData_OnPlayerData MakeAllOneEnemy(int createNumber, const EnemyData_Databas
 
     EnemyData_OnPlayerData slime;
     slime.baseData = &kind;
-    slime.color = EnemyMana_SlimeTougizyouType::colorList[static_cast<std::size_t>(colorType)];
+    slime.color = tintOf(colorType);
     slime.SetATK_x(breed.atk * attackFactor(createNumber), 1);
     slime.SetHPM_x(breed.hp * (GetHPLV(createNumber / kSerialsPerLevel) * 0.03f + 0.85f) * size.hp, 1);
     slime.set_lv_speed_x(breed.speed * speedFactor(createNumber, size));

@@ -2,6 +2,8 @@
 // colour and quirks are drawn.
 #pragma once
 
+#include "engine/core/color.h"
+
 class EnemyData_DatabaseOne;
 class EnemyData_OnPlayerData;
 
@@ -11,6 +13,8 @@ namespace slimeRecipe {
 int sizeOf(int serial);
 // An index into the spawner's `colorList`.
 int drawColorType(int serial);
+// What a slime of that colour type is tinted with.
+engine::Color tintOf(int colorType);
 // The curve of the hit points over the level, which is a tenth of the serial.
 float GetHPLV(int lv);
 
