@@ -9,7 +9,10 @@
 #include "hero/windows_layout.h"
 #include "map/screen/map_screen.h"
 #include "map/title/title_screen.h"
-#include "online/ads/rewarded_video.h"
+#include "map/screen/menus.h"
+#include "online/ads/ads_layout.h"
+#include "online/sharing/sharing.h"
+#include "shell/widgets/button.h"
 #include "online/backend/backend_client.h"
 #include "shell/audio/audio_layout.h"
 #include "shell/camera/battle_camera.h"
@@ -40,11 +43,15 @@ void buildScreens(Node& scene, SceneManaInit& screens) {
     if (engine::settings::flag("debug.skipTitle")) screens.mapSelectSceneMana->node().setActive(true);
 }
 
-void buildOnline(Node& scene, OtherInit& managers) {
+void buildOnline(Node& scene, OtherInit& managers, const MapSelectUIMana& mapMenus) {
     Node& online = scene.addChild("Online");
     online.add<engine::net::HttpClient>();
     managers._ZandriMana = &online.add<ZandriMana>();
-    managers._ADGameMana = &online.add<ADGameMana>();
+    managers._ADGameMana = &buildAds(scene, *mapMenus.bonusVideoButton);
+
+    auto& sharing = online.add<SnsMana>();
+    sharing.mapSelectButtonObj = &mapMenus.shareButton->node();
+    mapMenus.shareButton->onClick = [&sharing] { sharing.BUTTON_Share(*sharing.mapSelectButtonObj); };
 }
 
 } // namespace
@@ -74,7 +81,7 @@ GameInit& buildScene(Node& root) {
     managers.instInitMana_MapSelectScene = screens.mapSelectSceneMana->node().get<InstInitManaInScene>();
     managers.instInitMana_BattleScene = screens.battleSceneMana->node().get<InstInitManaInScene>();
 
-    buildOnline(scene, managers);
+    buildOnline(scene, managers, *screens.mapSelectSceneMana->mapSelectUIMana);
     managers.sceneTransitionMana = &buildFader(scene);
     startup._FirstLoadingAnimation = &buildLoadingScreen(scene);
 

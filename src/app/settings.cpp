@@ -71,6 +71,7 @@ void applyFile(const std::string& file) {
 
 void loadSettings(const std::string& file, const std::vector<std::string>& overrides) {
     engine::settings::clear();
+    engine::settings::set(engine::settings::kSourceFile, file);
     if (!file.empty()) applyFile(file);
     for (const std::string_view entry : overrides) {
         const auto equals = entry.find('=');

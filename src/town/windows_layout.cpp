@@ -3,6 +3,7 @@
 #include "map/screen/map_screen.h"
 #include "map/screen/menus.h"
 #include "shell/widgets/button.h"
+#include "town/arena/arena_window.h"
 #include "town/blacksmith/blacksmith_window.h"
 #include "town/hub/town_hub.h"
 #include "town/hub/town_picker.h"
@@ -24,6 +25,7 @@ void buildTown(Node& layer, ButtonW& shopButton) {
     LayerUI_Town& hub = buildTownHub(layer);
     hub._LayerUI_Kaziya = &buildBlacksmith(layer);
     hub._SindenWindow = &buildTemple(layer);
+    hub._TougizyouWindow = &buildArena(layer);
     buildTownShop(layer);
 }
 

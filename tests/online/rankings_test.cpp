@@ -1,6 +1,5 @@
 #include "engine/core/clock.h"
 #include "online/backend/server_time.h"
-#include "service/accounts.h"
 #include "service/leaderboards.h"
 #include "support/online_test.h"
 
@@ -14,15 +13,6 @@ constexpr std::string_view kArena = ZandriMana::ToukeiID::Slime1;
 
 class Rankings : public OnlineTest {
 protected:
-    // The rivals score 10, 20, 30 and so on.
-    void addRivals(int count) {
-        operate([&](auto& db) {
-            for (int i = 1; i <= count; ++i) {
-                const auto rival = service::accounts::logIn(db, fmt::format("{:032x}", i));
-                service::leaderboards::write(db, rival.playerId, kArena, 10 * i);
-            }
-        });
-    }
     void score(int value) {
         operate([&](auto& db) { service::leaderboards::write(db, player(), kArena, value); });
     }

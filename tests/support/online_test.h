@@ -4,11 +4,15 @@
 #include "engine/core/settings.h"
 #include "online/backend/backend_client.h"
 #include "online/player_ids.h"
+#include "service/accounts.h"
+#include "service/leaderboards.h"
 #include "service/records.h"
 #include "service/server.h"
 #include "service/wire.h"
 #include "support/game_test.h"
 #include "support/temp_folder.h"
+
+#include <fmt/core.h>
 
 class OnlineTest : public GameTest {
 protected:
@@ -65,6 +69,16 @@ protected:
 
     void setTitleData(std::string_view key, std::string_view value) {
         operate([&](auto& db) { service::records::setTitleData(db, key, value); });
+    }
+
+    // The arena's rivals score 10, 20, 30 and so on.
+    void addRivals(int count) {
+        operate([&](auto& db) {
+            for (int i = 1; i <= count; ++i) {
+                const auto rival = service::accounts::logIn(db, fmt::format("{:032x}", i));
+                service::leaderboards::write(db, rival.playerId, wire::kArenaStatistic, 10 * i);
+            }
+        });
     }
 
     TempFolder folder;

@@ -20,7 +20,7 @@ namespace drive {
 namespace {
 
 // Where a run stops: at its level, before the first warp, or behind it with the bonus stages cleared.
-enum class Stop { Level, Warp, WayBack };
+enum class Stop { Level, Arena, Warp, WayBack };
 
 struct Preset {
     std::string_view name;
@@ -62,6 +62,7 @@ constexpr std::array<Preset, 10> kPresets{{
     {"second-run",  1,    6,    3,     420,    3,  0.8,   1,    1,     0,       0},
     {"level-60",    7,   52,   60,    9600,   42,  0.7,   4,    2,    12,   30000},
     {"level-250",  34,  232,  250,  184000,  260,  0.85,  8,    4,   420, 2400000},
+    {"at-arena",   34,  232,  140,   52000,    2,  1,     8,    4,   420, 2400000, Stop::Arena},
     {"at-warp",    34,  232,  500,   52000,  260,  1,     8,    4,   420, 2400000, Stop::Warp},
     {"way-back",   34,  232,  500,   52000,  260,  1,     8,    4,   420, 2400000, Stop::WayBack},
     {"blades",      7,   52,   60,    9600,   42,  1,     4,    7,    12,   30000, Stop::Level, kBladeSkills},
@@ -108,7 +109,7 @@ void playRun(int level, Stop stop) {
     for (MapInfoOne_OPD* node = route.GetInfo(0); node && level > 0; node = nextBattle(*node, level)) {
         win(*node);
         const auto warp = std::ranges::find_if(node->nextMap, isWarp);
-        if (stop == Stop::Level || warp == node->nextMap.end()) continue;
+        if (stop == Stop::Level || stop == Stop::Arena || warp == node->nextMap.end()) continue;
         if (stop == Stop::WayBack) winBonusWorld(route, **warp);
         break;
     }
@@ -117,6 +118,8 @@ void playRun(int level, Stop stop) {
     std::vector<int>& history = DataVIro59::inst->shopHistoryList.value_ChangeON();
     for (const MapInfoOne_OPD* town : route.GetTownList())
         history.insert(history.begin(), town->MapInfoUID());
+    // The arena is in the first town.
+    if (stop == Stop::Arena) history = {history.back()};
     history.resize(std::min(history.size(), kRecentTowns));
 
     // The level bonuses, which open slots, follow from the map.

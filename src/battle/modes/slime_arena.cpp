@@ -9,13 +9,13 @@
 #include "battle/results/arena_result.h"
 #include "battle/staging/arena_staging.h"
 #include "data/enemies/enemy_catalog.h"
-#include "data/localize.h"
 #include "online/backend/backend_client.h"
 #include "save/battle_stats.h"
 #include "save/player_state.h"
 #include "save/save_scheduler.h"
 #include "shell/audio/music.h"
 #include "shell/windows/pop_windows.h"
+#include "town/arena/arena_entry.h"
 #include "town/arena/arena_window.h"
 #include "town/hub/town_hub.h"
 
@@ -98,10 +98,7 @@ void MainBattleMana_SlimeTougizyouType::SendAndNext() {
     };
     const auto askToRetry = [this] {
         PopWindowMediator::SousaHunouClose(true);
-        PopWindowMediator::StartCommonTitleMesageButton1(L::Main("エラー"),
-                                                         L::Main("インターネットの接続を確認し") + "\n" +
-                                                             L::Main("しばらくお待ちくださ"),
-                                                         L::Button("はい"), [this] { SendAndNext(); });
+        showArenaNetworkError([this] { SendAndNext(); });
     };
     PopWindowMediator::SousaHunouOpen(false);
     ZandriMana::SetToukei_Slime_Fast(showResult, askToRetry);

@@ -7,6 +7,9 @@
 
 namespace engine::settings {
 
+// Not a setting that a player gives: the path of the file from which the others were read.
+inline constexpr std::string_view kSourceFile = "settings.file";
+
 // Empty when unset.
 std::string text(std::string_view key);
 // False when unset.

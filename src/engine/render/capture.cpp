@@ -19,6 +19,11 @@ void Capture::request() {
     if (std::ranges::find(requested, this) == requested.end()) requested.push_back(this);
 }
 
+void Capture::requestPixels() {
+    wantsPixels_ = true;
+    request();
+}
+
 Sprite Capture::part(const Rect& viewport, Vec2 size) const {
     return {
         .texture = &texture_, .uv = {sprite_.uvAt(viewport.min), sprite_.uvAt(viewport.max)}, .size = size};

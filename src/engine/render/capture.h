@@ -18,6 +18,10 @@ public:
     // Asks for the next frame that is drawn: this one, unless its drawing is already over. So request, wait
     // for the end of the frame, and the still is there. Without a renderer it just stays transparent.
     void request();
+    // The same, and the still's pixels are also read back, which is slow.
+    void requestPixels();
+    // Empty until a frame has been drawn for requestPixels.
+    const Picture& pixels() const { return pixels_; }
 
     // The whole still, one unit square with its pivot in the centre. It lives as long as the capture.
     const Sprite* sprite() const { return &sprite_; }
@@ -35,6 +39,8 @@ private:
 
     Texture texture_;
     Sprite sprite_;
+    Picture pixels_;
+    bool wantsPixels_ = false;
 };
 
 } // namespace engine

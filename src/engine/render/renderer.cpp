@@ -13,6 +13,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -50,8 +51,10 @@ void Renderer::draw(int width, int height) {
     for (const Camera* camera : state.cameras)
         state.drawCamera(*camera);
 
-    for (Capture* capture : Capture::pending())
+    for (Capture* capture : Capture::pending()) {
         state.textures.copyFramebuffer(capture->texture_, state.frame.width(), state.frame.height());
+        if (std::exchange(capture->wantsPixels_, false)) capture->pixels_ = readFrame();
+    }
     Capture::clearPending();
     state.textures.endFrame();
     state.statistics.textures = state.textures.count();

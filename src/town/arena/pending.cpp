@@ -1,3 +1,0 @@
-#include "town/arena/arena_window.h"
-
-void TougizyouWindow::Open(bool) {}

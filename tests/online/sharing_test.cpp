@@ -1,0 +1,74 @@
+#include "online/sharing/sharing.h"
+
+#include "data/localize.h"
+#include "engine/core/settings.h"
+#include "engine/device/device.h"
+#include "engine/render/png.h"
+#include "online/addresses.h"
+#include "online/ads/banner.h"
+#include "support/game_test.h"
+#include "support/screen_text.h"
+
+#include <filesystem>
+
+namespace device = engine::device;
+
+namespace {
+
+class Sharing : public GameTest {
+protected:
+    // Whether the box that follows the press says this. It is closed again.
+    static bool shareSays(drive::Session& game, std::string_view words) {
+        game.until("Share");
+        game.click("Share");
+        game.wait(2);
+        const bool says = screenShows(words);
+        game.back();
+        game.until("Share", 1);
+        return says;
+    }
+};
+
+} // namespace
+
+TEST_F(Sharing, WritesTheScreenLessTheBannerAndCopiesTheText) {
+    drive::Session& game = startOnMap("level-60");
+    engine::settings::set(QVRURL::kStoreSetting, "https://store.example/a");
+    engine::settings::set(QVRURL::kOtherStoreSetting, "https://store.example/i");
+    game.wait(2);
+    EXPECT_TRUE(shareSays(game, SnsMana::GetImagePath()));
+    EXPECT_EQ(device::clipboard(),
+              "\n\n#SWORDWARD\n\n[iPhone]\nhttps://store.example/i\n\n[Android]\nhttps://store.example/a");
+    const engine::Picture cropped = engine::readPng(SnsMana::GetImagePath()).value();
+
+    QVRAdsMana::BannerHide();
+    EXPECT_TRUE(shareSays(game, SnsMana::GetImagePath()));
+    const engine::Picture whole = engine::readPng(SnsMana::GetImagePath()).value();
+    EXPECT_EQ(whole.height, 960);
+    EXPECT_EQ(cropped.height, 960 - 960 * 60 / 800);
+    // The rows that went are the top ones.
+    EXPECT_TRUE(std::equal(whole.pixels.end() - 4, whole.pixels.end(), cropped.pixels.end() - 4));
+}
+
+TEST_F(Sharing, AShareThatCannotBeMadeSaysWhyAndGivesTheButtonBack) {
+    drive::Session& game = startOnMap("level-60");
+    std::filesystem::create_directory(SnsMana::GetImagePath());
+    EXPECT_TRUE(shareSays(game, L::Main("共有画像を保存できません")));
+    device::setNetworkReachable(false);
+    EXPECT_TRUE(shareSays(game, L::Main("インターネットに接続して")));
+    EXPECT_EQ(device::clipboard(), "");
+}
+
+TEST_F(Sharing, TheReviewPromptOpensTheStoreOnlyWhenAskedToAndThereIsOne) {
+    drive::Session& game = startOnMap("level-60");
+    const auto answer = [&game](std::string_view button) {
+        SnsMana::ReviewPopFromLV100();
+        game.until("MessageBox");
+        game.click(button);
+        return device::lastOpenedUrl();
+    };
+    EXPECT_EQ(answer("Button1"), "");
+    engine::settings::set(QVRURL::kStoreSetting, "https://store.example/a");
+    EXPECT_EQ(answer("Button2"), "");
+    EXPECT_EQ(answer("Button1"), "market://details?id=" + QVRURL::_androidID());
+}
