@@ -126,7 +126,7 @@ TEST_F(VideoNetworks, AFailedPlayIsTriedOnceOnTheOtherNetwork) {
     report(second, {Event::PlayFailed});
     game->wait(1);
     EXPECT_EQ(log, "AB");
-    EXPECT_TRUE(screenShows(L::Main("エラー")));
+    EXPECT_TRUE(shows(L::Main("エラー")));
 }
 
 TEST_F(Ads, AVideoWatchedToItsEndPaysACrystalAndOneClosedEarlyPaysNothing) {
@@ -139,7 +139,7 @@ TEST_F(Ads, AVideoWatchedToItsEndPaysACrystalAndOneClosedEarlyPaysNothing) {
     EXPECT_FALSE(offersBonus() || DataVI38W::IsCrystal(43));
 
     startBonusVideo(game);
-    game.waitFor("the video's end", [] { return !canPress("CloseVideo"); }, 5.1);
+    game.waitFor("the video's end", [] { return !offers("CloseVideo"); }, 5.1);
     // Whatever the threads do, the events are read in the very next frame.
     game.frame();
     EXPECT_EQ(drive::View::take().windows.size(), 1U);
@@ -170,7 +170,7 @@ TEST_F(Ads, TheBonusButtonSparesBeginnersWaitsItsTimeAndLeavesWhenIgnored) {
     EXPECT_TRUE(offersBonus());
 
     videos().GameOver();
-    engine::clock::useVirtualCalendar(0);
+    engine::clock::useVirtualCalendar(engine::unixTime() - engine::realTime() - 3600);
     waitForBonus(game, 29);
     EXPECT_FALSE(offersBonus());
     waitForBonus(game, 2);
@@ -180,14 +180,14 @@ TEST_F(Ads, TheBonusButtonSparesBeginnersWaitsItsTimeAndLeavesWhenIgnored) {
 TEST_F(Ads, TheBannerShowsOverTheMapAndDropsARequestWithinThreeSecondsOfAHide) {
     drive::Session& game = startOnMap("level-60");
     game.wait(2);
-    EXPECT_TRUE(screenShows(L::Main("広告スライム温泉")));
+    EXPECT_TRUE(shows(L::Main("広告スライム温泉")));
 
     QVRAdsMana::BannerHide();
     game.wait(2.9);
     QVRAdsMana::BannerShow();
     game.wait(1);
-    EXPECT_FALSE(QVRAdsMana::IsCurrentBannerShow() || screenShows(L::Main("広告スライム温泉")));
+    EXPECT_FALSE(QVRAdsMana::IsCurrentBannerShow() || shows(L::Main("広告スライム温泉")));
     QVRAdsMana::BannerShow();
     game.frame();
-    EXPECT_TRUE(screenShows(L::Main("広告ミミック倉庫")));
+    EXPECT_TRUE(shows(L::Main("広告ミミック倉庫")));
 }

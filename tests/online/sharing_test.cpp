@@ -22,7 +22,7 @@ protected:
         game.until("Share");
         game.click("Share");
         game.wait(2);
-        const bool says = screenShows(words);
+        const bool says = shows(words);
         game.back();
         game.until("Share", 1);
         return says;

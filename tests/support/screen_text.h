@@ -6,14 +6,14 @@
 #include <algorithm>
 
 // Whether some label shows these words.
-inline bool screenShows(std::string_view words) {
+inline bool shows(std::string_view words) {
     return std::ranges::any_of(drive::View::take().labels, [words](const drive::SeenLabel& label) {
         return label.text.find(words) != std::string::npos;
     });
 }
 
 // Whether a button of that name would react to a tap.
-inline bool canPress(std::string_view name) {
+inline bool offers(std::string_view name) {
     const drive::View view = drive::View::take();
     const drive::SeenButton* button = view.button(name);
     return button && button->reachable;

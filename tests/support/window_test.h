@@ -5,6 +5,7 @@
 #include "drive/game_state.h"
 #include "engine/scene/node.h"
 #include "support/game_test.h"
+#include "support/screen_text.h"
 
 #include <algorithm>
 
@@ -26,15 +27,6 @@ protected:
     static std::string frontWindow() {
         const drive::View view = drive::View::take();
         return view.windows.empty() ? "" : view.windows.front()->name();
-    }
-    static bool shows(std::string_view words) {
-        return std::ranges::any_of(drive::View::take().labels, [words](const drive::SeenLabel& label) {
-            return label.text.find(words) != std::string::npos;
-        });
-    }
-    static bool offers(std::string_view name) {
-        const drive::View view = drive::View::take();
-        return view.button(name) && view.button(name)->reachable;
     }
     // Waits for the button and taps it.
     void press(std::string_view name) {

@@ -4,6 +4,7 @@
 #include "shell/util/time.h"
 #include "support/online_test.h"
 #include "support/screen_text.h"
+#include "town/arena/arena_window.h"
 
 namespace Saved = DataVI38W::OtherDictID;
 using DataVI38W::GetOtherDict, DataVI38W::SetOtherDict;
@@ -35,7 +36,7 @@ protected:
     void useUpFreeEntry(double secondsAgo = 0) {
         SetOtherDict(Saved::Slime1LastFreePlayUnixTime, QVRTime::GetNowTime() - secondsAgo);
     }
-    bool showsNetworkError() { return screenShows(L::Main("インターネットの接続を確認し")); }
+    bool showsNetworkError() { return shows(L::Main("インターネットの接続を確認し")); }
 };
 
 } // namespace
@@ -51,6 +52,8 @@ TEST_F(Arena, ARunIsRankedAmongOtherPlayersEvenWhenThePublishedCountIsStale) {
     drive::watchUntil(game, "end");
     game.until("Next");
     game.click("Next");
+    game.until("MessageBox"); // the review prompt, which this save has not seen
+    game.click("Button2");
     game.until("Ranking");
 
     const int score = engine::toInt(GetOtherDict(Saved::Slime1MyMaxRecord));
@@ -59,7 +62,7 @@ TEST_F(Arena, ARunIsRankedAmongOtherPlayersEvenWhenThePublishedCountIsStale) {
     EXPECT_EQ(GetOtherDict(Saved::Slime1MaxRank), rank + 1);
     game.click("Ranking");
     game.until("RankingPyramid");
-    EXPECT_TRUE(screenShows(L::Main("現在の記録") + "\n" + std::to_string(score)));
+    EXPECT_TRUE(shows(L::Main("現在の記録") + "\n" + std::to_string(score)));
 }
 
 TEST_F(Arena, WithTheServiceDownTheResultWaitsBehindTheRetryBox) {
@@ -95,17 +98,18 @@ TEST_F(Arena, ARankThatCannotBeHadClosesTheWindowAndARecordThatWasLostIsSentAgai
     game.click("ButtonC");
 
     open(game);
-    EXPECT_TRUE(canPress("Ranking"));
-    EXPECT_TRUE(screenShows("77"));
+    EXPECT_TRUE(offers("Ranking"));
+    EXPECT_TRUE(shows("77"));
 }
 
 TEST_F(Arena, TheGateOpensAtLevel130) {
-    drive::Session& game = startOnline("at-arena");
+    drive::Session& game = startOnline("level-60");
     for (const int level : {129, 130}) {
         DataVI38W::setAllBestLV(level);
-        open(game);
-        EXPECT_EQ(canPress("SlimeArena"), level == 130);
-        EXPECT_FALSE(canPress("Ranking"));
+        engine::sceneRoot().getInChildren<TougizyouWindow>()->Open(false);
+        game.wait(kSettled);
+        EXPECT_EQ(offers("SlimeArena"), level == 130);
+        EXPECT_FALSE(offers("Ranking"));
         game.back();
     }
 }
@@ -115,21 +119,21 @@ TEST_F(Arena, TheFreeEntryComesBackAfterSixHoursAndUntilThenACrystalPays) {
     open(game);
     useUpFreeEntry(6 * 3600 - 5);
     askToEnter(game);
-    EXPECT_TRUE(screenShows("(00:00:0"));
+    EXPECT_TRUE(shows("(00:00:0"));
     game.wait(5);
-    EXPECT_TRUE(screenShows("(00:00:00)"));
-    EXPECT_FALSE(canPress("Button1"));
+    EXPECT_TRUE(shows("(00:00:00)"));
+    EXPECT_FALSE(offers("Button1"));
     game.back();
 
     askToEnter(game);
-    EXPECT_TRUE(canPress("Button1"));
-    EXPECT_FALSE(canPress("ButtonC") || canPress("Button2"));
+    EXPECT_TRUE(offers("Button1"));
+    EXPECT_FALSE(offers("ButtonC") || offers("Button2"));
     game.back();
 
     useUpFreeEntry();
     DataVI38W::UseCrystal(2);
     askToEnter(game);
-    EXPECT_FALSE(canPress("ButtonC"));
+    EXPECT_FALSE(offers("ButtonC"));
     game.back();
 
     DataVI38W::AddCrystal(1);

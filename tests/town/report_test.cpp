@@ -71,14 +71,14 @@ TEST_F(Report, ArrivesWithTheFactsAndTheSavesButNotTheirPassword) {
     EXPECT_EQ(namesInZip(folder / "received.zip"), expected);
 
     EXPECT_FALSE(archiveIsLeft());
-    EXPECT_TRUE(screenShows(L::Main("報告あり")));
-    EXPECT_FALSE(screenShows(L::Main("不具合があれば")));
+    EXPECT_TRUE(shows(L::Main("報告あり")));
+    EXPECT_FALSE(shows(L::Main("不具合があれば")));
 }
 
 TEST_F(Report, TheLengthDecidesWhatIsSentAndAFailedArchiveIsLeftOut) {
     drive::Session& game = startOnline();
     send(game, "剣");
-    EXPECT_FALSE(canPress("Send"));
+    EXPECT_FALSE(offers("Send"));
     EXPECT_TRUE(received().empty());
 
     const auto comesWithArchive = [&](std::string_view text) {
@@ -98,11 +98,11 @@ TEST_F(Report, AFailedPostKeepsTheWindowAndLeavesNoOverlayOrArchive) {
     drive::Session& game = startOnline();
     server.reset();
     send(game, "Nobody is listening");
-    EXPECT_TRUE(screenShows(L::Main("送信エラ")));
+    EXPECT_TRUE(shows(L::Main("送信エラ")));
     EXPECT_FALSE(archiveIsLeft());
     game.tap({0.5f, 0.5f});
     game.until("Report", 1);
-    EXPECT_FALSE(canPress("Send"));
+    EXPECT_FALSE(offers("Send"));
 }
 
 TEST(ReportArchive, HoldsOnlySmallPlainFilesAndNoSecrets) {

@@ -19,7 +19,8 @@
 namespace drive {
 namespace {
 
-// Where a run stops: at its level, before the first warp, or behind it with the bonus stages cleared.
+// Where a run stops: at its level, there with only the arena's town visited, before the first warp, or behind
+// it with the bonus stages cleared.
 enum class Stop { Level, Arena, Warp, WayBack };
 
 struct Preset {
@@ -54,7 +55,7 @@ constexpr int kMagicSkills[] = {SkillID::ライトニング,
                                 kBarrier};
 
 // clang-format off
-constexpr std::array<Preset, 10> kPresets{{
+constexpr std::array<Preset, 11> kPresets{{
     // name        overs best level  coins crystals hp  rarity rings stones experience
     {"first-win",   0,    0,    1,      24,    0,  0.9,   0,    0,     0,       0},
     {"two-wins",    0,    0,    2,      60,    0,  0.9,   0,    0,     0,       0},

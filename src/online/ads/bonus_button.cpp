@@ -9,6 +9,7 @@
 #include "save/player_state.h"
 #include "save/save_scheduler.h"
 #include "shell/loop/tween_shapes.h"
+#include "shell/util/rich_text.h"
 #include "shell/windows/pop_windows.h"
 
 namespace tween = engine::tween;
@@ -19,9 +20,10 @@ constexpr float kFadeSeconds = 1;
 constexpr float kSecondsBetweenShakes = 3.8f;
 constexpr int kCrystals = 1;
 constexpr int kSharedMapLock = 1;
+constexpr const char* kCentred = "<align=\"center\">";
 
 std::string prize() {
-    return L::IcoCrystal(1) + "x" + std::to_string(kCrystals);
+    return StrC::RT_Size(L::IcoCrystal(1) + "x" + std::to_string(kCrystals), 180);
 }
 
 void unlockMap() {
@@ -56,7 +58,7 @@ void MapSelectMovieRewardButton::BUTTON_ON() {
     if (tween::isRunning(*cg) || !MapSelectMediator::IsMSMC_OK()) return;
     MapSelectMediator::SetAvailableMSMSC_False(kSharedMapLock);
 
-    std::string text = "<align=\"center\">" + L::Main("動画広告を見たら以下獲得") + "\n" + prize();
+    std::string text = kCentred + L::Main("動画広告を見たら以下獲得") + "\n" + prize();
     if (L::EqualContry(L::E::JA)) text += "\n\n" + L::Main("動画広告を見たら以下獲得2");
     const auto watch = [] {
         unlockMap();
@@ -77,6 +79,7 @@ void MapSelectMovieRewardButton::MovieComp() {
         MapSelectMediator::InfoUPD_HPNum_CoinNum();
     };
     PopWindowMediator::StartCommonTitleMesageButton1(L::Main("クリスタル獲得！"),
-                                                     L::Main("以下を獲得しました") + "\n" + prize(), "")
-        .OP_CloseON(pay, true);
+                                                     kCentred + L::Main("以下を獲得しました") + "\n" + prize(), "")
+        .OP_CloseON(pay, true)
+        .OP_SetH(380);
 }

@@ -37,6 +37,7 @@ void buildSlimeCard(Node& card, TougizyouWindow& arena) {
     icon(door, picture, "arena/slimes");
     arena.slime1_zyouken = &label(door, acrossBottom(kDoorHeight + 6, 42), kNote.centered().unwrapped());
     arena.slime1ButtonW = &button(door, "SlimeArena", acrossBottom(0, kDoorHeight), Tone::Gold);
+    arena.slime1ButtonW->buttonTextGTX->style.fontSize = 29;
     arena.slime1ButtonW->onClick = [&arena] { arena.BUTTON_Slime(); };
 
     Node& standing = half(card, 1);

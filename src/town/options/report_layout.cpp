@@ -23,7 +23,7 @@ engine::TextField& textField(Node& parent, const Box& box) {
 } // namespace
 
 Option_HuguaiHoukokuWindow& buildProblemReport(Node& layer) {
-    const Window frame = window(layer, "Report", {780, 700}, mainText("報告の題"));
+    const Window frame = window(layer, "Report", {780, 700}, buttonText("不具合報告"));
     auto& report = frame.attach<Option_HuguaiHoukokuWindow>();
     frame.close.onClick = [&report] { report.BUTTON_Close(); };
 

@@ -23,6 +23,7 @@ constexpr std::size_t kShortestReport = 2;
 constexpr std::size_t kShortestWithArchive = 9;
 
 constexpr float kAboveKeyboard = 250;
+constexpr float kAnswerHeight = 280;
 
 std::size_t utf16Length(std::string_view text) {
     constexpr char32_t kLastSingleUnit = 0xFFFF;
@@ -38,6 +39,7 @@ void Option_HuguaiHoukokuWindow::Open() {
     sousinButtonW->buttonTextGTX->setText(L::Button("決定"));
     LabelGTXW_setumei->setText(L::Main("不具合があれば"));
     _input->setText("");
+    _input->placeholder().setText(L::Main("報告の入力欄"));
     ButtonFuncCommonMana::OnTuchButton(*sousinButtonW);
     OpenBase([this] { BUTTON_Close(); });
     windowRTF->setAnchoredPosition({0, 0});
@@ -82,6 +84,6 @@ void Option_HuguaiHoukokuWindow::sousin2(const std::string& inputStr) {
 
 void Option_HuguaiHoukokuWindow::receive(const WWWMana::Dict* reply) {
     if (reply) node().setActive(false);
-    PopWindowMana::StartCommonTitleMesageTap("", L::Main(reply ? "報告あり" : "送信エラ"));
+    PopWindowMana::StartCommonTitleMesageTap("", L::Main(reply ? "報告あり" : "送信エラ")).OP_SetH(kAnswerHeight);
     PopWindowMana::SousaHunouClose(true);
 }
