@@ -139,7 +139,8 @@ TEST_F(Ads, AVideoWatchedToItsEndPaysACrystalAndOneClosedEarlyPaysNothing) {
     EXPECT_FALSE(offersBonus() || DataVI38W::IsCrystal(43));
 
     startBonusVideo(game);
-    game.waitFor("the video's end", [] { return !offers("CloseVideo"); }, 5.1);
+    game.waitFor(
+        "the video's end", [] { return !offers("CloseVideo"); }, 5.1);
     // Whatever the threads do, the events are read in the very next frame.
     game.frame();
     EXPECT_EQ(drive::View::take().windows.size(), 1U);

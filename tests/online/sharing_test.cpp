@@ -1,11 +1,10 @@
-#include "online/sharing/sharing.h"
-
 #include "data/localize.h"
 #include "engine/core/settings.h"
 #include "engine/device/device.h"
 #include "engine/render/png.h"
 #include "online/addresses.h"
 #include "online/ads/banner.h"
+#include "online/sharing/sharing.h"
 #include "support/game_test.h"
 #include "support/screen_text.h"
 

@@ -79,7 +79,8 @@ TEST_F(Arena, WithTheServiceDownTheResultWaitsBehindTheRetryBox) {
         game.click("ButtonC");
     }
     game.until("Next");
-    EXPECT_EQ(operate([](auto& db) { return service::leaderboards::playerCount(db, wire::kArenaStatistic); }), 1);
+    EXPECT_EQ(operate([](auto& db) { return service::leaderboards::playerCount(db, wire::kArenaStatistic); }),
+              1);
 }
 
 TEST_F(Arena, ARankThatCannotBeHadClosesTheWindowAndARecordThatWasLostIsSentAgain) {

@@ -18,7 +18,8 @@ namespace {
 
 // Says what it is, even though it sells nothing.
 void adMark(Node& parent, const Box& box) {
-    label(pill(parent, box).node(), fill(10, 2, 10, 2), kNote.sized(22).centered().unwrapped(), mainText("広告"));
+    label(pill(parent, box).node(), fill(10, 2, 10, 2), kNote.sized(22).centered().unwrapped(),
+          mainText("広告"));
 }
 
 LocalBanner& buildBanner(Node& canvas) {
@@ -34,7 +35,8 @@ LocalBanner& buildBanner(Node& canvas) {
     Node& advert = area(strip, "Advert", center(0, 2, theme::kCanvasWidth, kHeight));
     glow(advert, left(0, 180, kHeight), kCream.withAlpha(0.25f));
     banner.billboard.mascot = &icon(advert, left(34, 112, 108));
-    banner.billboard.name = &label(advert, topLeft(170, 14, 560, 50), kHeading.sized(34).outlined().unwrapped());
+    banner.billboard.name =
+        &label(advert, topLeft(170, 14, 560, 50), kHeading.sized(34).outlined().unwrapped());
     banner.billboard.slogan = &label(advert, topLeft(170, 64, 706, 42), kBody.sized(26).unwrapped());
     adMark(advert, topRight(24, 18, 128, 38));
     return banner;
@@ -58,7 +60,9 @@ VideoCard& buildVideoCard(Node& canvas) {
     card.countdown = &label(root, acrossBottom(150, 52, kMargin), kCaption);
     card.progress = &bar(root, bottom(100, 640, 36), kYellow).node();
     adMark(root, topLeft(kMargin, 56, 128, 44));
-    iconButton(root, "CloseVideo", topRight(kMargin, 42, 72, 72), "ui/close").onClick = [&card] { card.close(); };
+    iconButton(root, "CloseVideo", topRight(kMargin, 42, 72, 72), "ui/close").onClick = [&card] {
+        card.close();
+    };
     return card;
 }
 

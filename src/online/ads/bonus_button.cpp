@@ -78,8 +78,8 @@ void MapSelectMovieRewardButton::MovieComp() {
         DataVIroSaveMana::DataSave38();
         MapSelectMediator::InfoUPD_HPNum_CoinNum();
     };
-    PopWindowMediator::StartCommonTitleMesageButton1(L::Main("クリスタル獲得！"),
-                                                     kCentred + L::Main("以下を獲得しました") + "\n" + prize(), "")
+    PopWindowMediator::StartCommonTitleMesageButton1(
+        L::Main("クリスタル獲得！"), kCentred + L::Main("以下を獲得しました") + "\n" + prize(), "")
         .OP_CloseON(pay, true)
         .OP_SetH(380);
 }

@@ -49,8 +49,8 @@ bool usesBoth() {
 }
 
 VideoAdapter& preferred() {
-    const bool isFirst =
-        state.currentPlayPattern == PlayPattern::Adrill_ADW || state.currentPlayPattern == PlayPattern::Adrill;
+    const bool isFirst = state.currentPlayPattern == PlayPattern::Adrill_ADW ||
+                         state.currentPlayPattern == PlayPattern::Adrill;
     return isFirst ? *state.first : *state.second;
 }
 
@@ -77,7 +77,8 @@ void forgetPlay() {
 }
 
 void rewardIfDue() {
-    if (state.isCallback_PlayCompOrRewardOK && state.isCallbackClose) QVRMovieRewardMana::inst->MovieComplete();
+    if (state.isCallback_PlayCompOrRewardOK && state.isCallbackClose)
+        QVRMovieRewardMana::inst->MovieComplete();
 }
 
 } // namespace

@@ -64,7 +64,8 @@ engine::Task<bool> saveScreenshot(std::string path) {
 // A desktop has no share sheet, so the player is told where to find the picture and the words.
 void handOver(const std::string& path, const std::string& text) {
     QVRLog::Log("Image");
-    std::string message = L::Main("共有画像の場所") + "\n<size=85%><color=#B9B2D9>" + path + "</color></size>";
+    std::string message =
+        L::Main("共有画像の場所") + "\n<size=85%><color=#B9B2D9>" + path + "</color></size>";
     if (device::setClipboard(text)) {
         message += "\n\n" + L::Main("共有文をコピーしました");
     } else {
@@ -110,14 +111,16 @@ std::string SnsMana::GetImagePath() {
 
 std::string SnsMana::TweetStr() {
     const std::string hashtag = L::EqualContry(L::E::JA) ? "#ソードウォード" : "#SWORDWARD";
-    return "\n\n" + hashtag + "\n\n[iPhone]\n" + QVRURL::url_Ios() + "\n\n[Android]\n" + QVRURL::url_Android();
+    return "\n\n" + hashtag + "\n\n[iPhone]\n" + QVRURL::url_Ios() + "\n\n[Android]\n" +
+           QVRURL::url_Android();
 }
 
 void SnsMana::ReviewPopFromLV100() {
     if (DebugCheckBox::inst->isDebugTestVer) return;
-    const std::string text =
-        "<align=\"center\">\n" + L::Main("評価1") + "\n\n" + L::Main("評価2") + "\n" + L::Main("評価3") + "\n";
-    PopWindowMediator::StartCommonTitleMesageButton2(L::Main("ソードウォード"), text, L::Button("レビュー評価"),
+    const std::string text = "<align=\"center\">\n" + L::Main("評価1") + "\n\n" + L::Main("評価2") + "\n" +
+                             L::Main("評価3") + "\n";
+    PopWindowMediator::StartCommonTitleMesageButton2(L::Main("ソードウォード"), text,
+                                                     L::Button("レビュー評価"),
                                                      "<size=88%>" + L::Button("今後表示しない"), OpenReview)
         .OP_ChangeButton1Size(226, 94)
         .OP_ChangeButton2Size(224, 88)
@@ -128,5 +131,6 @@ void SnsMana::ReviewPopFromLV100() {
 // A game that no store lists has no page to open. Few desktops know the store's own kind of address.
 void SnsMana::OpenReview() {
     if (!mayGoOutside() || QVRURL::url_Android().empty()) return;
-    if (!device::openUrl("market://details?id=" + QVRURL::_androidID())) device::openUrl(QVRURL::url_Android());
+    if (!device::openUrl("market://details?id=" + QVRURL::_androidID()))
+        device::openUrl(QVRURL::url_Android());
 }

@@ -80,8 +80,9 @@ CommonPopWindow& ArenaEntry::openChoices(const std::string& freeCaption, double 
             .OP_SetWH(720, 480);
     }
     return PopWindowMana::StartCommonTitleMesageButton3(
-               title, text, freeCaption, arena_texts::crystalEntry(), arena_texts::videoEntry(isVideoWatched()),
-               enterFree, [this] { payCrystal(); }, [this] { payVideo(); })
+               title, text, freeCaption, arena_texts::crystalEntry(),
+               arena_texts::videoEntry(isVideoWatched()), enterFree, [this] { payCrystal(); },
+               [this] { payVideo(); })
         .OP_ChangeButton12Size(222, 120)
         .OP_ChangeButtonCSize(212, 120)
         .OP_ChangeButton12Pos(228)

@@ -76,7 +76,8 @@ RankingPyramidWindow& buildRanking(Node& layer) {
 
     Node& ground = panel(frame.content, fill(0, 136, 0, 0)).node();
     label(ground, topLeft(kPadding, 20, 150, 48), kHeading.sized(28).centered(), mainText("ボーナス"));
-    label(ground, topRight(kPadding, 20, 150, 48), kHeading.sized(28).centered(), mainText("上位_ランキング"));
+    label(ground, topRight(kPadding, 20, 150, 48), kHeading.sized(28).centered(),
+          mainText("上位_ランキング"));
 
     Node& chart = area(ground, "Chart", center(0, -40, 0, 0));
     glow(chart, center(0, 150, 280, 220), kGold.withAlpha(0.3f));

@@ -38,8 +38,8 @@ std::string standing(const std::string& heading, const std::string& record, cons
                      float bonus) {
     const bool compact = L::IsContryKanji2();
     const std::string toValue = compact ? " : " : "\n";
-    return heading + toValue + record + lineBreak(compact ? 115 : 125) + L::Main("上位_ランキング") + toValue +
-           topShare + lineBreak(compact ? 130 : 125) + BunusStr(bonus);
+    return heading + toValue + record + lineBreak(compact ? 115 : 125) + L::Main("上位_ランキング") +
+           toValue + topShare + lineBreak(compact ? 130 : 125) + BunusStr(bonus);
 }
 
 std::string unknownStanding(const std::string& heading) {

@@ -36,10 +36,6 @@ void saveRank(int rank, int playerCount) {
     DataVI38W::SetOtherDict(Saved::Slime1MaxRank, std::max<double>(playerCount, rank + 1.0));
 }
 
-void disable(ButtonW& button) {
-    ButtonFuncCommonMana::NoTuchButton(button, QVRColor::c070707);
-}
-
 // So that a press of the slime button finds the time at hand.
 void refreshServerTime() {
     GetZandriTIMEMana::GetUnixTimeStamp(nullptr, nullptr);
@@ -94,10 +90,11 @@ void TougizyouWindow::writeFixedLabels() {
     titleGTXW->setText(L::Main("闘技場"));
     const std::string spacing = L::EqualContry(L::E::JA) ? "<cspace=0.35em>" : "";
     for (ButtonW* unopened : ButtonWA) {
-        disable(*unopened);
+        ButtonFuncCommonMana::NoTuchButton(*unopened, QVRColor::c070707);
         unopened->buttonTextGTX->setText(spacing + "- " + L::Main("未実装") + " -");
     }
-    slime1ButtonW->buttonTextGTX->setText("<line-height=120%>" + L::Main("闘技場") + "\n" + L::Main("スライム"));
+    slime1ButtonW->buttonTextGTX->setText("<line-height=120%>" + L::Main("闘技場") + "\n" +
+                                          L::Main("スライム"));
     tyuuigakiGTXW->setText(L::Main("ランキングは時間がたつと変"));
 }
 
@@ -105,17 +102,18 @@ void TougizyouWindow::showGate() {
     std::string condition = L::Main("最高LV") + engine::toText(kEntryLevel);
     if (DataVI38W::AllBestLV() < kEntryLevel) {
         condition = QVRColor::NoNum(condition);
-        disable(*slime1ButtonW);
+        ButtonFuncCommonMana::NoTuchButton(*slime1ButtonW, QVRColor::c070707);
     } else {
         ButtonFuncCommonMana::OnTuchButton(*slime1ButtonW);
     }
-    slime1_zyouken->setText(StrC::RT_CSpace(L::Main("条件") + " : " + condition, -0.03f, !L::IsContryKanji2()));
+    slime1_zyouken->setText(
+        StrC::RT_CSpace(L::Main("条件") + " : " + condition, -0.03f, !L::IsContryKanji2()));
 }
 
 engine::Task<> TougizyouWindow::LoadingInfo(bool isFromBattle) {
     showPanel(*PvSGTXW, L::Main("読み込み中"));
     SetPvPGTXW();
-    disable(*slime1RankingButtonW);
+    ButtonFuncCommonMana::NoTuchButton(*slime1RankingButtonW, QVRColor::c070707);
     PopWindowMana::SousaHunouOpen(false);
     co_await randomWait(0.85f, 0.95f);
     refreshServerTime();
@@ -173,7 +171,8 @@ void TougizyouWindow::SetPvSGTXW(std::optional<ArenaStanding> standing) {
 }
 
 void TougizyouWindow::SetPvPGTXW() {
-    const std::string heading = StrC::RT_CSpace(L::Main("連勝記録"), L::EqualContry(L::E::ID) ? -0.05f : -0.03f,
-                                                L::EqualContry(L::E::ES, L::E::FR, L::E::ID));
+    const std::string heading =
+        StrC::RT_CSpace(L::Main("連勝記録"), L::EqualContry(L::E::ID) ? -0.05f : -0.03f,
+                        L::EqualContry(L::E::ES, L::E::FR, L::E::ID));
     showPanel(*PvPGTXW, arena_texts::unknownStanding(heading));
 }

@@ -79,8 +79,8 @@ bool isLeftOut(const storage::FolderEntry& file) {
 WWWMana::Dict fields(std::string_view text) {
     return {
         {"s_key", engine::settings::text(wire::kReportKeySetting)},
-        {"subject",
-         fmt::format("SWORDWARD不具合報告:{},{},{}", kPlatformLetter, L::GetContryStr(), itemKindsObtained())},
+        {"subject", fmt::format("SWORDWARD不具合報告:{},{},{}", kPlatformLetter, L::GetContryStr(),
+                                itemKindsObtained())},
         {"message", diagnosticLines().append(text)},
         {"mid", PlayerIDMana::GetZandriUID()},
         {"s_time", engine::toText(QVRTime::GetNowTime())},

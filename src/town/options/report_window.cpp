@@ -84,6 +84,7 @@ void Option_HuguaiHoukokuWindow::sousin2(const std::string& inputStr) {
 
 void Option_HuguaiHoukokuWindow::receive(const WWWMana::Dict* reply) {
     if (reply) node().setActive(false);
-    PopWindowMana::StartCommonTitleMesageTap("", L::Main(reply ? "報告あり" : "送信エラ")).OP_SetH(kAnswerHeight);
+    PopWindowMana::StartCommonTitleMesageTap("", L::Main(reply ? "報告あり" : "送信エラ"))
+        .OP_SetH(kAnswerHeight);
     PopWindowMana::SousaHunouClose(true);
 }

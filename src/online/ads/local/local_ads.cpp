@@ -84,7 +84,8 @@ void VideoCard::showTime() const {
 }
 
 void LocalVideoNetwork::load() {
-    if (!engine::tween::isRunning(*this)) engine::tween::after(*this, kLoadSeconds, [this] { isReady_ = true; });
+    if (!engine::tween::isRunning(*this))
+        engine::tween::after(*this, kLoadSeconds, [this] { isReady_ = true; });
 }
 
 void LocalVideoNetwork::play() {
