@@ -1,5 +1,9 @@
 #include "hero/windows_layout.h"
 
+#include "hero/accessories/accessory_screen.h"
+#include "hero/accessories/making.h"
+#include "hero/accessories/slot_windows.h"
+#include "hero/carry_over/carry_over_window.h"
 #include "hero/items/compare_window.h"
 #include "hero/items/item_window.h"
 #include "hero/skills/chooser_window.h"
@@ -12,6 +16,12 @@
 void buildHeroWindows(engine::Node& scene) {
     engine::Node& layer = theme::canvas(scene, "HeroWindows", theme::order::kSharedWindows);
     PopWindowMana& windows = *PopWindowMana::inst;
+
+    windows.startSkillBunusWindow = &buildCarryOverWindow(layer);
+    windows._BukiKyoukaLayer = &buildAccessoryScreen(layer);
+    windows._BukiSlotKakuninWindow = &buildWeaponSlotsWindow(layer);
+    windows._BukiKyoukaAkuseSelectWindow = &buildAccessoryKindWindow(layer);
+    windows._BukiSlotCahngeWindow = &buildAccessoryWindow(layer);
 
     windows._CurrentSkillSelectWindow = &buildChooserWindow(layer);
     windows.skillChangeWindow = &buildNewSkillWindow(layer);

@@ -13,6 +13,7 @@
 #include "save/save_store.h"
 #include "save/second_record.h"
 #include "shell/windows/pop_windows.h"
+#include "support/saved_check.h"
 #include "support/game_test.h"
 #include "town/blacksmith/slot_purchases.h"
 #include "town/hub/recovery.h"
@@ -77,19 +78,6 @@ protected:
         EXPECT_EQ(before.coins - save().coin(), cost.coins) << button;
         EXPECT_EQ(before.crystals - save().crystal(), cost.crystals) << button;
         expectSaved();
-    }
-
-    // Another save has nothing to add to the file.
-    static void expectSaved() {
-        const auto possessions = [] {
-            QVRStashMana file(DataVIro38::kPath);
-            for (const char* clock : {"dataVIro38UpdateTime", "gameAllStartSumTime", "game1StartSumTime"})
-                file.Save(clock, 0.0);
-            return file.GetRaw();
-        };
-        const std::string onDisk = possessions();
-        DataVIroSaveMana::DataSave38(DataVIroSaveMana::DataSaveType::Fast);
-        EXPECT_TRUE(onDisk == possessions()) << "the purchase was not saved";
     }
 
     static bool shows(std::string_view text) {

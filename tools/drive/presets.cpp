@@ -40,6 +40,8 @@ struct Preset {
     Stop stop = Stop::Level;
     // Worn in this order; with none, a few are chosen by rarity.
     std::span<const int> skills;
+    // Units of every weapon that has accessory slots.
+    int spareWeapons = 0;
 };
 
 constexpr int kBarrier = 250400;
@@ -55,7 +57,7 @@ constexpr int kMagicSkills[] = {SkillID::ライトニング,
                                 kBarrier};
 
 // clang-format off
-constexpr std::array<Preset, 11> kPresets{{
+constexpr std::array<Preset, 12> kPresets{{
     // name        overs best level  coins crystals hp  rarity rings stones experience
     {"first-win",   0,    0,    1,      24,    0,  0.9,   0,    0,     0,       0},
     {"two-wins",    0,    0,    2,      60,    0,  0.9,   0,    0,     0,       0},
@@ -64,6 +66,7 @@ constexpr std::array<Preset, 11> kPresets{{
     {"level-60",    7,   52,   60,    9600,   42,  0.7,   4,    2,    12,   30000},
     {"level-250",  34,  232,  250,  184000,  260,  0.85,  8,    4,   420, 2400000},
     {"at-arena",   34,  232,  140,   52000,    2,  1,     8,    4,   420, 2400000, Stop::Arena},
+    {"armoury",    34,  232,  250,  184000,  260,  0.85,  8,    4,   420, 2400000, Stop::Level, {}, 2},
     {"at-warp",    34,  232,  500,   52000,  260,  1,     8,    4,   420, 2400000, Stop::Warp},
     {"way-back",   34,  232,  500,   52000,  260,  1,     8,    4,   420, 2400000, Stop::WayBack},
     {"blades",      7,   52,   60,    9600,   42,  1,     4,    7,    12,   30000, Stop::Level, kBladeSkills},
@@ -186,6 +189,11 @@ void giveSkills(int rarity, int rings) {
     }
 }
 
+void giveSpareWeapons(int units) {
+    for (const ItemOne* item : ItemDataMana::inst->GetAllItemList())
+        if (item->AkuseSlot > 0) ItemDataMana::inst->haveItem.Puls1HaveItemData(*item, units, false);
+}
+
 void write(const Preset& preset) {
     DataVIro38::inst->gameOverTiems.setValue(preset.gameOvers);
     if (preset.gameOvers > 0) DataVIroSaveMana::RestartGame(0);
@@ -203,6 +211,7 @@ void write(const Preset& preset) {
         giveItems(preset.rarity);
         giveSkills(preset.skills.empty() ? preset.rarity : 0, preset.rings);
     }
+    if (preset.spareWeapons > 0) giveSpareWeapons(preset.spareWeapons);
     for (int slot = 0; const int skill : preset.skills)
         DataVI38W::SetSkill(slot++, skill, false);
     DataVIroSaveMana::DataSave38();

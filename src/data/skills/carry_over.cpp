@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kFragmentsPerSkill = 100;
 constexpr float kMostFragments = 520;
 
 } // namespace

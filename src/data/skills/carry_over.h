@@ -11,6 +11,8 @@ class GameStartBunusEffect_SkillBunus;
 
 class GameStartSkillBunusMana : public engine::Component {
 public:
+    static constexpr float kFragmentsPerSkill = 100;
+
     static inline GameStartSkillBunusMana* inst = nullptr;
 
     explicit GameStartSkillBunusMana(GameStartBunusEffect_SkillBunus& staging);

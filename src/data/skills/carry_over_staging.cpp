@@ -4,7 +4,7 @@
 #include "data/skills/skill_catalog.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
-#include "hero/skills/carry_over_window.h"
+#include "hero/carry_over/carry_over_window.h"
 #include "map/map_facade.h"
 #include "shell/windows/pop_windows.h"
 

@@ -4,6 +4,8 @@
 #include "data/items/item_graphics.h"
 #include "engine/ui/image.h"
 #include "shell/audio/sound_effects.h"
+#include "shell/util/colors.h"
+#include "shell/widgets/button_look.h"
 
 void CurrentSkillSelectWindow_ChangeButtonOne::SetItem(const ItemOne* item) {
     node().setActive(item != nullptr);
@@ -20,6 +22,16 @@ void CurrentSkillSelectWindow_ChangeButtonOne::SetItem(const ItemOne* item, int 
     num = number;
     buttonFunc = tapped;
     SetItem(item);
+}
+
+void CurrentSkillSelectWindow_ChangeButtonOne::setChoosable(bool choosable) const {
+    constexpr float kGreyedAlpha = 0.35f;
+    if (choosable) {
+        ButtonFuncCommonMana::OnTuchButton(*buttonW);
+    } else {
+        ButtonFuncCommonMana::NoTuchButton(*buttonW, QVRColor::c070707);
+    }
+    icoimage->color.a = starimage->color.a = choosable ? 1 : kGreyedAlpha;
 }
 
 void CurrentSkillSelectWindow_ChangeButtonOne::Delete() {

@@ -17,6 +17,8 @@ public:
     void SetItem(const ItemOne* item);
     // The same, and a tap then calls `tapped` with `number`.
     void SetItem(const ItemOne* item, int number, const engine::Callback<void(int)>& tapped);
+    // A cell that cannot be chosen is grey and takes no touches.
+    void setChoosable(bool choosable) const;
     void Delete();
     void BUTTON_OK();
 

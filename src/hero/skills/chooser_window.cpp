@@ -5,11 +5,11 @@
 #include "engine/core/strings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "hero/skills/cell_grids.h"
 #include "hero/skills/chooser_cell.h"
 #include "save/player_state.h"
-#include "shell/util/colors.h"
 #include "shell/util/transform_extension.h"
-#include "shell/widgets/button_look.h"
+#include "shell/widgets/button.h"
 #include "shell/widgets/text_label.h"
 #include "shell/windows/pop_windows.h"
 
@@ -18,37 +18,10 @@
 namespace {
 
 constexpr std::size_t kMostMarks = 3;
-constexpr int kColumns = 6;
-constexpr float kCellSize = 122;
-constexpr float kGreyedAlpha = 0.35f;
 
 // From the window's bottom to the panel.
 constexpr float kPanelBottom = 28;
 constexpr float kPanelBottomOverButton = 148;
-
-int rowsFor(int cells) {
-    return (cells + kColumns - 1) / kColumns;
-}
-
-// It grows a row at a time from two rows to six; more than that scroll.
-engine::Vec2 windowSize(int cells) {
-    const auto extraRows = static_cast<float>(std::clamp(rowsFor(cells), 2, 6) - 2);
-    return {cells <= 4 ? 750 : 840, 620 + 124 * extraRows};
-}
-
-float cellStep(int cells) {
-    if (cells <= 4) return 145;
-    return cells == 5 ? 140 : 130;
-}
-
-void setChoosable(CurrentSkillSelectWindow::Cell& cell, bool choosable) {
-    if (choosable) {
-        ButtonFuncCommonMana::OnTuchButton(*cell.buttonW);
-    } else {
-        ButtonFuncCommonMana::NoTuchButton(*cell.buttonW, QVRColor::c070707);
-    }
-    cell.icoimage->color.a = cell.starimage->color.a = choosable ? 1 : kGreyedAlpha;
-}
 
 } // namespace
 
@@ -105,22 +78,19 @@ void CurrentSkillSelectWindow::prepare(const ItemList& items, std::string_view s
 
 void CurrentSkillSelectWindow::SetObj(std::span<const std::string> buttonTextA) {
     const auto count = static_cast<int>(tempList.size());
-    windowRTF->setSizeDelta(windowSize(count));
+    const ChoiceGrid layout{count};
+    windowRTF->setSizeDelta(layout.windowSize());
     deleteCells();
     markA.assign(tempList.size(), false);
 
-    const float step = cellStep(count);
-    const auto rows = static_cast<float>(rowsFor(count));
-    TransformExtension::SetH(*grid, std::max(step * rows, grid->parent()->size().y));
+    TransformExtension::SetH(*grid, std::max(layout.height(), grid->parent()->size().y));
     grid->getInParents<engine::ScrollView>()->scrollToTop();
 
-    const engine::Vec2 first{-step * static_cast<float>(std::min(count, kColumns) - 1) / 2,
-                             step * (rows - 1) / 2};
     for (int k = 0; k < count; ++k) {
         const auto index = static_cast<std::size_t>(k);
-        const engine::Vec2 place = first + step * engine::Vec2(k % kColumns, -(k / kColumns));
+        const engine::Vec2 place = layout.place(k);
         Cell& cell = buildChooserCell(*grid, "Choice" + engine::toText(k),
-                                      theme::center(place.x, place.y, kCellSize, kCellSize));
+                                      theme::center(place.x, place.y, layout.kCellSize, layout.kCellSize));
         cell.SetItem(tempList[index], k, [this](int num) { OneButton(num); });
         if (index < buttonTextA.size()) cell.downGTXW->setText(buttonTextA[index]);
         buttonA.push_back(&cell);
@@ -147,7 +117,7 @@ void CurrentSkillSelectWindow::toggleMark(std::size_t index) {
 
     const ItemList marked = markedItems();
     for (std::size_t i = 0; i < buttonA.size(); ++i)
-        setChoosable(*buttonA[i], marked.empty() || tempList[i]->BLV == marked.front()->BLV);
+        buttonA[i]->setChoosable(marked.empty() || tempList[i]->BLV == marked.front()->BLV);
 }
 
 ItemList CurrentSkillSelectWindow::markedItems() const {

@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "hero/items/compare_window.h"
 #include "hero/items/item_block.h"
+#include "hero/skills/cell_grids.h"
 #include "hero/skills/slot_cell.h"
 #include "map/map_facade.h"
 #include "save/player_state.h"
@@ -25,29 +26,6 @@ namespace {
 
 constexpr int kFewestCells = 10;
 constexpr float kLockedBoxHeight = 600;
-
-struct SlotGrid {
-    int rows;
-    float cellScale;
-    float rowStep;
-    float width; // between the centres of the outer columns
-
-    // From the middle of the grid.
-    engine::Vec2 place(int index, int cells) const {
-        const int columns = (cells + rows - 1) / rows;
-        const int row = index / columns;
-        const float across = static_cast<float>(index % columns) / static_cast<float>(columns - 1);
-        return {width * (across - 0.5f),
-                rowStep * (static_cast<float>(rows - 1) / 2 - static_cast<float>(row))};
-    }
-};
-
-SlotGrid gridFor(int usableSlots) {
-    if (usableSlots <= kFewestCells) return {2, 1, 115, 492};
-    if (usableSlots >= 19) return {3, 0.58f, 70, 582};
-    const auto crowding = static_cast<float>(std::max(0, usableSlots - 14));
-    return {2, 0.88f - 0.06f * crowding, 110, 552 + 6 * crowding};
-}
 
 } // namespace
 
@@ -80,12 +58,12 @@ void SkillCahngeWindow::layOutSlots(const std::vector<int>& soubiSkillIDA) {
     while (std::ssize(list) < cells)
         list.push_back(buildCell(static_cast<int>(list.size())));
 
-    const SlotGrid grid = gridFor(usable);
+    const SlotGrid grid = SlotGrid::of(cells);
     for (SkillCahngeWindow_SoubiSkillSlotOne* cell : list) {
         engine::Node& button = cell->node().getInParents<ButtonW>()->node();
         button.setActive(cell->slotID < cells);
         button.setScale(grid.cellScale);
-        button.setPosition(grid.place(cell->slotID, cells));
+        button.setPosition(grid.place(cell->slotID));
         if (cell->slotID >= usable) {
             cell->USENO();
         } else {

@@ -1,6 +1,7 @@
 #include "engine/core/strings.h"
 #include "engine/ui/scroll_view.h"
 #include "hero/items/item_block.h"
+#include "hero/skills/cell_grids.h"
 #include "hero/skills/chooser_cell.h"
 #include "hero/skills/chooser_window.h"
 #include "hero/skills/new_skill_window.h"
@@ -13,13 +14,9 @@ using namespace kit;
 
 namespace {
 
-// The window arranges its slots in units of its own, which this makes as large as the panel allows.
-constexpr float kSlotGridScale = 1.16f;
-constexpr float kSlotSize = 102;
-
 SkillCahngeWindow_SoubiSkillSlotOne& buildSlotCell(Node& grid, SkillCahngeWindow& window, int slotID) {
     ButtonW& press =
-        button(grid, "Slot" + engine::toText(slotID), center(0, 0, kSlotSize, kSlotSize), Tone::Bare);
+        button(grid, "Slot" + engine::toText(slotID), center(0, 0, SlotGrid::kCellSize, SlotGrid::kCellSize), Tone::Bare);
     widenHitArea(press, 6);
     press.onClick = [&window, slotID] { window.SlotClick(slotID); };
 
@@ -37,7 +34,7 @@ SkillCahngeWindow& buildNewSkillWindow(Node& layer) {
     made.itemInfoInWindow = &buildItemBlock(frame.content, rows.next(372));
     made.skillText = &label(frame.content, rows.next(100), kHeading.sized(34).centered());
     Node& grid = area(panel(frame.content, rows.next(300)).node(), "Slots", center(0, 0, 0, 0));
-    grid.setScale(kSlotGridScale);
+    grid.setScale(SlotGrid::kScale);
     made.buildCell = [&grid, &made](int slotID) { return &buildSlotCell(grid, made, slotID); };
 
     made.noEqButton = &button(frame.content, "Sell", bottom(0, 380, 112));
@@ -55,7 +52,7 @@ CurrentSkillSelectWindow_ChangeButtonOne& buildChooserCell(Node& parent, std::st
     cell.starimage = &parts.star;
     cell.downGTXW = &parts.text;
     cell.markimage = &sliced(parts.button.content(), fill(), "ui/cell_rim", kGreen);
-    icon(cell.markimage->node(), bottomRight(-4, -4, 56, 56), "ui/check");
+    icon(cell.markimage->node(), topRight(-4, -4, 56, 56), "ui/check");
     parts.button.onClick = [&cell] { cell.BUTTON_OK(); };
     return cell;
 }

@@ -1,3 +1,0 @@
-#include "hero/accessories/accessory_screen.h"
-
-void BukiKyoukaLayer::Open() {}

@@ -1,0 +1,100 @@
+#include "hero/hub/bonus_hub.h"
+
+#include "data/localize.h"
+#include "data/rules/growth.h"
+#include "engine/core/strings.h"
+#include "engine/ui/image.h"
+#include "hero/bonuses/level_thresholds.h"
+#include "hero/hero_screen.h"
+#include "hero/inventory/absorb_window.h"
+#include "hero/upgrades/upgrade_screen.h"
+#include "map/map_facade.h"
+#include "map/route/node.h"
+#include "save/battle_stats.h"
+#include "save/player_state.h"
+#include "save/second_record.h"
+#include "shell/audio/sound_effects.h"
+#include "shell/util/colors.h"
+#include "shell/util/rich_text.h"
+#include "shell/widgets/button.h"
+#include "shell/widgets/text_label.h"
+#include "shell/windows/back_key.h"
+#include "shell/windows/pop_windows.h"
+#include "town/hub/town_hub.h"
+#include "town/shadow_swords/upgrade_window.h"
+
+namespace {
+
+constexpr float kLockedFaceAlpha = 0.5f;
+constexpr float kLockedIconAlpha = 0.15f;
+constexpr float kIconAlpha = 0.53f;
+
+void dimBelowLevel(ButtonW& button, engine::Image& icon, int threshold) {
+    const bool locked = DataVI38W::AllBestLV() < threshold;
+    button.buttonTextGTX->color = locked ? QVRColor::c11103 : QVRColor::c111;
+    button.image->color.a = locked ? kLockedFaceAlpha : 1;
+    icon.color.a = locked ? kLockedIconAlpha : kIconAlpha;
+}
+
+void explainLocked(const std::string& title, const std::string& about, int threshold) {
+    PopWindowMana::StartCommonTitleMesageTap(title, about + L::Main("このアイテムはLV[0]で獲得します", threshold));
+    AudioMana_Sound::Sound_System_Click();
+}
+
+} // namespace
+
+void StatBonusWindow::Open() {
+    coinZoukaButtonW->buttonTextGTX->setText(L::Main("ステータス金銀クリスタルコイン増加UP") + "\n+" +
+                                             engine::toFixedText(GameConst_Crystal::GetParame_Gold() * 100, 2) + '%');
+    lvbonusButtonW->buttonTextGTX->setText(L::Main("LV突破ボーナス") + "\n<size=90%>" + L::Main("最高LV") + "</size>" +
+                                           StrC::RT_Size(" ", 50) + engine::toText(DataVI38W::AllBestLV()));
+    ZidouKOugekiButtonW->buttonTextGTX->setText(L::Main("自動攻撃") + '\n' + L::Main("影の剣"));
+    KyoukaSekiButtonW->buttonTextGTX->setText(L::Item("強化石") + (L::IsContryKanji2() ? "<alpha=#00>aaaa" : ""));
+
+    dimBelowLevel(*coinZoukaButtonW, *coinZoukaIcoImage, MaxLVBunusMana::GetGoldCrystalLV());
+    dimBelowLevel(*ZidouKOugekiButtonW, *zidouKougekiIcoImage, MaxLVBunusMana::GetZidouKougekilLV());
+    OpenBase([this] { BUTTON_close(); });
+}
+
+void StatBonusWindow::BUTTON_close() {
+    AndroidEscapeFunc::RemoveEscapeFunc(node());
+    AudioMana_Sound::Sound_System_Click();
+    node().setActive(false);
+}
+
+void StatBonusWindow::BUTTON_MaxLVBunus() {
+    HeroEditMediator::OpenMaxLVBunusWindow();
+    BUTTON_close();
+}
+
+void StatBonusWindow::BUTTON_GoldCrystal() {
+    if (!GameDataMana::inst->isGoldCrystalHave) {
+        return explainLocked(L::Item("金のクリスタル"), L::Main("いらないアイ吸収コイ増加率を強") + "\n\n",
+                             MaxLVBunusMana::GetGoldCrystalLV());
+    }
+    HeroEditMana::GetHeroEditMana->layerUI_ItemKyusyu->Open();
+    BUTTON_close();
+}
+
+void StatBonusWindow::BUTTON_ZidouKougeki() {
+    if (!GameDataMana::inst->isKageKen1) {
+        return explainLocked(L::Main("自動攻撃") + " - " + L::Main("影の剣"), "",
+                             MaxLVBunusMana::GetZidouKougekilLV());
+    }
+    PopWindowMediator::GetLayerUI_ZidouKougekiKyouka().Open(DataVI38W::ItemEXPType::Kage1);
+    BUTTON_close();
+}
+
+void StatBonusWindow::BUTTON_Kyoukaseki() {
+    _PlayerKyoukaLayer->Open();
+    BUTTON_close();
+}
+
+void StatBonusWindow::IcoOn(int buttonID) {
+    const std::vector<int>& history = DataVIro59::inst->shopHistoryList.value();
+    if (buttonID >= 0 && buttonID < std::ssize(history)) {
+        MapInfoOne_OPD* place = MapSelectMediator::GetInfo(history[static_cast<std::size_t>(buttonID)]);
+        if (place && place->isTown) PopWindowMana::GetTownWindowClass().open(*place);
+    }
+    BUTTON_close();
+}

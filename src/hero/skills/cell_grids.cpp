@@ -1,0 +1,54 @@
+#include "hero/skills/cell_grids.h"
+
+#include <algorithm>
+
+using engine::Vec2;
+
+namespace {
+
+constexpr int kChoiceColumns = 6;
+// Keeps two or three slots together, rather than at the far ends of their row.
+constexpr float kWidestSlotStep = 164;
+
+int divideUp(int cells, int by) {
+    return (cells + by - 1) / by;
+}
+
+float choiceStep(int cells) {
+    if (cells <= 4) return 145;
+    return cells == 5 ? 140 : 130;
+}
+
+Vec2 centredPlace(int index, int columns, int rows, Vec2 step) {
+    const Vec2 fromMiddle = Vec2(index % columns, index / columns) - Vec2(columns - 1, rows - 1) / 2.0f;
+    return fromMiddle * Vec2(step.x, -step.y);
+}
+
+} // namespace
+
+Vec2 ChoiceGrid::windowSize() const {
+    const auto extraRows = static_cast<float>(std::clamp(divideUp(cells, kChoiceColumns), 2, 6) - 2);
+    return {cells <= 4 ? 750 : 840, 620 + 124 * extraRows};
+}
+
+float ChoiceGrid::height() const {
+    return choiceStep(cells) * static_cast<float>(divideUp(cells, kChoiceColumns));
+}
+
+Vec2 ChoiceGrid::place(int index) const {
+    return centredPlace(index, std::min(cells, kChoiceColumns), divideUp(cells, kChoiceColumns),
+                        Vec2(choiceStep(cells)));
+}
+
+SlotGrid SlotGrid::of(int cells) {
+    if (cells <= 10) return {cells, cells <= 6 ? 1 : 2, 0.8f, 115, 492};
+    if (cells >= 19) return {cells, 3, 0.58f, 70, 582};
+    const auto crowding = static_cast<float>(std::max(0, cells - 14));
+    return {cells, 2, 0.88f - 0.06f * crowding, 110, 552 + 6 * crowding};
+}
+
+Vec2 SlotGrid::place(int index) const {
+    const int columns = divideUp(cells, rows);
+    const float step = std::min(kWidestSlotStep, width / static_cast<float>(std::max(1, columns - 1)));
+    return centredPlace(index, columns, rows, {step, rowStep});
+}

@@ -1,0 +1,34 @@
+// How the windows that show a varying number of skills or slots arrange their cells.
+#pragma once
+
+#include "engine/core/math.h"
+
+// Cells to choose from, six to a row, in a window that grows with them.
+struct ChoiceGrid {
+    static constexpr float kCellSize = 122;
+
+    int cells;
+
+    // It grows a row at a time from two rows to six.
+    engine::Vec2 windowSize() const;
+    float height() const;
+    // From the middle of the grid.
+    engine::Vec2 place(int index) const;
+};
+
+// A row of slots or a few, which shrink as they get more.
+struct SlotGrid {
+    // The grid has units of its own, which kScale makes as large as a window allows.
+    static constexpr float kScale = 1.16f;
+    static constexpr float kCellSize = 102;
+
+    int cells;
+    int rows;
+    float cellScale;
+    float rowStep;
+    float width; // the most between the centres of the outer columns
+
+    static SlotGrid of(int cells);
+    // From the middle of the grid.
+    engine::Vec2 place(int index) const;
+};

@@ -1,0 +1,94 @@
+#include "data/localize.h"
+#include "engine/core/strings.h"
+#include "engine/ui/scroll_view.h"
+#include "hero/upgrades/upgrade_offers.h"
+#include "hero/upgrades/upgrade_screen.h"
+#include "shell/widgets/kit.h"
+
+using namespace kit;
+
+namespace {
+
+using Group = UpgradeOffer::Group;
+
+// The grid has units of its own, which this fits into the window.
+constexpr float kGridScale = 0.9f;
+constexpr Vec2 kStep{444, 180};
+constexpr Vec2 kButtonSize{428, 168};
+constexpr float kGridWidth = kStep.x + kButtonSize.x;
+
+struct Section {
+    Group group;
+    float room; // above its first row
+    float titleHeight;
+    std::string (*title)();
+};
+
+constexpr Section kSections[]{
+    {Group::General, 76, 60, [] { return L::Main("強化"); }},
+    {Group::Boxes, 110, 60, [] { return L::Main("強化") + ' ' + L::Main("宝箱確率"); }},
+    {Group::Skills, 140, 100,
+     [] {
+         return L::Main("強化") + ' ' + L::Main("スキル") + "\n<size=75%><color=#B9B2D9>" +
+                L::Main("LMアップデートで追加予定");
+     }},
+};
+
+void addOffer(PlayerKyoukaLayer& screen, Node& grid, const Box& box, const UpgradeOffer& offer) {
+    const std::string name = "Upgrade" + engine::toText(static_cast<int>(screen.buttonA.size()));
+    ButtonW& press = button(grid, name, box);
+    press.onClick = [&screen, &offer] { screen.ButtonON(offer); };
+
+    const bool hasIcon = offer.group != Group::General || offer.picture;
+    if (hasIcon) {
+        socket(press.content(), center(-155, 0, 88, 88), kGold.withAlpha(0.6f));
+        fill(112, 8, 10, 9).applyTo(press.buttonTextGTX->node());
+    }
+    Image& picture = icon(press.content(), center(-155, 0, 68, 68));
+    if (offer.group == Group::Boxes)
+        icon(press.content(), center(-128, -34, 48, 48), "icons/rarity" + engine::toText(offer.rarity));
+    kCaption.sized(30).applyTo(*press.buttonTextGTX);
+    screen.buttonA.push_back({&offer, press.buttonTextGTX, &picture});
+}
+
+// Returns the grid's height.
+float addOffers(PlayerKyoukaLayer& screen, Node& grid) {
+    float y = 0;
+    for (const Section& section : kSections) {
+        y += section.room;
+        heading(grid, acrossTop(y - section.titleHeight - 14, section.titleHeight), section.title).style.fontSize = 36;
+        int count = 0;
+        for (const UpgradeOffer& offer : UpgradeOffer::all()) {
+            if (offer.group != section.group) continue;
+            const Vec2 place = kStep * Vec2(count % 2, count / 2);
+            addOffer(screen, grid, topLeft(place.x, y + place.y, kButtonSize.x, kButtonSize.y), offer);
+            ++count;
+        }
+        const int rows = (count + 1) / 2;
+        y += kStep.y * static_cast<float>(rows);
+    }
+    return y;
+}
+
+} // namespace
+
+PlayerKyoukaLayer& buildUpgradeScreen(Node& layer) {
+    const Window frame = window(layer, "UpgradeStones", {868, 1360}, [] { return L::Item("強化石"); });
+    auto& screen = frame.attach<PlayerKyoukaLayer>();
+    frame.titleIcon("inline/upgrade_stone");
+    frame.close.onClick = [&screen] { screen.BUTTON_Close(); };
+
+    Node& about = panel(frame.content, acrossTop(0, 164)).node();
+    screen.setumeiGTXW = &label(about, fill(20, 8, 20, 8), kBody.centered().unwrapped());
+
+    screen.list = &scrollArea(frame.content, fill(0, 172, -kScrollBarRoom, kFooterRoom), 0);
+    Node& content = screen.list->content();
+    Node& grid = area(content, "Offers", top(0, kGridWidth, 0).pivotAt(anchor::kTop));
+    grid.setScale(kGridScale);
+    content.setSizeDelta({0, addOffers(screen, grid) * kGridScale});
+
+    button(frame.content, "Reset", footer(), Tone::Violet, mainText("リセット")).onClick = [&screen] {
+        screen.BUTTON_KyoukasekiReset();
+    };
+    return screen;
+}
