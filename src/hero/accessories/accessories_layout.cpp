@@ -28,7 +28,8 @@ BukiKyoukaLayer_ButtonOne& buildWeaponButton(Node& grid, int index) {
     grid.parent()->setSizeDelta({0, (place.y + kListStep.y) * kListScale});
 
     auto& made = press.node().add<BukiKyoukaLayer_ButtonOne>();
-    made.icoImage = &icon(socket(press.content(), left(18, 120, 120), kGold.withAlpha(0.6f)).node(), fill(12));
+    made.icoImage =
+        &icon(socket(press.content(), left(18, 120, 120), kGold.withAlpha(0.6f)).node(), fill(12));
     made.titleGTXW = press.buttonTextGTX;
     made.titleGTXW->style.align = engine::Align::Left;
     fill(152, 10, 14, 58).applyTo(made.titleGTXW->node());
@@ -63,11 +64,12 @@ BukiKyoukaLayer& buildAccessoryScreen(Node& layer) {
     frame.close.onClick = [&screen] { screen.BUTTON_Close(); };
 
     label(panel(frame.content, acrossTop(0, 140)).node(), fill(20, 8, 20, 8), kBody.sized(28).centered(), [] {
-        return L::Main("武器にアクサセリを装備します") + '\n' + L::Main("アクセサリーの生成は同じ名前の武器が必要です");
+        return L::Main("武器にアクサセリを装備します") + '\n' +
+               L::Main("アクセサリーの生成は同じ名前の武器が必要です");
     });
     screen.list = &scrollArea(frame.content, fill(0, 160, -kScrollBarRoom, 0), 0);
-    Node& grid =
-        area(screen.list->content(), "Weapons", top(0, kListStep.x + kWeaponButtonSize.x, 0).pivotAt(anchor::kTop));
+    Node& grid = area(screen.list->content(), "Weapons",
+                      top(0, kListStep.x + kWeaponButtonSize.x, 0).pivotAt(anchor::kTop));
     grid.setScale(kListScale);
     screen.buildButton = [&grid](int index) { return &buildWeaponButton(grid, index); };
     return screen;
@@ -81,7 +83,8 @@ BukiSlotKakuninWindow& buildWeaponSlotsWindow(Node& layer) {
     Stack rows;
     made.itemInfoInWindow = &buildItemBlock(frame.content, rows.next(390));
     addSlots(made, frame.content, rows.next(204));
-    button(frame.content, "Make", bottom(0, 380, 116), Tone::Gold, buttonText("アクセサリ生成")).onClick = [&made] { made.BUTTON_AkuseKoukan(); };
+    button(frame.content, "Make", bottom(0, 380, 116), Tone::Gold, buttonText("アクセサリ生成")).onClick =
+        [&made] { made.BUTTON_AkuseKoukan(); };
     return made;
 }
 
@@ -93,7 +96,9 @@ BukiKyoukaAkuseSelectWindow& buildAccessoryKindWindow(Node& layer) {
     made.itemInfo = &buildItemCard(frame.content, top(8, 640, 200), 140);
     icon(frame.content, top(222, 72, 64), "ui/arrow").node().setRotation(-90);
     const Box kinds = acrossBottom(0, 140);
-    button(frame.content, "SkillAccessory", kinds.column(0, 2, 24), Tone::Gold, buttonText("スキルアクセサリ")).onClick = [&made] { made.BUTTON_SelectSkill(); };
+    button(frame.content, "SkillAccessory", kinds.column(0, 2, 24), Tone::Gold,
+           buttonText("スキルアクセサリ"))
+        .onClick = [&made] { made.BUTTON_SelectSkill(); };
     ButtonW& unbuilt = button(frame.content, "OtherAccessory", kinds.column(1, 2, 24), Tone::Blue, [] {
         return (L::EqualContry(L::E::JA) ? "<cspace=0.35em>- " : "- ") + L::Main("未実装") + " -";
     });

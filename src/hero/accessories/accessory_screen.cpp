@@ -31,7 +31,8 @@ ItemList ownedKinds() {
     ItemList kinds;
     for (auto entry = all.rbegin(); entry != all.rend(); ++entry) {
         const ItemOne& item = **entry;
-        if (item.AkuseSlot > 0 && catalog.haveItem.IsGetHave(item.ItemID) && listed.insert(item.NameHash).second)
+        if (item.AkuseSlot > 0 && catalog.haveItem.IsGetHave(item.ItemID) &&
+            listed.insert(item.NameHash).second)
             kinds.push_back(&ItemAkuseDataMana::GetHaveBestItem(item));
     }
     return kinds;

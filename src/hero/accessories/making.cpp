@@ -61,7 +61,8 @@ void BukiKyoukaSystemMana::AkuseKoukan_Skill(const ItemOne& lostItem) {
     if (made) PopWindowMediator::GetBukiSlotCahngeWindowClass().Open(lostItem, *made);
 }
 
-void BukiKyoukaSystemMana::SelectItemAkuseSlot(const ItemOne& lostItem, const ItemAkuseOne& makeAkuse, int slotID) {
+void BukiKyoukaSystemMana::SelectItemAkuseSlot(const ItemOne& lostItem, const ItemAkuseOne& makeAkuse,
+                                               int slotID) {
     AudioMana_Sound::Sound_System_Click();
     const ItemOne& best = ItemAkuseDataMana::GetHaveBestItem(lostItem);
     ItemAkuseDataMana::Slots slots = ItemAkuseDataMana::GetItemAkuse(best);
@@ -75,7 +76,8 @@ void BukiKyoukaSystemMana::SelectItemAkuseSlot(const ItemOne& lostItem, const It
 
 void BukiKyoukaSystemMana::KakuninItemAkuseSlot(const ItemOne& haveBestItem, int slotID) {
     AudioMana_Sound::Sound_System_Click();
-    const ItemAkuseOne* held = ItemAkuseDataMana::GetItemAkuse(haveBestItem).at(static_cast<std::size_t>(slotID));
+    const ItemAkuseOne* held =
+        ItemAkuseDataMana::GetItemAkuse(haveBestItem).at(static_cast<std::size_t>(slotID));
     if (held) PopWindowMediator::GetBukiSlotCahngeWindowClass().Open(*held);
 }
 

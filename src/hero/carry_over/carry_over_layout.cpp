@@ -15,7 +15,8 @@ void buildFirstView(Node& view, StartBunusSkillWindow& made) {
     for (ItemInfoInWindow*& cell : made.matome2)
         cell = &buildItemCard(skills, center(0, -10, 304, 190), 128);
 
-    made.LabelGTXW_setumei2 = &label(view, acrossBottom(kButtonHeight + 8, kTextHeight), kBody.sized(28).centered());
+    made.LabelGTXW_setumei2 =
+        &label(view, acrossBottom(kButtonHeight + 8, kTextHeight), kBody.sized(28).centered());
     made.skillKakeraTimesGTX = &counter(view, bottomLeft(0, 14, 230, 64), "icons/skill_fragment");
     button(view, "Change", bottomRight(0, 0, 320, kButtonHeight), Tone::Gold, buttonText("変更")).onClick =
         [&made] { made.BUTTON_Change(); };

@@ -99,7 +99,8 @@ void StartBunusSkillWindow_Change::TextUpd() const {
     LabelGTXW_henkousetumei->setText("<align=\"right\"><size=120%>" + L::IcoCrystal(1) +
                                      engine::toFixedText(DataVIro38::inst->crystal(), 0) +
                                      "</size></align><line-height=25%>\n" + L::Main("引き継ぐスキルを選") +
-                                     "<line-height=100%>\n" + toText(markCount()) + " / " + toText(getSkillTimes));
+                                     "<line-height=100%>\n" + toText(markCount()) + " / " +
+                                     toText(getSkillTimes));
 }
 
 void StartBunusSkillWindow_Change::BUTTON_OK() {

@@ -37,19 +37,23 @@ void dimBelowLevel(ButtonW& button, engine::Image& icon, int threshold) {
 }
 
 void explainLocked(const std::string& title, const std::string& about, int threshold) {
-    PopWindowMana::StartCommonTitleMesageTap(title, about + L::Main("このアイテムはLV[0]で獲得します", threshold));
+    PopWindowMana::StartCommonTitleMesageTap(title,
+                                             about + L::Main("このアイテムはLV[0]で獲得します", threshold));
     AudioMana_Sound::Sound_System_Click();
 }
 
 } // namespace
 
 void StatBonusWindow::Open() {
-    coinZoukaButtonW->buttonTextGTX->setText(L::Main("ステータス金銀クリスタルコイン増加UP") + "\n+" +
-                                             engine::toFixedText(GameConst_Crystal::GetParame_Gold() * 100, 2) + '%');
-    lvbonusButtonW->buttonTextGTX->setText(L::Main("LV突破ボーナス") + "\n<size=90%>" + L::Main("最高LV") + "</size>" +
-                                           StrC::RT_Size(" ", 50) + engine::toText(DataVI38W::AllBestLV()));
+    coinZoukaButtonW->buttonTextGTX->setText(
+        L::Main("ステータス金銀クリスタルコイン増加UP") + "\n+" +
+        engine::toFixedText(GameConst_Crystal::GetParame_Gold() * 100, 2) + '%');
+    lvbonusButtonW->buttonTextGTX->setText(L::Main("LV突破ボーナス") + "\n<size=90%>" + L::Main("最高LV") +
+                                           "</size>" + StrC::RT_Size(" ", 50) +
+                                           engine::toText(DataVI38W::AllBestLV()));
     ZidouKOugekiButtonW->buttonTextGTX->setText(L::Main("自動攻撃") + '\n' + L::Main("影の剣"));
-    KyoukaSekiButtonW->buttonTextGTX->setText(L::Item("強化石") + (L::IsContryKanji2() ? "<alpha=#00>aaaa" : ""));
+    KyoukaSekiButtonW->buttonTextGTX->setText(L::Item("強化石") +
+                                              (L::IsContryKanji2() ? "<alpha=#00>aaaa" : ""));
 
     dimBelowLevel(*coinZoukaButtonW, *coinZoukaIcoImage, MaxLVBunusMana::GetGoldCrystalLV());
     dimBelowLevel(*ZidouKOugekiButtonW, *zidouKougekiIcoImage, MaxLVBunusMana::GetZidouKougekilLV());

@@ -15,8 +15,8 @@ using namespace kit;
 namespace {
 
 SkillCahngeWindow_SoubiSkillSlotOne& buildSlotCell(Node& grid, SkillCahngeWindow& window, int slotID) {
-    ButtonW& press =
-        button(grid, "Slot" + engine::toText(slotID), center(0, 0, SlotGrid::kCellSize, SlotGrid::kCellSize), Tone::Bare);
+    ButtonW& press = button(grid, "Slot" + engine::toText(slotID),
+                            center(0, 0, SlotGrid::kCellSize, SlotGrid::kCellSize), Tone::Bare);
     widenHitArea(press, 6);
     press.onClick = [&window, slotID] { window.SlotClick(slotID); };
 

@@ -128,10 +128,12 @@ std::string generalConfirmation(ItemEXPType type, const Step& step) {
     case Kyouka_SordATK: return '\n' + L::Main("「アイテム - 剣」の攻撃力を強化") + '\n' + step.change();
     case Kyouka_Potion: return '\n' + L::Item("ポーション") + " x" + toText(step.gain());
     case Kyouka_KagenoKen: return '\n' + L::Item("影の剣") + " - " + L::Main("攻撃力") + step.smallLine();
-    case Kyouka_SkillKakera: return '\n' + L::Item("スキルの欠片") + " x" + toText(step.gain()) + step.smallLine();
+    case Kyouka_SkillKakera:
+        return '\n' + L::Item("スキルの欠片") + " x" + toText(step.gain()) + step.smallLine();
     case Kyouka_FirstCoin: return L::Main("1戦目限定") + '\n' + coinStatName() + step.smallLine();
     default:
-        return L::Main("次のゲームから反映します") + '\n' + stageStatName(kSpacingInBox, " / ") + step.smallLine();
+        return L::Main("次のゲームから反映します") + '\n' + stageStatName(kSpacingInBox, " / ") +
+               step.smallLine();
     }
 }
 
@@ -139,7 +141,8 @@ std::string conditionLine(ItemEXPType type) {
     const int required = KyoukasekiMana::KyoukaZyoukenLV(type);
     if (required <= 0) return {};
     const std::string level = L::Main("最高LV") + toText(required);
-    return '\n' + L::Main("条件") + " : " + (DataVI38W::AllBestLV() < required ? QVRColor::NoNum(level) : level);
+    return '\n' + L::Main("条件") + " : " +
+           (DataVI38W::AllBestLV() < required ? QVRColor::NoNum(level) : level);
 }
 
 } // namespace

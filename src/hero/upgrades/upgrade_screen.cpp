@@ -55,10 +55,10 @@ void PlayerKyoukaLayer::BUTTON_Close() {
 }
 
 void PlayerKyoukaLayer::TextUPD() {
-    setumeiGTXW->setText("<size=110%>" + L::Item("強化石") + L::IcoItem(kStoneIcon) +
-                         toText(DataVI38W::GetLeftKyoukaSeki()) + "<size=100%>\n" +
-                         L::Main("以下の方法で獲得できます") + "\n<size=85%>" + L::Main("LV突破ボーナス") + " / " +
-                         L::Main("ゲームオーバ") + ' ' + L::Main("[0]以上", "90LV") + " / " + L::Main("その他"));
+    setumeiGTXW->setText(
+        "<size=110%>" + L::Item("強化石") + L::IcoItem(kStoneIcon) + toText(DataVI38W::GetLeftKyoukaSeki()) +
+        "<size=100%>\n" + L::Main("以下の方法で獲得できます") + "\n<size=85%>" + L::Main("LV突破ボーナス") +
+        " / " + L::Main("ゲームオーバ") + ' ' + L::Main("[0]以上", "90LV") + " / " + L::Main("その他"));
     for (const OfferButton& button : buttonA)
         button.text->setText(button.offer->buttonText());
 }
@@ -97,8 +97,8 @@ void PlayerKyoukaLayer::BUTTON_KyoukasekiReset() {
     AudioMana_Sound::Sound_System_Click();
     const int tickets = KyoukasekiMana::GetLeftResetTicket();
     const std::string& ticket = L::IcoItem(kTicketIcon);
-    std::string text = L::Main("[0]をリセットします", L::Item("強化石")) + '\n' + L::Item("リセットチケット") + ticket +
-                       ' ' + toText(tickets);
+    std::string text = L::Main("[0]をリセットします", L::Item("強化石")) + '\n' +
+                       L::Item("リセットチケット") + ticket + ' ' + toText(tickets);
     if (L::EqualContry(L::E::JA)) text += "<size=70%>\n\n*" + ticket + "は大幅なバランス変更時に追加されます";
 
     CommonPopWindow& box = PopWindowMediator::StartCommonTitleMesageButton2(

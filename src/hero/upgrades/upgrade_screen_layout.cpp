@@ -56,7 +56,8 @@ float addOffers(PlayerKyoukaLayer& screen, Node& grid) {
     float y = 0;
     for (const Section& section : kSections) {
         y += section.room;
-        heading(grid, acrossTop(y - section.titleHeight - 14, section.titleHeight), section.title).style.fontSize = 36;
+        heading(grid, acrossTop(y - section.titleHeight - 14, section.titleHeight), section.title)
+            .style.fontSize = 36;
         int count = 0;
         for (const UpgradeOffer& offer : UpgradeOffer::all()) {
             if (offer.group != section.group) continue;
