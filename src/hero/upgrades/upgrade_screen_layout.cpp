@@ -24,13 +24,16 @@ struct Section {
     std::string (*title)();
 };
 
+std::string groupTitle(std::string_view key) {
+    return L::Main("強化") + (L::IsContryKanji2() ? " " : " · ") + L::Main(key);
+}
+
 constexpr Section kSections[]{
     {Group::General, 76, 60, [] { return L::Main("強化"); }},
-    {Group::Boxes, 110, 60, [] { return L::Main("強化") + ' ' + L::Main("宝箱確率"); }},
+    {Group::Boxes, 110, 60, [] { return groupTitle("宝箱確率"); }},
     {Group::Skills, 140, 100,
      [] {
-         return L::Main("強化") + ' ' + L::Main("スキル") + "\n<size=75%><color=#B9B2D9>" +
-                L::Main("LMアップデートで追加予定");
+         return groupTitle("スキル") + "\n<size=75%><color=#B9B2D9>" + L::Main("LMアップデートで追加予定");
      }},
 };
 
