@@ -149,6 +149,8 @@ TEST_F(BattleFlow, TheSlimeArenaEndsAsAClearKeepsTheBestScoreAndLeavesTheRunAlon
     game->until("Next");
     game->wait(0.3);
     game->click("Next");
+    game->until("Ranking");
+    game->back();
     game->until("map");
 
     fight(TConst::Tougizyou_Slime_MapInfoUID);

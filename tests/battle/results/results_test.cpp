@@ -132,8 +132,9 @@ TEST_F(Results, TheArenaHeapsUpItsScoreAndHailsOnlyTheBest) {
         EXPECT_NEAR(result.heap->size(), run.heaped, run.heaped / 20);
         EXPECT_EQ(result.newRecord->scale().y == 1, run.isBest) << run.score;
         game->click("Next");
+        game->until("Ranking");
+        game->back();
     }
-    game->until("map");
 }
 
 } // namespace
