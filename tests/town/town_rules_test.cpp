@@ -9,7 +9,7 @@
 namespace {
 
 std::vector<TownShopProduct> stock(int items, int skills, int rings) {
-    static const ItemOne skill({.ItemID = ItemDataMana::SkillNumberLine, .Name = "skill"});
+    static const ItemOne skill({.ItemID = ItemDataMana::SkillNumberLine, .Name = "skill", .BLV = 1});
     std::vector<TownShopProduct> products(items);
     products.insert(products.end(), skills, {.item = &skill});
     products.insert(products.end(), rings, {.slotRing = ItemGraphicData::SlotRingType::通常リング});

@@ -56,7 +56,8 @@ void LayerUI_TownShop_ButtonOne::showPrice() {
     costGTX->setText(isForCrystals ? "<size=90%>" + L::IcoCrystal(1) + L::Main("クリスタル")
                                    : L::IcoCoin(1) + engine::toText(product.costAfterSale));
     costGTX->color = isCut ? offCostGTX->color : QVRColor::c111;
-    offCostGTX->setText(isCut ? L::Main("[0]オフ", engine::toText(discount) + "<size=90%>") : "");
+    offCostGTX->setText(L::Main("[0]オフ", engine::toText(discount) + "<size=90%>"));
+    offCostGTX->node().parent()->setActive(isCut);
     saleLabelGTX->setText(L::Main(isCut ? "SALE" : "オススメ"));
     saleLabelGTX->color = isCut ? kSaleColor : kRecommendedColor;
     saleRTF->setActive(isCut || (product.IsOsusume() && !isForCrystals));

@@ -7,6 +7,9 @@ using namespace kit;
 
 namespace {
 
+constexpr Color kBadgeGround = Color::rgb(0x3B2F63);
+constexpr Color kDiscountGround = Color::rgb(0xC2384C);
+
 LayerUI_TownShop_ButtonOne& buildProduct(Node& shelf, LayerUI_TownShop& shop) {
     const ItemCell cell = itemCell(shelf, "Product", top(0, 174, 146));
     Node& root = cell.button.node();
@@ -22,20 +25,20 @@ LayerUI_TownShop_ButtonOne& buildProduct(Node& shelf, LayerUI_TownShop& shop) {
     made.costGTX = &cell.text;
     pill(cell.button.content(), acrossBottom(6, 38, 7)).node().setSiblingIndex(0);
 
-    made.saleRTF = &area(root, "Badge", topRight(-8, -10, 104, 34));
-    sliced(*made.saleRTF, fill(), "ui/badge", Color::rgb(0x3B2F63));
-    made.saleLabelGTX = &label(*made.saleRTF, fill(7, 2, 7, 2), kCaption.sized(22).unwrapped());
-    made.offCostGTX = &label(*made.saleRTF, topRight(10, 33, 94, 30),
-                             kCaption.sized(24).alignedRight().unwrapped().colored(kYellow));
+    made.saleLabelGTX = &badge(root, topRight(-8, -10, 116, 36), kBadgeGround);
+    made.saleLabelGTX->style.fontSize = 22;
+    made.saleRTF = made.saleLabelGTX->node().parent();
+    made.offCostGTX = &badge(*made.saleRTF, topRight(0, 32, 82, 34), kDiscountGround);
+    made.offCostGTX->color = kYellow;
     made.soldOutRTF = cover(root, mainText("売切")).node().parent();
     return made;
 }
 
 // The shop gives it its place and its width. Its hint, on a second line, is pulled up beside the name.
 GlyphTextCvsW& kindHeading(Node& shelf, const Words& words = {}) {
-    GlyphTextCvsW& made = heading(shelf, top(0, 0, 48).pivotAt({0, 0.68f}), words);
+    GlyphTextCvsW& made = heading(shelf, top(0, 0, 48).pivotAt({0, 0.8f}), words);
     made.style.fontSize = 29;
-    made.style.lineSpacing = -100;
+    made.style.lineSpacing = -106;
     made.style.wrap = false;
     return made;
 }
