@@ -1,5 +1,8 @@
 #include "town/windows_layout.h"
 
+#include "engine/ui/canvas.h"
+#include "theme/box.h"
+#include "theme/layers.h"
 #include "map/screen/map_screen.h"
 #include "map/screen/menus.h"
 #include "shell/widgets/button.h"
@@ -17,6 +20,16 @@
 using engine::Node;
 
 namespace {
+
+// Over the status and its own windows, and under the owned-item list.
+constexpr int kOverStatusOrder = theme::order::kHeroScreen + 400;
+
+// For what the status screen opens while it stays open itself.
+Node& layerOverStatus(Node& parent) {
+    Node& layer = theme::area(parent, "OverStatus", theme::fill());
+    layer.add<engine::Canvas>(kOverStatusOrder);
+    return layer;
+}
 
 void buildTown(Node& layer, ButtonW& shopButton) {
     ShopSelectPopWindow& picker = buildTownPicker(layer);
@@ -36,7 +49,7 @@ void buildTownWindows(MapSelectSceneMana& map) {
     Node& layer = *map.windows;
     buildStagePreview(layer);
     buildTown(layer, *map.mapSelectUIMana->ButtonW_LabelGTXW_ShopButton);
-    buildShadowSwordWindow(layer);
+    buildShadowSwordWindow(layerOverStatus(layer));
     OptionWindow& options = buildOptions(layer, buildSpecialShop(layer));
     map.mapSelectUIMana->optionsButton->onClick = [&options] { options.BUTTON_Option(); };
 }

@@ -66,6 +66,13 @@ protected:
         }
     }
 
+    void placeNewSkill() {
+        // The second tap may have asked about a slot. The skill's own window ignores the back key.
+        game->wait(2);
+        game->back();
+        press({"Slot" + engine::toText(DataVI38W::GetEquipSkillTimes())});
+    }
+
     void doubleTapCosts(std::string_view button, Cost cost) {
         game->until(button, 5);
         game->wait(2);
@@ -126,7 +133,7 @@ TEST_F(Purchases, TheShopDeliversEachKindOnceAndRemembersWhatIsSold) {
 
         enter(kTempleTown, {"TownShopDoor", name});
         doubleTapCosts("Confirm", {.coins = product.costAfterSale});
-        if (product.IsSkill()) press({"Slot" + engine::toText(DataVI38W::GetEquipSkillTimes())});
+        if (product.IsSkill()) placeNewSkill();
         backToMap();
         EXPECT_EQ(held(), before + 1) << name;
 

@@ -70,10 +70,13 @@ LayerUI_Kaziya& buildBlacksmith(Node& layer) {
 
 Node& buildSkillSlotList(CommonPopWindow& box, int slots, const engine::Callback<void(int)>& pick) {
     constexpr int kSlotsInLeastBox = 4;
-    box.OP_SetWH(660, 700 + static_cast<float>(std::max(slots - kSlotsInLeastBox, 0)) * kSlotStep);
+    constexpr int kSlotsOnScreen = 10;
+    const int rowsHigh = std::clamp(slots, kSlotsInLeastBox, kSlotsOnScreen);
+    box.OP_SetWH(660, 700 + static_cast<float>(rowsHigh - kSlotsInLeastBox) * kSlotStep);
+    const float step = kSlotStep * static_cast<float>(rowsHigh) / static_cast<float>(std::max(slots, rowsHigh));
     Node& list = area(*box.windowRTF, "SkillSlotList", fill(30, kHeaderHeight + 36, 30, kMargin));
     Stack rows{.gap = 12};
     for (int slot = 0; slot < slots; ++slot)
-        buildSkillSlotRow(list, rows.next(kSlotStep - rows.gap), slot).onClick = [pick, slot] { pick(slot); };
+        buildSkillSlotRow(list, rows.next(step - rows.gap), slot).onClick = [pick, slot] { pick(slot); };
     return list;
 }

@@ -67,7 +67,7 @@ void Open_SlotKaizyo(int slot, const engine::Action& completion) {
     const purchase::Price price = purchase::coins(GameConst_Shop::GetSlotUnlockCost(slot));
     if (price.amount <= 0) return QVRLog::Log("No price for unlocking slot " + toText(slot));
 
-    const std::string text = L::Main("スロット") + " " + toText(slot + 1) + "\n" + price.costLine() + "\n";
+    const std::string text = std::string(engine::trim(L::Main("スロット"))) + " " + toText(slot + 1) + "\n" + price.costLine() + "\n";
     offer("ロック解除", text, "解除", price, [completion] { SlotKaizyoFunc(completion); }).OP_SetWH(610, 470);
 }
 

@@ -65,5 +65,6 @@ void LayerUI_TownShop_ButtonOne::showPrice() {
 
 void LayerUI_TownShop_ButtonOne::setBlocked(bool blocked) {
     soldOutRTF->setActive(blocked);
+    if (blocked) saleRTF->setActive(false);
     blocked ? button->offTuch() : button->onTuch();
 }

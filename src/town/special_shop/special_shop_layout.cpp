@@ -68,11 +68,11 @@ RingOffer& buildRingOffer(const Window& frame) {
     });
     ringTerms(content, "RingForOneRun", rows.next(180), Tone::Blue, RingOffer::kPriceForOneRun, [] {
         const std::string price = L::IcoCrystal(1) + engine::toText(RingOffer::kPriceForOneRun.amount);
-        return L::Main("青いスロットリング課金説明21") + "\n " +
+        return L::Main("青いスロットリング課金説明21") + "\n" +
                L::Main("青いスロットリング課金説明22", price);
     }).onClick = [&offer] { offer.BUTTON_Buy1(); };
     ringTerms(content, "RingForGood", rows.next(180), Tone::Gold, RingOffer::kPriceForGood, [] {
-        return L::Main("青いスロットリング課金説明31") + "\n " + L::Main("青いスロットリング課金説明32");
+        return L::Main("青いスロットリング課金説明31") + "\n" + L::Main("青いスロットリング課金説明32");
     }).onClick = [&offer] { offer.BUTTON_Buy2(); };
     return offer;
 }
@@ -83,7 +83,7 @@ Kakin_FirstBookWindow& buildBookOffer(const Window& frame, RingOffer& owner) {
     Node& content = *(owner.ContentObj_FirstBook = &page(frame, "Book", bookName));
 
     showcase(content, topLeft(0, 10, 140, 140), "inline/book");
-    offer.setumeiGTXW = &label(content, fill(160, 6, 0, kFooterRoom - 10), kParagraph.sized(28));
+    offer.setumeiGTXW = &label(content, fill(160, 6, 0, kFooterRoom - 10), kParagraph.sized(31));
     priceButton(content, "BuyBook", footer(), Tone::Gold, offer.kPrice).onClick = [&offer] {
         offer.BUTTON_Clystal();
     };
