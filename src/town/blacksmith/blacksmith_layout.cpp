@@ -8,6 +8,8 @@
 #include "town/blacksmith/slot_purchases.h"
 #include "town/scene_layout.h"
 
+#include <algorithm>
+
 using namespace kit;
 
 namespace {

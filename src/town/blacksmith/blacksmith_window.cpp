@@ -40,7 +40,7 @@ void LayerUI_Kaziya::BUTTON_ItemSlot() {
     if (const int slot = KaziyaMana::firstLockedSlot(); slot >= 0) {
         KaziyaMana::Open_SlotKaizyo(slot, [] {
             PopWindowMediator::GetTownWindowClass().Close();
-            HeroEditMediator::OpenHeroStatWindow(false);
+            HeroEditMediator::OpenHeroStatWindow(true);
         });
     }
     Close();
