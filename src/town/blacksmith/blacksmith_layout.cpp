@@ -75,7 +75,8 @@ Node& buildSkillSlotList(CommonPopWindow& box, int slots, const engine::Callback
     constexpr int kSlotsOnScreen = 10;
     const int rowsHigh = std::clamp(slots, kSlotsInLeastBox, kSlotsOnScreen);
     box.OP_SetWH(660, 700 + static_cast<float>(rowsHigh - kSlotsInLeastBox) * kSlotStep);
-    const float step = kSlotStep * static_cast<float>(rowsHigh) / static_cast<float>(std::max(slots, rowsHigh));
+    const float step =
+        kSlotStep * static_cast<float>(rowsHigh) / static_cast<float>(std::max(slots, rowsHigh));
     Node& list = area(*box.windowRTF, "SkillSlotList", fill(30, kHeaderHeight + 36, 30, kMargin));
     Stack rows{.gap = 12};
     for (int slot = 0; slot < slots; ++slot)
