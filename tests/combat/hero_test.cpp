@@ -1,6 +1,7 @@
 #include "support/hero_test.h"
 
 #include "combat/hero/body.h"
+#include "combat/skills/awakening.h"
 #include "combat/sword/blade_wake.h"
 #include "combat/sword/slash_trail.h"
 #include "engine/core/clock.h"
@@ -79,6 +80,24 @@ TEST_F(HeroTest, OnlyTheNewestTapOfASwingIsKept) {
     EXPECT_NEAR(hero().position().x, 60, 1);
     EXPECT_EQ(movement().lastAtkModeNum, 0);
     EXPECT_FALSE(movement().isAttackOn());
+}
+
+TEST_F(HeroTest, ATapOnHimAwakensHimInPlaceOfAnAttackOnceTheGaugeIsFull) {
+    constexpr int kTapFrames = 6;
+    SkillGaugeOne& gauge = *MySkill_KakuseiMana::inst->KakuseiGauge;
+    gauge.set(0);
+    tap(MyMana::GetPos(0.5f));
+    EXPECT_TRUE(movement().isAttackOn());
+    EXPECT_FALSE(MySkill_KakuseiMana::IsKakusei());
+    game->wait(1);
+
+    gauge.set(1);
+    tap(MyMana::GetPos(0.5f), kTapFrames);
+    EXPECT_FALSE(movement().isAttackOn());
+    EXPECT_TRUE(MySkill_KakuseiMana::IsKakusei());
+
+    tap(MyMana::GetPos(0.5f));
+    EXPECT_TRUE(movement().isAttackOn());
 }
 
 TEST_F(HeroTest, AnAttackCutOffByTheBattlesEndNeverStrikes) {

@@ -125,6 +125,7 @@ private:
         if (command == "click") return session_.click(arguments.text());
         if (command == "fight") return fightUntil(session_, arguments.word());
         if (command == "watch") return watchUntil(session_, arguments.word());
+        if (command == "shelter") return shelterSword();
         if (command == "shot") return session_.shot(std::string(arguments.text()));
         if (command == "until") {
             const double seconds = arguments.lastNumberOr(Session::kUsualPatience);

@@ -1,12 +1,17 @@
 #include "drive/fighter.h"
 
+#include "battle/battle_screen.h"
 #include "battle/enemies/enemy_pool.h"
 #include "battle/enemies/shots/shot.h"
 #include "battle/field_geometry.h"
 #include "battle/modes/dispatcher.h"
 #include "battle/modes/normal_battle.h"
 #include "combat/hero/hero.h"
+#include "combat/hits.h"
 #include "combat/skills/awakening.h"
+#include "combat/sword/hero_sword.h"
+#include "combat/sword/hit_window.h"
+#include "combat/sword/shadow_swords.h"
 #include "engine/core/clock.h"
 #include "engine/ui/image.h"
 #include "theme/layers.h"
@@ -25,6 +30,7 @@ namespace {
 
 constexpr double kReactionSeconds = 0.25;
 constexpr double kLongestBattle = 600;
+constexpr double kEndlessHp = 1e9;
 // Taps stay on the field, clear of the header and of the buttons at the bottom.
 const engine::Rect kReach{{0.03f, 0.1f}, {0.97f, 0.84f}};
 
@@ -52,6 +58,21 @@ bool canAwaken() {
     return MySkill_KakuseiMana::inst->KakuseiGauge->IsGaugeOK();
 }
 
+const AttackRangeColider& hitWindow() {
+    return *MyMana::inst->mySordMana->attackRangeColider;
+}
+
+bool isLandingACritical() {
+    const float reach = hitWindow().getAtkLen() / 2;
+    return ColliderFuncMyMana::inst->isCriticalCollider &&
+           EnemyMana_CommonType::inst->IsTargetPosInEne(hitWindow().node().position(), reach * reach);
+}
+
+// A sword is out of sight while its slash plays.
+bool isShadowSwordSlashing(std::size_t number) {
+    return MyMana::inst->_MyShadowSordMana->shadowSordList[number]->sword->mySordSR->color.a == 0;
+}
+
 // "skill3" is the third skill's gauge lighting up, and "skill3-spent" its being dark.
 engine::Callback<bool()> skillCondition(std::string_view moment) {
     const auto& gauges = MySkill_KakuseiMana::inst->skillGaugeList;
@@ -66,6 +87,10 @@ engine::Callback<bool()> skillCondition(std::string_view moment) {
 
 engine::Callback<bool()> conditionFor(std::string_view moment) {
     if (moment.starts_with("skill")) return skillCondition(moment);
+    if (moment == "strike") return [] { return hitWindow().kougekiHaniColiderOn; };
+    if (moment == "critical") return &isLandingACritical;
+    if (moment == "shadow1") return [] { return isShadowSwordSlashing(0); };
+    if (moment == "shadow2") return [] { return isShadowSwordSlashing(1); };
     if (moment == "aura") return &canAwaken;
     if (moment == "awakening") return &MySkill_KakuseiMana::IsKakusei;
     if (moment == "end") return [] { return Common::isDecided(); };
@@ -109,13 +134,20 @@ void fightUntil(Session& session, std::string_view moment) {
         const bool awakens = moment == "awakening" && canAwaken();
         const std::optional<Vec2> threat = awakens ? MyMana::GetPos(0.5f) : worstThreat();
         const Vec2 place = threat ? placeOf(*threat, theme::layer::kBattle) : Vec2();
-        session.wait(kReactionSeconds);
-        if (threat) session.tap(glm::clamp(place, kReach.min, kReach.max));
+        for (double waited = 0; waited < kReactionSeconds && !hasCome(); waited += Session::kFrameSeconds)
+            session.frame();
+        if (threat && !hasCome()) session.tap(glm::clamp(place, kReach.min, kReach.max));
     }
 }
 
 void watchUntil(Session& session, std::string_view moment) {
     session.waitFor(moment, conditionFor(moment), kLongestBattle);
+}
+
+void shelterSword() {
+    auto* battle = dynamic_cast<DefenceMode*>(BattleSceneMana::inst->activeMode());
+    if (!battle) throw Failure("no battle has a sword at stake");
+    battle->HP = battle->HPM = kEndlessHp;
 }
 
 } // namespace drive

@@ -19,9 +19,9 @@
 namespace drive {
 namespace {
 
-// Where a run stops: at its level, there with only the arena's town visited, before the first warp, or behind
-// it with the bonus stages cleared.
-enum class Stop { Level, Arena, Warp, WayBack };
+// Where a run stops: at its level, there with only the arena's town visited, before the first warp, behind
+// it with the bonus stages cleared, or before a bonus quest.
+enum class Stop { Level, Arena, Warp, WayBack, Quest };
 
 struct Preset {
     std::string_view name;
@@ -38,13 +38,14 @@ struct Preset {
     int upgradeStones = 0;
     double experience = 0;
     Stop stop = Stop::Level;
-    // Worn in this order; with none, a few are chosen by rarity.
+    // Worn in this order, along with the second shadow sword; with none, a few are chosen by rarity.
     std::span<const int> skills;
     // Units of every weapon that has accessory slots.
     int spareWeapons = 0;
 };
 
 constexpr int kBarrier = 250400;
+constexpr int kShield = 250420;
 // Between them, one skill of every family.
 constexpr int kBladeSkills[] = {SkillID::メテオソード, SkillID::ソードレイン改, SkillID::投げナイフ全方位,
                                 SkillID::光の矢,       SkillID::矢の雨,         SkillID::千本切り};
@@ -54,10 +55,11 @@ constexpr int kMagicSkills[] = {SkillID::ライトニング,
                                 SkillID::悪魔の書,
                                 SkillID::闇のルーン,
                                 SkillID::魔法発動装置,
-                                kBarrier};
+                                kBarrier,
+                                kShield};
 
 // clang-format off
-constexpr std::array<Preset, 12> kPresets{{
+constexpr std::array<Preset, 13> kPresets{{
     // name        overs best level  coins crystals hp  rarity rings stones experience
     {"first-win",   0,    0,    1,      24,    0,  0.9,   0,    0,     0,       0},
     {"two-wins",    0,    0,    2,      60,    0,  0.9,   0,    0,     0,       0},
@@ -71,6 +73,7 @@ constexpr std::array<Preset, 12> kPresets{{
     {"way-back",   34,  232,  500,   52000,  260,  1,     8,    4,   420, 2400000, Stop::WayBack},
     {"blades",      7,   52,   60,    9600,   42,  1,     4,    7,    12,   30000, Stop::Level, kBladeSkills},
     {"magic",       7,   52,   60,    9600,   42,  1,     4,    7,    12,   30000, Stop::Level, kMagicSkills},
+    {"guild-quest", 34, 232,  500,   52000,  260,  1,     8,    4,   420, 2400000, Stop::Quest},
 }};
 // clang-format on
 
@@ -94,6 +97,21 @@ void winBonusWorld(MapRootSystemMana& route, MapInfoOne_OPD& warp) {
         win(*node);
 }
 
+// A node is a quest only while it is played for the first time.
+bool isQuest(MapInfoOne_OPD* node) {
+    if (node->isTown || isWarp(node)) return false;
+    node->setPlayTimes(1);
+    const bool quest = node->IsGuildBonus();
+    node->setPlayTimes(0);
+    return quest;
+}
+
+void applyLevelBonuses() {
+    GameDataMana::OkStatUPDSetItemDataAndMaxLVBunus = true;
+    GameDataMana::StatUPDSetItemDataAndMaxLVBunus(false);
+    GameDataMana::OkStatUPDSetItemDataAndMaxLVBunus = false;
+}
+
 // The hardest battle that leads on and does not pass `level`, or null.
 MapInfoOne_OPD* nextBattle(const MapInfoOne_OPD& from, int level) {
     MapInfoOne_OPD* best = nullptr;
@@ -112,6 +130,12 @@ void playRun(int level, Stop stop) {
     route.MRSReset(MapSelectSceneStartType::未設定);
     for (MapInfoOne_OPD* node = route.GetInfo(0); node && level > 0; node = nextBattle(*node, level)) {
         win(*node);
+        if (stop == Stop::Quest) {
+            // Quests come with the guild's hat, which is a level bonus.
+            applyLevelBonuses();
+            if (std::ranges::any_of(node->nextMap, isQuest)) break;
+            continue;
+        }
         const auto warp = std::ranges::find_if(node->nextMap, isWarp);
         if (stop == Stop::Level || stop == Stop::Arena || warp == node->nextMap.end()) continue;
         if (stop == Stop::WayBack) winBonusWorld(route, **warp);
@@ -127,9 +151,7 @@ void playRun(int level, Stop stop) {
     history.resize(std::min(history.size(), kRecentTowns));
 
     // The level bonuses, which open slots, follow from the map.
-    GameDataMana::OkStatUPDSetItemDataAndMaxLVBunus = true;
-    GameDataMana::StatUPDSetItemDataAndMaxLVBunus(false);
-    GameDataMana::OkStatUPDSetItemDataAndMaxLVBunus = false;
+    applyLevelBonuses();
     holder.destroy();
 }
 
@@ -204,6 +226,7 @@ void write(const Preset& preset) {
     DataVI38W::AddCrystal(preset.crystals);
     DataVI38W::AddKyoukaseki(preset.upgradeStones);
     DataVI38W::SetItemEXP(DataVI38W::ItemEXPType::Kage1, preset.experience);
+    if (!preset.skills.empty()) DataVI38W::SetOtherItem(DataVI38W::ItemEXPType::Kage2, 1);
     DataVI38W::SetGoldSilverCrystal(preset.experience);
     DataVI38W::setHP_s(preset.hp);
     if (preset.gameOvers > 0 && preset.level == 0) GameConst_Item::HatuSibou();

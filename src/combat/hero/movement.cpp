@@ -41,7 +41,7 @@ bool isDown(const AppTouch* touch) {
 void MyMoveMana::battleInit() {
     resetChains();
     engine::stopTasks(*this);
-    buff2On = false;
+    buff2On = isAwakeningTouch_ = false;
 }
 
 void MyMoveMana::KakuseiSTART_Move() {
@@ -72,17 +72,19 @@ void MyMoveMana::readTouch() {
 
     const engine::Camera& battleCamera = GameBattleCamera::inst->battleCameraSE->cameraCmponent;
     buff2TargetMousePos = battleCamera.screenToWorld(touch->Vec2);
-    buff2On = true;
     if (tag2Tiemr >= kCursorRestSeconds) {
         tag2Tiemr = 0;
         EnemyPosYazirusi_TargetCursor::inst->Tag2Set(withinField(buff2TargetMousePos));
     }
 
     auto& awakening = *MySkill_KakuseiMana::inst;
-    if (touch->Info == TouchInfo::Began && awakening.KakuseiGauge->IsGaugeOK() && touchesHero()) {
-        awakening.kakuseiON();
-        buff2On = false;
+    if (touch->Info == TouchInfo::Began) {
+        isAwakeningTouch_ = awakening.KakuseiGauge->IsGaugeOK() && touchesHero();
+        if (isAwakeningTouch_) awakening.kakuseiON();
+    } else if (!touchesHero()) {
+        isAwakeningTouch_ = false;
     }
+    buff2On = !isAwakeningTouch_;
 }
 
 bool MyMoveMana::touchesHero() const {

@@ -1,5 +1,6 @@
 // Turns touches into the hero's attacks. He keeps the newest touch while a swing runs, so a held finger
-// attacks again and again; between attacks he falls. Its node is the hero's.
+// attacks again and again, and a tap that outlasts its first frame strikes twice. Between attacks he falls.
+// Its node is the hero's.
 #pragma once
 
 #include "combat/sword/attack_chains.h"
@@ -43,6 +44,8 @@ private:
     void runTapSkill() override;
 
     bool buff2On = false; // a touch waits to be attacked
+    // The finger that awakened him attacks nothing until it has left him: a tap lasts several frames.
+    bool isAwakeningTouch_ = false;
     engine::Vec2 buff2TargetMousePos;
     float tag2Tiemr = 0; // since the waiting touch's cursor was placed
     float airTime = 0;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kOpeningSeconds = 0.2f;
 constexpr float kLingeringSeconds = 1.1f;
+constexpr float kGapToGauges = 16;
 
 void showFor(engine::Graphic& graphic, float startAlpha, float seconds) {
     tween::kill(graphic);
@@ -24,6 +25,14 @@ void showFor(engine::Graphic& graphic, float startAlpha, float seconds) {
 }
 
 } // namespace
+
+void CutInMana::keepBelow(const engine::Node& lastGauge) const {
+    node().setAnchoredPosition({0, kUsualRise});
+    const float gaugeBottom =
+        node().toWorld().inverse().point(lastGauge.toWorld().point(lastGauge.rect().min)).y;
+    const float overlap = node().rect().max.y + kGapToGauges - gaugeBottom;
+    node().setAnchoredPosition({0, kUsualRise - std::max(overlap, 0.0f)});
+}
 
 void CutInMana::OnCutIn(std::string_view skillName, float skillTime) {
     const float seconds = skillTime + kLingeringSeconds;

@@ -2,8 +2,8 @@
 
 #include "battle/enemies/enemy_pool.h"
 #include "battle/hud/battle_log.h"
+#include "combat/skills/awakening.h"
 #include "combat/skills/cut_in.h"
-#include "combat/skills/gauge.h"
 #include "data/items/item.h"
 #include "data/skills/skill_catalog.h"
 
@@ -43,6 +43,8 @@ float MySkillMana::OnTapATK() {
     nextTapSkill.erase(nextTapSkill.begin());
     fire(*skill);
     gauge->ResetHoldEnd();
+    if (const auto& column = MySkill_KakuseiMana::inst->skillGaugeList; !column.empty())
+        cutInMana->keepBelow(column.back()->node());
     cutInMana->OnCutIn(skill->item->GetDisplayName(), skill->tapSkill_AtkTime);
     return skill->tapSkill_AtkTime;
 }

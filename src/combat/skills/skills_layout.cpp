@@ -32,6 +32,10 @@ SkillGaugeOne& buildGauge(Node& column, float row, Color color) {
     return gauge;
 }
 
+SkillGaugeOne& buildSkillGauge(Node& column) {
+    return buildGauge(column, 2, kSkillBar);
+}
+
 MySkill_KakuseiMana& buildGauges(Node& hud) {
     Node& root = area(hud, "Gauges", topLeft(22, kBattleHeaderHeight, 0, 0));
     auto& gauges = root.add<MySkill_KakuseiMana>();
@@ -39,18 +43,15 @@ MySkill_KakuseiMana& buildGauges(Node& hud) {
     gauges.autoAtkGauge = &buildGauge(root, 1, kShadowSwordBar);
     gauges.auto2AtkGauge = &buildGauge(root, 2, kShadowSwordBar);
 
-    gauges.skillGaugeTemplate = {&root.addChild("Skills"),
-                                 [](Node & column) -> auto& {return buildGauge(column, 2, kSkillBar);
-}
-}; // namespace
-gauges.skillGaugeOneP = &gauges.skillGaugeTemplate.make();
-gauges.skillGaugeOneP->label->color = kLilac;
-return gauges;
+    gauges.skillGaugeTemplate = {&root.addChild("Skills"), &buildSkillGauge};
+    gauges.skillGaugeOneP = &gauges.skillGaugeTemplate.make();
+    gauges.skillGaugeOneP->label->color = kLilac;
+    return gauges;
 }
 
 CutInMana& buildCutIn(Node& hud) {
     constexpr float kBannerWidth = 1200;
-    Node& root = area(hud, "CutIn", center(0, 230, 820, 190));
+    Node& root = area(hud, "CutIn", center(0, CutInMana::kUsualRise, 820, 190));
     auto& cutIn = root.add<CutInMana>();
     cutIn.cuttin =
         &icon(root, center(0, 0, kBannerWidth / CutInMana::kOpenScale, 190), "effects/gauges/cut_in");

@@ -29,8 +29,14 @@ TEST_F(BonusQuestIntro, GivesWayToABoxWhoseButtonStartsTheBattle) {
     ASSERT_TRUE(PopWindowMediator::IsCommonPopWindowOpen());
     EXPECT_EQ(starts, 0);
     // One press is enough, since the text does not type itself out.
-    root.getInChildren<CommonPopWindow>()->BUTTON_button1();
+    CommonPopWindow& box = *root.getInChildren<CommonPopWindow>();
+    const std::size_t partsWithBanner = box.windowRTF->children().size();
+    box.BUTTON_button1();
     EXPECT_EQ(starts, 1);
+
+    // The box is shared, so the guild's banner must not stay in it.
+    runSeconds(1);
+    EXPECT_EQ(box.windowRTF->children().size(), partsWithBanner - 1);
 }
 
 } // namespace

@@ -1,4 +1,7 @@
+#include "combat/hero/movement.h"
+#include "combat/hits.h"
 #include "combat/skills/blades/knives.h"
+#include "combat/sword/hero_sword.h"
 #include "data/items/item_ids.h"
 #include "engine/ui/image.h"
 #include "support/skill_test.h"
@@ -76,6 +79,55 @@ TEST_F(Gauges, ATapSkillWaitsOnceForATapNearAnEnemy) {
     EXPECT_EQ(shown(gauges().skillGaugeList.front()), 0);
     EXPECT_FALSE(firing.IsNextTapSkill(enemy));
     EXPECT_EQ(firing.OnTapATK(), 0.5f);
+}
+
+TEST_F(Gauges, ATapSkillTakesThePlaceOfEachOfTheThreeStrikes) {
+    MyMoveMana& movement = *MyMana::inst->myMoveMana;
+    const EnemyOneMana& enemy = addTarget(100);
+    const engine::Vec2 feet = enemy.TF.position();
+    equip({SkillID::千本切り});
+    for (const float height : {0.0f, 120.0f, 0.0f}) {
+        const double before = damageTo(enemy);
+        gauges().AddAllSkillPlus(1);
+        game.wait(0.05);
+        movement.moveStart_selectATK_atkStart(feet + engine::Vec2(0, height), feet, false);
+        game.waitFor(
+            "the attack's end", [&] { return !movement.isAttackOn(); }, 3);
+        EXPECT_GT(damageTo(enemy), before) << movement.lastAtkModeNum;
+    }
+    EXPECT_EQ(movement.lastAtkModeNum, 2);
+    EXPECT_EQ(MainBattleMana_CommonType::inst->AtaetaNormalDamage, 0);
+    game.wait(0.2);
+    EXPECT_EQ(MyMana::inst->mySordMana->mySordSR->color.a, 1);
+}
+
+TEST_F(Gauges, ACriticalSwingMayHurryTheSkills) {
+    equip({SkillID::千本切り});
+    SkillGaugeOne* gauge = gauges().skillGaugeList.front();
+    stats().skilTimeTansyukuFromCritikal_power = 0.25f;
+    const struct { float critical, hurry, filled; } cases[] = {{-1, 2, 0}, {2, -1, 0}, {2, 2, 0.25f}};
+    for (const auto& [critical, hurry, filled] : cases) {
+        stats().critical_s = critical;
+        stats().skilTimeTansyukuFromCritikal_s_MaxOnly = hurry;
+        gauge->set(0);
+        ColliderFuncMyMana::inst->EneHitColliderStart();
+        EXPECT_NEAR(shown(gauge), filled, 0.001) << critical << ", " << hurry;
+    }
+}
+
+TEST_F(Gauges, AShadowSwordsGaugeStaysFullUntilThereIsSomethingToAttack) {
+    stats().isKageKen1 = true;
+    stats().kageKen1Time = 3;
+    stats().kageKen1ATK = 7;
+    equip({});
+    MyMana::inst->battleInit();
+    game.wait(4);
+    EXPECT_EQ(shown(gauges().autoAtkGauge), 1);
+
+    const EnemyOneMana& enemy = addTarget(300);
+    game.wait(1.5);
+    EXPECT_NEAR(shown(gauges().autoAtkGauge), 0.5, 0.05);
+    EXPECT_EQ(damageTo(enemy), 7);
 }
 
 TEST_F(Gauges, AwakeningRunsDownAndHitsWinTimeBackWhileTheirChargesLast) {
