@@ -1,4 +1,5 @@
-// What a piece of equipment adds to the stats. Its kind says what its numbers mean.
+#include "save/item_stats.h"
+
 #include "data/items/item.h"
 #include "data/items/item_ids.h"
 #include "engine/core/math.h"
@@ -141,26 +142,30 @@ void addCharm(BattleStats& stats, const ItemOne& item, int band) {
 
 } // namespace
 
-void GameDataMana::setFromItemData(const ItemOne& item) {
+void addItemStats(BattleStats& stats, const ItemOne& item) {
     const int band = ItemIDC::GetUType(item.TypeID);
     const int subType = ItemIDC::GetType2(item.TypeID);
     switch (band) {
-    case ItemIDC::Type青石: hpm += item.Num1; break;
+    case ItemIDC::Type青石: stats.hpm += item.Num1; break;
     case ItemIDC::Type力石:
-        atk += item.Num1;
-        if (subType == 1) hpm += item.Num2;
+        stats.atk += item.Num1;
+        if (subType == 1) stats.hpm += item.Num2;
         break;
     case ItemIDC::Type足:
-        speed += item.Num1;
-        addLimbExtra(*this, item, subType);
+        stats.speed += item.Num1;
+        addLimbExtra(stats, item, subType);
         break;
     case ItemIDC::Type手:
-        enemy_huttobasu += item.Num1;
-        addLimbExtra(*this, item, subType);
+        stats.enemy_huttobasu += item.Num1;
+        addLimbExtra(stats, item, subType);
         break;
-    case ItemIDC::Typeマント: addCloak(*this, item, subType); break;
-    case ItemIDC::Type剣: addSword(*this, item, subType); break;
-    case Mixed: addMixed(*this, item, subType); break;
-    default: addCharm(*this, item, band);
+    case ItemIDC::Typeマント: addCloak(stats, item, subType); break;
+    case ItemIDC::Type剣: addSword(stats, item, subType); break;
+    case Mixed: addMixed(stats, item, subType); break;
+    default: addCharm(stats, item, band);
     }
+}
+
+void GameDataMana::setFromItemData(const ItemOne& item) {
+    addItemStats(*this, item);
 }

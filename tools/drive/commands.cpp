@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 
+#include "drive/bot/bot.h"
 #include "drive/fighter.h"
 #include "drive/game_state.h"
 #include "drive/monkey.h"
@@ -98,9 +99,33 @@ Json state() {
     };
 }
 
+Json toJson(const BattleReport& battle) {
+    const auto rounded = [](double value) { return std::round(value * 100) / 100; };
+    return {
+        {"run", battle.run},
+        {"level", battle.level},
+        {"enemy_group", battle.enemyGroup},
+        {"won", battle.won},
+        {"seconds", rounded(battle.seconds)},
+        {"hp_before", rounded(battle.hpBefore)},
+        {"hp_after", rounded(battle.hpAfter)},
+        {"sword_damage", std::round(battle.swordDamage)},
+        {"skill_damage", std::round(battle.skillDamage)},
+    };
+}
+
+Json stateAfter(const Bot& bot) {
+    Json reply = state();
+    reply["battles"] = Json::array();
+    for (const BattleReport& battle : bot.battles)
+        reply["battles"].push_back(toJson(battle));
+    reply["surprises"] = bot.surprises;
+    return reply;
+}
+
 class Interpreter {
 public:
-    explicit Interpreter(const app::Options& options) : session_(options), monkey_(session_, options.seed) {}
+    explicit Interpreter(const app::Options& options) : session_(options), monkey_(session_, options.seed), bot_(session_, options.seed) {}
 
     // Gives what the reply adds.
     Json run(Arguments arguments) {
@@ -111,6 +136,10 @@ public:
         if (command == "monkey") {
             monkey_.act(engine::toInt(arguments.number()));
             return state();
+        }
+        if (command == "play") {
+            bot_.play(engine::toInt(arguments.number()));
+            return stateAfter(bot_);
         }
         act(command, arguments);
         return Json::object();
@@ -141,6 +170,7 @@ private:
 
     Session session_;
     Monkey monkey_;
+    Bot bot_;
 };
 
 } // namespace

@@ -28,7 +28,6 @@ using Common = MainBattleMana_CommonType;
 namespace drive {
 namespace {
 
-constexpr double kReactionSeconds = 0.25;
 constexpr double kLongestBattle = 600;
 constexpr double kEndlessHp = 1e9;
 // Taps stay on the field, clear of the header and of the buttons at the bottom.
@@ -124,6 +123,17 @@ void strikeDownAShot(Session& session) {
 
 } // namespace
 
+void strike(Session& session, bool mayAwaken, Vec2 aimError, const engine::Callback<bool()>& isOver) {
+    const bool awakens = mayAwaken && canAwaken();
+    const std::optional<Vec2> threat = worstThreat();
+    Vec2 place = threat ? placeOf(*threat + aimError, theme::layer::kBattle) : Vec2();
+    for (double waited = 0; waited < kReactionSeconds && !isOver(); waited += Session::kFrameSeconds)
+        session.frame();
+    // His eyes follow the hero all the time.
+    if (awakens) place = placeOf(MyMana::GetPos(0.5f) + aimError, theme::layer::kBattle);
+    if ((threat || awakens) && !isOver()) session.tap(glm::clamp(place, kReach.min, kReach.max));
+}
+
 void fightUntil(Session& session, std::string_view moment) {
     if (moment == "parry") return strikeDownAShot(session);
     const auto hasCome = conditionFor(moment);
@@ -131,12 +141,7 @@ void fightUntil(Session& session, std::string_view moment) {
     while (!hasCome()) {
         if (Common::isDecided() || session.hasQuit() || engine::gameTime() > giveUpAt)
             throw Failure("it did not come");
-        const bool awakens = moment == "awakening" && canAwaken();
-        const std::optional<Vec2> threat = awakens ? MyMana::GetPos(0.5f) : worstThreat();
-        const Vec2 place = threat ? placeOf(*threat, theme::layer::kBattle) : Vec2();
-        for (double waited = 0; waited < kReactionSeconds && !hasCome(); waited += Session::kFrameSeconds)
-            session.frame();
-        if (threat && !hasCome()) session.tap(glm::clamp(place, kReach.min, kReach.max));
+        strike(session, moment == "awakening", {}, hasCome);
     }
 }
 

@@ -5,6 +5,13 @@
 
 namespace drive {
 
+// From seeing something to acting on it.
+inline constexpr double kReactionSeconds = 0.25;
+
+// One blow at the worst threat, missing it by `aimError` world units; or, if he may and can, the tap that
+// awakens. Either takes his reaction time, and is dropped if `isOver` comes to hold meanwhile.
+void strike(Session& session, bool mayAwaken, engine::Vec2 aimError, const engine::Callback<bool()>& isOver);
+
 // Fights until that moment of the battle: "wave" when the next one starts, "boss" for the boss phase, "shot"
 // when an enemy's shot is in flight, or "end" when the battle is decided. Throws Failure if it never comes.
 // Also "aura" when awakening is ready, "awakening" once he has tapped the hero for it, and "skillN" and

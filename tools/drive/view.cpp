@@ -134,6 +134,10 @@ std::string View::screenName() const {
     return screen ? screen->name() : "";
 }
 
+std::string View::frontName() const {
+    return windows.empty() ? screenName() : windows.front()->name();
+}
+
 Vec2 placeOf(Vec2 worldPoint, int layer) {
     const Vec2 point = engine::Camera::showing(layer)->worldToViewport(worldPoint);
     return {point.x, 1 - point.y};

@@ -38,6 +38,8 @@ struct View {
     bool isReady(std::string_view name) const;
 
     std::string screenName() const;
+    // The front window, or with none the screen.
+    std::string frontName() const;
 
     const engine::Node* screen = nullptr;
     std::vector<const engine::Node*> windows; // front first

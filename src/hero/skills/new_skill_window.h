@@ -19,6 +19,8 @@ public:
 
     // `closed` runs once the skill is placed or sold and the window is hidden; it may open it again.
     void Open(const ItemOne* item, const engine::Action& closed = nullptr);
+    // The skill on offer.
+    const ItemOne* skill() const { return currentItem; }
     void SlotClick(int slotID);
     // Sells the skill.
     void BUTTON_Next();

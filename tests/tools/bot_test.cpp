@@ -1,0 +1,49 @@
+#include "battle/modes/normal_battle.h"
+#include "drive/bot/bot.h"
+#include "drive/monkey.h"
+#include "support/game_test.h"
+
+namespace {
+
+using BotTest = GameTest;
+using Lines = std::vector<std::string>;
+
+TEST_F(BotTest, PlaysAFreshInstallThroughTheTutorialsToTheFirstBoss) {
+    drive::Bot bot(start(), 1);
+    bot.play(3);
+    EXPECT_EQ(bot.surprises, Lines());
+    ASSERT_EQ(bot.battles.size(), 3u);
+    EXPECT_TRUE(bot.battles[0].won && bot.battles[1].won);
+    EXPECT_EQ(bot.battles[2].level, 3);
+    EXPECT_TRUE(drive::View::take().isReady("map"));
+}
+
+TEST_F(BotTest, WearsTheGiftsOfTheFirstGameOverAndPlaysOn) {
+    drive::Session& session = startOnMap("two-wins");
+    session.click("Node2");
+    drive::Hand hand(session);
+    hand.expect("StagePreview");
+    hand.press("Start");
+    session.until("battle");
+    MainBattleMana_NormalType::inst->Debug_HP0_Child();
+
+    drive::Bot bot(session, 1);
+    bot.play(1);
+    EXPECT_EQ(bot.surprises, Lines());
+    EXPECT_EQ(bot.battles.at(0).run, 2);
+    EXPECT_TRUE(bot.battles.at(0).won);
+}
+
+TEST_F(BotTest, PlaysOnFromWhereverAMonkeyLeavesTheGame) {
+    drive::Session& session = startOnMap("level-60");
+    drive::Monkey monkey(session, 1);
+    drive::Bot bot(session, 1);
+    for (int round = 0; round < 4; ++round) {
+        monkey.act(25);
+        bot.play(0);
+    }
+    bot.play(1);
+    EXPECT_EQ(bot.battles.size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "drive/bot/hand.h"
+
+#include "drive/bot/judgement.h"
+#include "engine/core/strings.h"
+#include "engine/scene/node.h"
+#include "hero/skills/new_skill_window.h"
+#include "shell/windows/pop_windows.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+using engine::Vec2;
+
+namespace drive {
+namespace {
+
+// How many times it looks for something before it gives up.
+constexpr int kLooks = 60;
+constexpr double kDragSeconds = 0.4;
+constexpr float kLongestStroke = 0.25f;
+constexpr float kShortestStroke = 0.05f;
+
+// The reachable entries of a list, by their numbers.
+std::map<int, Vec2> entriesOf(const View& view, std::string_view prefix) {
+    std::map<int, Vec2> entries;
+    for (const SeenButton& button : view.buttons) {
+        if (!button.reachable || !button.name.starts_with(prefix)) continue;
+        if (const auto number = engine::parseNumber<int>(std::string_view(button.name).substr(prefix.size())))
+            entries[*number] = button.rect.center();
+    }
+    return entries;
+}
+
+} // namespace
+
+void Hand::expect(std::string_view name) {
+    for (int look = 0; look < kLooks; ++look) {
+        pause();
+        const View view = View::take();
+        if (view.isReady(name)) return;
+        if (view.isReady("MessageBox")) dismiss(view);
+    }
+    throw Failure(fmt::format("{} did not come", name));
+}
+
+void Hand::press(std::string_view button) {
+    for (int look = 0; look < kLooks; ++look) {
+        pause();
+        const View view = View::take();
+        if (view.isReady(view.frontName()) && tryPress(view, button)) return;
+    }
+    throw Failure(fmt::format("{} could not be pressed", button));
+}
+
+void Hand::pressEntry(std::string_view prefix, int index) {
+    float stroke = 0;
+    for (int look = 0; look < kLooks; ++look) {
+        pause();
+        const std::map<int, Vec2> entries = entriesOf(View::take(), prefix);
+        if (entries.contains(index)) return session_.tap(entries.at(index));
+        if (entries.empty()) continue;
+
+        // The list glides on after a drag, so a stroke that went too far is followed by a shorter one.
+        const bool liesBelow = index > entries.begin()->first;
+        const float length = stroke == 0                 ? kLongestStroke
+                             : liesBelow == (stroke < 0) ? std::abs(stroke)
+                                                         : std::max(std::abs(stroke) / 2, kShortestStroke);
+        stroke = liesBelow ? -length : length;
+        const Vec2 from = liesBelow ? entries.rbegin()->second : entries.begin()->second;
+        session_.drag(from, from + Vec2(0, stroke), kDragSeconds);
+        session_.wait(1);
+    }
+    throw Failure(fmt::format("{}{} could not be reached", prefix, index));
+}
+
+// A press on a box that is still typing only completes its text.
+void Hand::agree(std::string_view button) {
+    press(button);
+    pause();
+    if (const View view = View::take(); view.isReady("MessageBox")) tryPress(view, button);
+}
+
+void Hand::backTo(std::string_view name) {
+    for (int look = 0; look < kLooks; ++look) {
+        pause();
+        const View view = View::take();
+        if (view.isReady(name)) return;
+        if (!view.windows.empty() && view.frontName() != name) dismiss(view);
+    }
+    throw Failure(fmt::format("there was no way back to {}", name));
+}
+
+void Hand::dismiss(const View& view) {
+    const std::string window = view.frontName();
+    if (!view.isReady(window)) return;
+    if (window == "NewSkill") return placeNewSkill(view);
+    if (window == "Tutorial") return session_.tap({0.5f, 0.5f});
+    if (tryPress(view, "Next")) return;
+
+    constexpr std::size_t kBackKeysInTurn = 4;
+    if (++tries_ % (kBackKeysInTurn + 1) != 0) return session_.back();
+    constexpr std::array kWaysOut{"Close", "Confirm"};
+    if (std::ranges::none_of(kWaysOut, [&](const char* button) { return tryPress(view, button); }))
+        session_.tap({0.5f, 0.02f});
+}
+
+void Hand::placeNewSkill(const View& view) {
+    const std::optional<int> slot = judgement::slotFor(*PopWindowMediator::GetSkillChangeWindowClass().skill());
+    if (!slot) {
+        tryPress(view, "Sell");
+        return;
+    }
+    tryPress(view, fmt::format("Slot{}", *slot));
+    session_.wait(1);
+    if (View::take().frontName() == "ItemCompare") press("Confirm");
+}
+
+bool Hand::tryPress(const View& view, std::string_view button) {
+    const SeenButton* seen = view.button(button);
+    if (!seen || !seen->reachable) return false;
+    session_.tap(seen->rect.center());
+    return true;
+}
+
+} // namespace drive
