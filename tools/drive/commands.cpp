@@ -125,7 +125,8 @@ Json stateAfter(const Bot& bot) {
 
 class Interpreter {
 public:
-    explicit Interpreter(const app::Options& options) : session_(options), monkey_(session_, options.seed), bot_(session_, options.seed) {}
+    explicit Interpreter(const app::Options& options)
+        : session_(options), monkey_(session_, options.seed), bot_(session_, options.seed) {}
 
     // Gives what the reply adds.
     Json run(Arguments arguments) {

@@ -52,7 +52,8 @@ void Bot::play(int count) {
         try {
             step(view);
         } catch (const Failure& failure) {
-            surprises.push_back(fmt::format("{}, with {} in front", failure.what(), View::take().frontName()));
+            surprises.push_back(
+                fmt::format("{}, with {} in front", failure.what(), View::take().frontName()));
         }
     }
 }
@@ -78,7 +79,8 @@ void Bot::fight(const View& view) {
 
 void Bot::report() {
     const MainBattleMana_NormalType& battle = *MainBattleMana_NormalType::inst;
-    const MapInfoOne_OPD* node = MapRootSystemMana::GetInfo(battle.GetCurrentBattleOnPlayerData()->MapInfoUID);
+    const MapInfoOne_OPD* node =
+        MapRootSystemMana::GetInfo(battle.GetCurrentBattleOnPlayerData()->MapInfoUID);
     const GameState state = GameState::read();
     const bool won = Common::IsClearNow();
     battlesEnded_ = battlesEnded();
@@ -114,7 +116,8 @@ void Bot::runErrands() {
 
 void Bot::watchProgress(const View& view) {
     const bool hasBattled = Common::inst && MainBattleMana_NormalType::inst;
-    const std::array<double, 3> now{static_cast<double>(battlesEnded_), hasBattled ? Common::inst->DamageHP : 0,
+    const std::array<double, 3> now{static_cast<double>(battlesEnded_),
+                                    hasBattled ? Common::inst->DamageHP : 0,
                                     hasBattled ? MainBattleMana_NormalType::inst->enemiesLeft() : 0.0};
     if (std::exchange(progress_, now) != now) progressTime_ = engine::gameTime();
     if (engine::gameTime() - progressTime_ <= kPatienceSeconds) return;

@@ -108,7 +108,8 @@ void Hand::dismiss(const View& view) {
 }
 
 void Hand::placeNewSkill(const View& view) {
-    const std::optional<int> slot = judgement::slotFor(*PopWindowMediator::GetSkillChangeWindowClass().skill());
+    const std::optional<int> slot =
+        judgement::slotFor(*PopWindowMediator::GetSkillChangeWindowClass().skill());
     if (!slot) {
         tryPress(view, "Sell");
         return;

@@ -32,7 +32,8 @@ std::vector<int> spareEntries() {
     const ItemList& units = ownedUnits().GetHaveOnesUIDItemList();
     std::vector<int> spare;
     for (int entry = 0; entry < std::ssize(units); ++entry)
-        if (!ownedUnits().GetEquipList()[entry] && units[entry]->GetKyusyuExp(false) > 0) spare.push_back(entry);
+        if (!ownedUnits().GetEquipList()[entry] && units[entry]->GetKyusyuExp(false) > 0)
+            spare.push_back(entry);
     return spare;
 }
 

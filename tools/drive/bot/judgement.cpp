@@ -44,7 +44,8 @@ double wornSkillDamage() {
 
 double swordDamage(const BattleStats& stats) {
     const double awakened = kAwakenedSeconds * (1 + stats.kakuseiZikan100P_ItemNum_MaxOnly / 100);
-    const double charging = stats.kakuseiHatudouTime * (1 - stats.kakuseiHatudouTime100P_ItemNum_MaxOnly / 100);
+    const double charging =
+        stats.kakuseiHatudouTime * (1 - stats.kakuseiHatudouTime100P_ItemNum_MaxOnly / 100);
     const double awakening = 1 + stats.kakusei_atk_s * awakened / (awakened + charging);
     const double critical = 1 + stats.critical_s * (stats.criticalATK_s - 1);
     const double reach = 1 + stats.ken_ookisa_ItemMax / 100;
@@ -76,8 +77,8 @@ bool isDemanded(const ItemOne* item) {
 }
 
 bool isOpen(const MapInfoOne_OPD& node) {
-    return node.groupOPD && node.groupOPD->worldType == MapRootSystemMana::GetCurrentWorld() && !node.isTown &&
-           node.clearTimes() == 0 && (node.parentClearTimes > 0 || !node.parentMap);
+    return node.groupOPD && node.groupOPD->worldType == MapRootSystemMana::GetCurrentWorld() &&
+           !node.isTown && node.clearTimes() == 0 && (node.parentClearTimes > 0 || !node.parentMap);
 }
 
 bool dares(const MapInfoOne_OPD& node) {
@@ -146,7 +147,8 @@ double gainFrom(const ItemOne& skill) {
 const MapInfoOne_OPD& nextNode() {
     const auto appeal = [](const MapInfoOne_OPD* node) {
         const int parentLevel = node->parentMap ? node->parentMap->GetMapBaseLV() : 0;
-        return std::tuple(parentLevel, dares(*node), dares(*node) ? node->GetMapBaseLV() : -node->GetMapBaseLV());
+        return std::tuple(parentLevel, dares(*node),
+                          dares(*node) ? node->GetMapBaseLV() : -node->GetMapBaseLV());
     };
     const MapInfoOne_OPD* best = nullptr;
     for (int id = 0; id < MapRootSystemMana::GetInfoListTimes(); ++id) {

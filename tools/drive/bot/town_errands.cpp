@@ -52,7 +52,8 @@ std::optional<int> bestBuy(const MapInfoOne_OPD& town, bool isRunOver) {
     double bestWorth = 0;
     for (int i = 0; i < std::ssize(products); ++i) {
         const TownShopProduct& product = products[i];
-        if (product.IsSoldOut() || !DataVI38W::IsCoin(product.costAfterSale) || (isRunOver && !product.IsItem()))
+        if (product.IsSoldOut() || !DataVI38W::IsCoin(product.costAfterSale) ||
+            (isRunOver && !product.IsItem()))
             continue;
         // The game does not let a beginner past a recommendation at the end of a run.
         const double worth = std::max(worthOf(product), isRunOver && product.IsOsusume() ? 0.01 : 0);
@@ -155,7 +156,8 @@ void endRun(Hand& hand) {
     const GameDataMana& stats = *GameDataMana::inst;
     if (stats.isKageKen1) {
         using enum DataVI38W::ItemEXPType;
-        const bool secondLags = stats.isKageKen2 && DataVI38W::GetItemEXP(Kage2) < DataVI38W::GetItemEXP(Kage1);
+        const bool secondLags =
+            stats.isKageKen2 && DataVI38W::GetItemEXP(Kage2) < DataVI38W::GetItemEXP(Kage1);
         hand.press(secondLags ? "ShadowSword2" : "ShadowSword1");
     }
     hand.press("Next");
