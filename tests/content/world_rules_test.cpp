@@ -55,6 +55,14 @@ protected:
         mainRecord().game1StartVer.setValue(count == 0 ? -1 : 141);
     }
 
+    static void checkCounts(const BattleData_OnPlayerData& battle, bool hasBoss) {
+        EXPECT_FALSE(battle.normalEnemyTimesList.empty());
+        EXPECT_EQ(battle.Info_Last_SumTimes() > 0, hasBoss);
+        int left = battle.eneTimesMax_normalAndWave;
+        for (const int wave : battle.nextWaveEnemyTimesList)
+            EXPECT_LT(wave, std::exchange(left, wave)) << "each wave comes after some kills";
+    }
+
     void checkEnemies(const BattleData_OnPlayerData& battle, bool hasBoss) {
         EnemyDataMana_EnemySetting& maker = enemies.enemySetting;
         EnemyDataMana_EnemySetting::Enemies made;
@@ -64,10 +72,6 @@ protected:
         if (battle.GetWeveTimes() > 0)
             maker.GetEnemyDatas_OnPlayerData(battle, made, battle.waveEnemyTimesList, true);
         EXPECT_EQ(std::ssize(made), battle.eneTimesMax_normalAndWave) << "the count that the player is shown";
-
-        int left = battle.eneTimesMax_normalAndWave;
-        for (const int wave : battle.nextWaveEnemyTimesList)
-            EXPECT_LT(wave, std::exchange(left, wave)) << "each wave comes after some kills";
 
         made.clear();
         EXPECT_EQ(!maker.GetLastBossDatas_OnPlayerData(battle, made, battle.bossEnemyTimesList).empty(),
@@ -85,6 +89,8 @@ protected:
             EXPECT_TRUE(GameConst_Item::GetFirstBonusInBox(info, {}, bonus, 0).item)
                 << "a first clear's skill";
         }
+        EXPECT_TRUE(GameConst_Item::GetGuildBonusInBox(info, {}, info.GetGuildBounus().back()).item)
+            << "a guild quest's skill";
     }
 
     LogCapture log;
@@ -135,19 +141,17 @@ TEST_F(WorldContentInPlay, EveryEarlyBranchGoesOn) {
 }
 
 TEST_F(WorldContentInPlay, EveryStageComposesItsBattleAndRewards) {
-    // Each group takes the ends, the levels at which its enemy groups change, and every so many between.
-    // The groups start one level apart, so that together they leave no level out.
+    // Making every enemy takes long, so each group does it at every so many levels, one later than the last.
     constexpr int kStride = 40;
     int turn = 0;
     for (const auto& row : DO_Excel_RootMapGroup::load().param) {
         const MRS_Group_DatabaseOne& definition = stages.GetGroupList(row.GroupID);
         if (definition.mapDataBaseList.front()->EnemyGroupIDList.empty()) continue;
-        std::vector levels{1, 20, 50, kTopLevel};
-        for (int level = 1 + ++turn % kStride; level < kTopLevel; level += kStride)
-            levels.push_back(level);
-
-        startRun(turn);
-        for (const int level : levels) {
+        ++turn;
+        for (int level = 1; level <= kTopLevel; ++level) {
+            if (level % kStride == 1) startRun(turn);
+            const bool makesEnemies = (turn + level) % kStride == 0 || level == 1 || level == 20 ||
+                                      level == 50 || level == kTopLevel;
             setGameOvers((turn + level) % 12);
             const auto type =
                 std::array{MapBonusType::Normal, MapBonusType::Hard1, MapBonusType::Hard2}[level % 3];
@@ -157,7 +161,8 @@ TEST_F(WorldContentInPlay, EveryStageComposesItsBattleAndRewards) {
                 BattleDataMana::MapSelectSceneStart();
                 const auto& battle =
                     BattleDataMana::GetBattleData_EnemyGroupData_OnPlayerData(info->MapInfoUID());
-                checkEnemies(battle, info->IsLastInGroup());
+                checkCounts(battle, info->IsLastInGroup());
+                if (makesEnemies) checkEnemies(battle, info->IsLastInGroup());
                 checkRewards(battle, *info);
                 ASSERT_EQ(log.errors, std::vector<std::string>());
             }

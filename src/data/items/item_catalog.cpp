@@ -43,22 +43,16 @@ const ItemOne* drawOrLog(const ItemsByBoxLV& table, int boxLV, std::span<const i
     return nullptr;
 }
 
-template <class Test>
-const ItemList& refill(ItemList& buffer, const ItemList& source, Test keep) {
-    if (&source != &buffer) buffer = source;
-    std::erase_if(buffer, [&](const ItemOne* item) { return !keep(*item); });
-    return buffer;
+ItemList ofKind(ItemList items, int NameHash) {
+    std::erase_if(items, [&](const ItemOne* item) { return item->NameHash != NameHash; });
+    return items;
 }
 
-const ItemList& refillWithKind(ItemList& buffer, const ItemList& source, int NameHash) {
-    return refill(buffer, source, [&](const ItemOne& item) { return item.NameHash == NameHash; });
-}
-
-const OrderedSet<int>& refillKinds(OrderedSet<int>& buffer, const ItemList& source) {
-    buffer.clear();
-    for (const ItemOne* item : source)
-        buffer.insert(item->NameHash);
-    return buffer;
+OrderedSet<int> kindsOf(const ItemList& items) {
+    OrderedSet<int> kinds;
+    for (const ItemOne* item : items)
+        kinds.insert(item->NameHash);
+    return kinds;
 }
 
 template <class Ids>
@@ -126,26 +120,26 @@ const ItemOne* ItemDataMana::GetRandSkill(const ItemsByBoxLV& table, int boxLV) 
     return drawOrLog(table, boxLV, {});
 }
 
-const ItemList& ItemDataMana::GetSameNameHashItemList(int NameHash) {
-    return refillWithKind(tempSameNameHashItemList, allItemList, NameHash);
+ItemList ItemDataMana::GetSameNameHashItemList(int NameHash) const {
+    return ofKind(allItemList, NameHash);
 }
 
-const ItemList& ItemDataMana::GetSameNameHashSkillList(int NameHash) {
-    return refillWithKind(tempSameNameHashItemList, allSkillList, NameHash);
+ItemList ItemDataMana::GetSameNameHashSkillList(int NameHash) const {
+    return ofKind(allSkillList, NameHash);
 }
 
-const ItemList& ItemDataMana::GetSameTypeItemList(const ItemOne& target) {
-    return refill(sameTypeItemList, allItemList, [&](const ItemOne& item) {
-        return item.TypeID == target.TypeID && item.NameHash == target.NameHash;
-    });
+ItemList ItemDataMana::GetSameTypeItemList(const ItemOne& target) const {
+    ItemList items = ofKind(allItemList, target.NameHash);
+    std::erase_if(items, [&](const ItemOne* item) { return item->TypeID != target.TypeID; });
+    return items;
 }
 
-const OrderedSet<int>& ItemDataMana::GetAllItemNameHashList() {
-    return refillKinds(tempHaveItemNameHashList, allItemList);
+OrderedSet<int> ItemDataMana::GetAllItemNameHashList() const {
+    return kindsOf(allItemList);
 }
 
-const OrderedSet<int>& ItemDataMana::GetAllSkillNameHashList() {
-    return refillKinds(tempHaveItemNameHashList, allSkillList);
+OrderedSet<int> ItemDataMana::GetAllSkillNameHashList() const {
+    return kindsOf(allSkillList);
 }
 
 ItemDataMana::HaveOnesUIDItemListAndData& ItemDataMana::GetHaveOnesUIDItemListAndData() {
@@ -169,26 +163,25 @@ bool ItemDataMana::IsGetHaveSkill(int ItemID) const {
     return skillsEverSet().contains(ItemID);
 }
 
-const OrderedSet<int>& ItemDataMana::GetOnceOrMoreHaveItemNameHashList() {
-    return refillKinds(tempHaveItemNameHashList, recordsOf(std::views::keys(haveItem.GetHaveItemDict())));
+OrderedSet<int> ItemDataMana::GetOnceOrMoreHaveItemNameHashList() const {
+    return kindsOf(recordsOf(std::views::keys(haveItem.GetHaveItemDict())));
 }
 
-const OrderedSet<int>& ItemDataMana::GetOnceOrMoreHaveSkillNameHashList() {
-    return refillKinds(tempHaveItemNameHashList, recordsOf(skillsEverSet()));
+OrderedSet<int> ItemDataMana::GetOnceOrMoreHaveSkillNameHashList() const {
+    return kindsOf(recordsOf(skillsEverSet()));
 }
 
-const ItemList& ItemDataMana::GetHaveSameNameHashItemList(int NameHash) {
-    const ItemList obtained = recordsOf(std::views::keys(haveItem.GetHaveItemDict()));
-    return refillWithKind(tempHaveSameNameHashItemList, obtained, NameHash);
+ItemList ItemDataMana::GetHaveSameNameHashItemList(int NameHash) const {
+    return ofKind(recordsOf(std::views::keys(haveItem.GetHaveItemDict())), NameHash);
 }
 
-const ItemList& ItemDataMana::GetHaveSameNameHashSkillList(int NameHash) {
-    return refillWithKind(tempHaveSameNameHashItemList, recordsOf(skillsEverSet()), NameHash);
+ItemList ItemDataMana::GetHaveSameNameHashSkillList(int NameHash) const {
+    return ofKind(recordsOf(skillsEverSet()), NameHash);
 }
 
-const ItemList& ItemDataMana::GetNotHaveItemListFromList(const ItemList& list) {
-    return refill(notHaveItemList, list,
-                  [this](const ItemOne& item) { return !haveItem.IsGetHave(item.ItemID); });
+ItemList ItemDataMana::GetNotHaveItemListFromList(ItemList list) const {
+    std::erase_if(list, [this](const ItemOne* item) { return haveItem.IsGetHave(item->ItemID); });
+    return list;
 }
 
 int ItemDataMana::GetEqItemTimes(int ItemID) const {

@@ -1,5 +1,4 @@
 // All item and skill records: look-ups by id, the draws that fill boxes, and what the player owns and wears.
-// A query that gives a list or a set by reference refills a buffer, so use the result before the next query.
 #pragma once
 
 #include "data/items/item.h"
@@ -47,12 +46,12 @@ public:
     static const ItemOne* GetRandSkill(const ItemsByBoxLV& table, int boxLV);
 
     // The drawable levels of one kind.
-    const ItemList& GetSameNameHashItemList(int NameHash);
-    const ItemList& GetSameNameHashSkillList(int NameHash);
-    const ItemList& GetSameTypeItemList(const ItemOne& target);
+    ItemList GetSameNameHashItemList(int NameHash) const;
+    ItemList GetSameNameHashSkillList(int NameHash) const;
+    ItemList GetSameTypeItemList(const ItemOne& target) const;
     // All drawable kinds.
-    const engine::OrderedSet<int>& GetAllItemNameHashList();
-    const engine::OrderedSet<int>& GetAllSkillNameHashList();
+    engine::OrderedSet<int> GetAllItemNameHashList() const;
+    engine::OrderedSet<int> GetAllSkillNameHashList() const;
 
     // One entry for each unit held, brought up to date.
     HaveOnesUIDItemListAndData& GetHaveOnesUIDItemListAndData();
@@ -61,13 +60,13 @@ public:
     bool IsParentHaveItemTimes(int ItemID) const;
     bool IsGetHaveSkill(int ItemID) const;
     // The kinds ever obtained.
-    const engine::OrderedSet<int>& GetOnceOrMoreHaveItemNameHashList();
-    const engine::OrderedSet<int>& GetOnceOrMoreHaveSkillNameHashList();
+    engine::OrderedSet<int> GetOnceOrMoreHaveItemNameHashList() const;
+    engine::OrderedSet<int> GetOnceOrMoreHaveSkillNameHashList() const;
     // The levels of one kind ever obtained.
-    const ItemList& GetHaveSameNameHashItemList(int NameHash);
-    const ItemList& GetHaveSameNameHashSkillList(int NameHash);
+    ItemList GetHaveSameNameHashItemList(int NameHash) const;
+    ItemList GetHaveSameNameHashSkillList(int NameHash) const;
     // Those of the list that were never obtained.
-    const ItemList& GetNotHaveItemListFromList(const ItemList& list);
+    ItemList GetNotHaveItemListFromList(ItemList list) const;
 
     // How many equipment slots hold this item.
     int GetEqItemTimes(int ItemID) const;
@@ -91,10 +90,5 @@ private:
     ItemsByBoxLV itemOnlyDict_BoxLV;
     ItemsByBoxLV skillOnlyDict_BoxLV;
 
-    ItemList sameTypeItemList;
-    ItemList tempSameNameHashItemList;
-    ItemList tempHaveSameNameHashItemList;
-    ItemList notHaveItemList;
-    engine::OrderedSet<int> tempHaveItemNameHashList;
     std::unique_ptr<HaveOnesUIDItemListAndData> tHaveOnesUIDItemListAndData;
 };

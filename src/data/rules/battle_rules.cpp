@@ -56,9 +56,9 @@ float NK_BlockNK_s(float NK_s) {
 float MapLV_AdjustAddBlockNK_s(int BattleLV) {
     if (BattleLV < 2) return 0;
     // clang-format off
-    const float level = float(BattleLV) + valueAt(BattleLV, 15, {
-        {4, 30}, {10, 40}, {12, 55}, {20, 60}, {25, 55}, {30, 60}, {40, 55}, {45, 50}, {60, 65}, {90, 90},
-        {150, 120}});
+    const float level = float(BattleLV) + valueAt(BattleLV, {
+        {0, 15}, {4, 30}, {10, 40}, {12, 55}, {20, 60}, {25, 55}, {30, 60}, {40, 55}, {45, 50}, {60, 65},
+        {90, 90}, {150, 120}});
     constexpr std::pair<float, float> kCeilings[] = {
         {4, 0.15f}, {6, 0.25f}, {7, 0.25f}, {8, 0.25f}, {8.5f, 0.25f}, {11, 0.5f}, {16, 0.5f}};
     // clang-format on

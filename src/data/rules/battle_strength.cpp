@@ -38,12 +38,12 @@ float levelsAbove(int level, int threshold) {
 // clang-format off
 
 float MapLV_ATK_s(float MapStage_ATK_s, int BaseLV, int BattleLV, float BattleLV_s, int NY) {
-    const float slope = valueAt(BattleLV, 0.6f, {
-        {25, 0.55f}, {45, 0.52f}, {64, 0.48f}, {72, 0.46f}, {76, 0.44f}, {145, 0.49f}, {180, 0.52f},
-        {200, 0.57f}, {300, 0.62f}, {400, 0.67f}, {500, 0.72f}, {600, 0.77f}, {700, 0.82f}, {800, 0.87f},
-        {900, 0.92f}, {1000, 0.97f}});
-    float offset = valueAt(BaseLV, 0, {
-        {4, -0.04f}, {5, -0.12f}, {6, -0.16f}, {7, -0.2f}, {8, -0.26f}, {10, -0.16f}, {12, -0.18f}});
+    const float slope = valueAt(BattleLV, {
+        {0, 0.6f}, {25, 0.55f}, {45, 0.52f}, {64, 0.48f}, {72, 0.46f}, {76, 0.44f}, {145, 0.49f},
+        {180, 0.52f}, {200, 0.57f}, {300, 0.62f}, {400, 0.67f}, {500, 0.72f}, {600, 0.77f}, {700, 0.82f},
+        {800, 0.87f}, {900, 0.92f}, {1000, 0.97f}});
+    float offset = valueAt(BaseLV, {
+        {0, 0}, {4, -0.04f}, {5, -0.12f}, {6, -0.16f}, {7, -0.2f}, {8, -0.26f}, {10, -0.16f}, {12, -0.18f}});
     offset = sumTo(BattleLV, offset, {
         {13, 0.04f}, {18, 0.06f}, {20, -0.02f}, {28, -0.02f}, {40, 0.06f}, {62, -0.03f}, {66, -0.05f},
         {70, -0.05f}, {90, 0.09f}, {114, -0.14f}});
@@ -55,9 +55,9 @@ float MapLV_ATK_s(float MapStage_ATK_s, int BaseLV, int BattleLV, float BattleLV
 }
 
 float MapLV_HP_s(float MapStage_HP_s, int BaseLV, int BattleLV, float BattleLV_s, int NY) {
-    float slope = valueAt(BaseLV, 1.75f, {
-        {5, 1.81f}, {9, 1.9f}, {10, 1.93f}, {11, 1.95f}, {12, 2}, {13, 2.05f}, {17, 1.96f}, {18, 1.94f},
-        {19, 2}, {20, 2.05f}});
+    float slope = valueAt(BaseLV, {
+        {0, 1.75f}, {5, 1.81f}, {9, 1.9f}, {10, 1.93f}, {11, 1.95f}, {12, 2}, {13, 2.05f}, {17, 1.96f},
+        {18, 1.94f}, {19, 2}, {20, 2.05f}});
     slope = sumTo(BattleLV, slope, {
         {13, 0.2f}, {14, 0.1f}, {15, 0.05f}, {17, 0.2f}, {18, 0.25f}, {19, 0.25f}, {20, 0.2f}, {26, 0.2f},
         {28, 0.2f}, {30, 0.25f}, {39, 0.1f}, {40, 0.1f},
@@ -78,42 +78,44 @@ float MapLV_Speed_s(float MapStage_Speed_s, int BattleLV, float BattleLV_s, int 
         {0.37f, 0.75f, 0.0925f}, {0.55f, 0.75f, 0.1375f}, {0.8f, 0.5f, 0.4f}, {1, 0.8f, 0.2f},
         {1.1f, 0.85f, 0.165f}, {1.2f, 0.8f, 0.24f}, {1.3f, 0.8f, 0.26f}, {1.4f, 0.4f, 0.84f},
         {1.5f, 0.4f, 0.9f}});
-    const float offset = valueAt(BattleLV, 0, {
-        {4, 0.007f}, {6, 0.01575f}, {7, 0.0245f}, {8, 0.0315f}, {10, 0.03675f}, {13, 0.04235f},
+    const float offset = valueAt(BattleLV, {
+        {0, 0}, {4, 0.007f}, {6, 0.01575f}, {7, 0.0245f}, {8, 0.0315f}, {10, 0.03675f}, {13, 0.04235f},
         {19, 0.0511f}, {23, 0.0546f}, {38, 0.05285f}, {46, 0.0511f}, {50, 0.05285f}, {90, 0.051975f},
         {150, 0.055475f}, {190, 0.058975f}, {230, 0.062475f}});
     return (0.044f * level + offset) * MapStage_Speed_s * rowFactor(kSpeedRows, NY) + MapStage_Speed_s;
 }
 
 float MapLV_NK_s(float MapStage_NK_s, int LV, float LV1_s) {
-    const float loss = valueAt(LV, 0, {{10, 0.001f}, {25, 0.004f}, {50, 0.009f}});
+    const float loss = valueAt(LV, {{0, 0}, {10, 0.001f}, {25, 0.004f}, {50, 0.009f}});
     const float left = MapStage_NK_s - 0.1f * LV1_s - loss;
     return std::max(bentBelow(left, {{0.5f, 0.75f, 0.125f}, {0.3f, 0.5f, 0.15f}}), 0.1f);
 }
 
 float WaveBoss_ATK_s(int LV) {
-    return levelsAbove(LV, 200) / 200 + valueAt(LV, 1.4f, {
-        {6, 1.45f}, {7, 1.52f}, {8, 1.55f}, {10, 1.54f}, {17, 1.5f}, {20, 1.46f}, {150, 1.5f}});
+    return levelsAbove(LV, 200) / 200 + valueAt(LV, {
+        {0, 1.4f}, {6, 1.45f}, {7, 1.52f}, {8, 1.55f}, {10, 1.54f}, {17, 1.5f}, {20, 1.46f}, {150, 1.5f}});
 }
 
 float WaveBoss_HP_s(int LV, int NY) {
-    if (LV < 13) return valueAt(LV, 4, {{7, 4.8f}, {8, 5.7f}, {9, 5.9f}, {10, 5.7f}, {11, 5.4f}, {12, 5}});
+    if (LV < 13)
+        return valueAt(LV, {{0, 4}, {7, 4.8f}, {8, 5.7f}, {9, 5.9f}, {10, 5.7f}, {11, 5.4f}, {12, 5}});
     const float row = rowFactor(kWaveBossRows, NY);
     if (LV >= 230) return row * bentAbove(levelsAbove(LV, 200) / 100 * 0.98f + 6.2f, {{7.8f, 0.5f, 4}});
-    return row * valueAt(LV, 4.5f, {
-        {20, 4.55f}, {30, 4.65f}, {40, 4.8f}, {50, 5}, {70, 5.25f}, {80, 5.3f}, {90, 5.4f}, {100, 5.5f},
-        {110, 5.6f}, {120, 5.7f}, {160, 5.8f}, {190, 5.9f}, {210, 6}});
+    return row * valueAt(LV, {
+        {0, 4.5f}, {20, 4.55f}, {30, 4.65f}, {40, 4.8f}, {50, 5}, {70, 5.25f}, {80, 5.3f}, {90, 5.4f},
+        {100, 5.5f}, {110, 5.6f}, {120, 5.7f}, {160, 5.8f}, {190, 5.9f}, {210, 6}});
 }
 
 float WaveBoss_Speed_s(int LV) {
     const float late = bentAbove(levelsAbove(LV, 300) / 500, {{0.2f, 0.5f, 0.1f}});
-    return std::min(late, 0.4f) + valueAt(LV, 1.04f, {
-        {4, 1.14f}, {5, 1.13f}, {6, 1.1f}, {7, 1.08f}, {8, 1.1f}, {9, 1.11f}, {10, 1.12f}, {11, 1.125f},
-        {13, 1.13f}, {30, 1.14f}, {40, 1.15f}, {50, 1.16f}, {70, 1.166f}, {100, 1.168f}, {200, 1.17f}});
+    return std::min(late, 0.4f) + valueAt(LV, {
+        {0, 1.04f}, {4, 1.14f}, {5, 1.13f}, {6, 1.1f}, {7, 1.08f}, {8, 1.1f}, {9, 1.11f}, {10, 1.12f},
+        {11, 1.125f}, {13, 1.13f}, {30, 1.14f}, {40, 1.15f}, {50, 1.16f}, {70, 1.166f}, {100, 1.168f},
+        {200, 1.17f}});
 }
 
 float WaveBoss_BlockNK_s(int LV) {
-    return valueAt(LV, 0.8f, {{6, 0.85f}, {9, 0.9f}, {12, 0.85f}, {14, 0.9f}, {16, 0.8f}, {51, 0.85f}});
+    return valueAt(LV, {{0, 0.8f}, {6, 0.85f}, {9, 0.9f}, {12, 0.85f}, {14, 0.9f}, {16, 0.8f}, {51, 0.85f}});
 }
 
 float MapLV_LastBoss_ATK_s(int LV, float LV_s) {

@@ -26,7 +26,7 @@ constexpr int kHighestPlainBox = 4;
 // Seconds of battle after which the next such box holds a crystal.
 constexpr float kCrystalDue = 20000;
 
-// Starter gear, which would disappoint a new player as a find.
+// Up to about this many game overs a player counts as new: no starter gear in boxes, and crystals sooner.
 constexpr int kEarlyGameOvers = 10;
 
 // Gear that boxes favour until it has been found. Of one row only the first piece not yet found is tried.
@@ -44,7 +44,7 @@ const struct {
     {0.29f, {ItemIDC::アダマンタイトのガントレット}},
 };
 
-// Having found this many rings by this base level makes another rarer. The cuts add up.
+// Having found this many rings by this base level makes another rarer. Every cut that applies counts, once.
 constexpr struct {
     int rings;
     int upToLevel;
@@ -64,12 +64,9 @@ float factorForRingsFound(int rings) {
 
 bool drawRing(int boxLV, int baseLV) {
     const int ringsFound = DataVI38W::GetSkillRingBrokenTimes() - DataVI59W::GetShopBrokenRing();
-    float ringChance =
-        (0.25f * static_cast<float>(LVTyousei(boxLV)) + 1.25f) * factorForRingsFound(ringsFound);
+    const float ringChance =
+        (0.25f * static_cast<float>(LVTyousei(boxLV)) + 1.25f) * ringScarcity(ringsFound, baseLV);
     engine::random().value(); // unused, but every saved seed counts on it
-    for (const auto& cut : kRingCuts) {
-        if (ringsFound >= cut.rings && baseLV <= cut.upToLevel) ringChance *= cut.factor;
-    }
     return chance(boxLV <= kHighestPlainBox ? ringChance : 0);
 }
 
@@ -132,7 +129,7 @@ const ItemOne* collectableOr(const ItemOne* item, int boxLV, const ItemsByBoxLV&
 const ItemOne* drawItemBoxContent(int boxLV, const MRS_Map_DatabaseOne& stage) {
     const int level = drawItemLevel(boxLV);
     const ItemOne* content = rules::gameOvers() <= kEarlyGameOvers
-                                 ? drawItem(stage, level, GameConst_Item::EarlyZyogaiItemList)
+                                 ? drawItem(stage, level, EarlyZyogaiItemList)
                                  : drawItem(stage, level);
     if (content && chance(content->ReKakuritu)) content = SetBoxInItem_Skill(boxLV, stage);
     if (!content) return nullptr;
@@ -176,6 +173,14 @@ void SetBoxInItemKakutei(GetBattleReward& one, int MapInfoUID) {
     const MapInfoOne_OPD& info = *MapSelectMediator::GetInfo(MapInfoUID);
     const auto section = info.RandInRandOKFixStart(one.mapItemNum + rules::kBoxContentSeed);
     one.kakuteiItem = drawItem(*info.mapDO, one.TreasureBoxLV);
+}
+
+float ringScarcity(int ringsFound, int baseLV) {
+    float factor = factorForRingsFound(ringsFound);
+    for (const auto& cut : kRingCuts) {
+        if (ringsFound >= cut.rings && baseLV <= cut.upToLevel) factor *= cut.factor;
+    }
+    return factor;
 }
 
 int LVTyousei(int BLV) {

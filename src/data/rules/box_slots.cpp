@@ -1,5 +1,6 @@
 // Which boxes a node offers, and how likely each is to drop.
 
+#include "data/rules/level_curve.h"
 #include "data/rules/reward_rules.h"
 #include "data/rules/rule_basis.h"
 #include "map/route/definitions.h"
@@ -8,9 +9,9 @@
 #include "save/battle_stats.h"
 #include "shell/util/arrays.h"
 
+using curve::Step;
 using GameConst_Stage::MapEachBunus;
 using QVRRandom::chance;
-using rules::Step;
 
 namespace GameConst_Item {
 namespace {
@@ -67,11 +68,13 @@ struct DrawnBox {
     float chance;
 };
 
+FirstBoxOdds firstBoxOdds(int baseLV, bool olderRules) {
+    if (olderRules && baseLV >= kOlderHighFirstBox[0].from) return valueAt(baseLV, kOlderHighFirstBox);
+    return baseLV >= kHighFirstBox[0].from ? valueAt(baseLV, kHighFirstBox) : valueAt(baseLV, kLowFirstBox);
+}
+
 int drawFirstLevel(int baseLV, bool olderRules) {
-    const FirstBoxOdds odds = olderRules && baseLV >= kOlderHighFirstBox[0].from
-                                  ? stepAt(kOlderHighFirstBox, baseLV)
-                              : baseLV >= kHighFirstBox[0].from ? stepAt(kHighFirstBox, baseLV)
-                                                                : stepAt(kLowFirstBox, baseLV);
+    const FirstBoxOdds odds = firstBoxOdds(baseLV, olderRules);
     const auto passed = std::ranges::upper_bound(odds.thresholds, engine::random().value());
     return odds.lowest + static_cast<int>(passed - odds.thresholds.begin());
 }
@@ -160,7 +163,7 @@ void SetGetBattleReward(std::vector<GetBattleReward*>& getBattleRewardList, cons
 
 void GetBoxLVs_v134(int MapBaseLV, std::vector<int>& list, bool isBoss) {
     const bool olderRules = rules::runVersion() < kRarerHighBoxesVersion;
-    const int lowest = stepAt(kLowestBoxLevel, MapBaseLV);
+    const int lowest = valueAt(MapBaseLV, kLowestBoxLevel);
     const int first = list.emplace_back(drawFirstLevel(MapBaseLV, olderRules));
 
     if (!isBoss && chance(0.4f)) return;

@@ -4,6 +4,7 @@
 #include "data/items/item_catalog.h"
 #include "data/items/item_ids.h"
 #include "data/rules/held_back.h"
+#include "data/rules/level_curve.h"
 #include "data/rules/reward_rules.h"
 #include "data/rules/route_rules.h"
 #include "data/rules/rule_basis.h"
@@ -14,8 +15,8 @@
 #include "save/battle_stats.h"
 #include "shell/util/arrays.h"
 
+using curve::Step;
 using ItemGraphicData::BoxType;
-using rules::Step;
 using TENum::MapBonusType;
 
 namespace GameConst_Item {
@@ -44,10 +45,7 @@ float coinCurve(int baseLV) {
     float coins = 8 * static_cast<float>(baseLV);
     for (float knee = 20; coins > knee; knee += 20)
         coins = 0.6f * coins + 0.4f * knee;
-    for (const auto& correction : kCoinCorrections) {
-        if (baseLV >= correction.from) coins += correction.value;
-    }
-    return coins;
+    return sumTo(baseLV, coins, kCoinCorrections);
 }
 
 void addFirstClearCoins(std::vector<GetBattleOtherBonus>& bonuses, const MRS_GroupOne_OPD& group,
@@ -59,10 +57,8 @@ void addFirstClearCoins(std::vector<GetBattleOtherBonus>& bonuses, const MRS_Gro
         type == MapBonusType::Bonus &&
         QVRArray::IsEqual_1vsN(group.groupData, MapRootSystemDataMana::inst->GetMRSGDO(type));
 
-    const int grade = (type == MapBonusType::Normal ? 2
-                       : isTreasureGroup            ? 5
-                                                    : 3) +
-                      (info.IsLastInGroup() ? 2 : 0);
+    const int gradeOfGroup = type == MapBonusType::Normal ? 2 : isTreasureGroup ? 5 : 3;
+    const int grade = gradeOfGroup + (info.IsLastInGroup() ? 2 : 0);
     bonuses.push_back({.coin = engine::random().range(16, 20) + 10 * grade + 35});
     if (isTreasureGroup && info.IsLastInGroup()) {
         const std::int16_t crystals = QVRRandom::chance(0.05f) ? 2 : 1;
@@ -100,7 +96,7 @@ int SetGetBattleCoin(const MapInfoOne_OPD& info, bool isBoss) {
     const int baseLV = info.GetMapBaseLV(true);
     const float curve = coinCurve(baseLV);
     float coins = engine::random().range(0.9f * curve + 18, curve + 20) + 10;
-    coins *= 1 + info.mapDO->Coin_s + (isBoss ? stepAt(kBossCoinBonus, baseLV) : 0);
+    coins *= 1 + info.mapDO->Coin_s + (isBoss ? valueAt(baseLV, kBossCoinBonus) : 0);
     if (coins <= 6) coins = static_cast<float>(engine::random().range(3, 7));
 
     coins *= 1 + GameDataMana::inst->crystal_AddCoin_s;
@@ -109,7 +105,7 @@ int SetGetBattleCoin(const MapInfoOne_OPD& info, bool isBoss) {
 }
 
 float GetBossCoinBonus(float MapBaseLV) {
-    return stepAt(kBossCoinBonus, engine::toInt(MapBaseLV));
+    return valueAt(engine::toInt(MapBaseLV), kBossCoinBonus);
 }
 
 void SetGetFirstBonus(std::vector<GetBattleOtherBonus>& getFirstBonusList, const MRS_GroupOne_OPD& groupOPD,
@@ -131,7 +127,7 @@ void SetGetGuildBonus(std::vector<GetBattleOtherBonus>& getBonusList, const MapI
                           : size < 0.6f ? 1750
                           : size < 0.8f ? 2000
                                         : 1000;
-        getBonusList.push_back({.coin = coins + stepAt(kGuildExtraCoins, baseLV), .boxType = kBox});
+        getBonusList.push_back({.coin = coins + valueAt(baseLV, kGuildExtraCoins), .boxType = kBox});
     } else {
         const std::int16_t crystals = size < 0.15f ? 3 : size > 0.65f ? 1 : 2;
         getBonusList.push_back({.crystal = crystals, .boxType = kBox});

@@ -1,6 +1,7 @@
 // The older way of choosing a node's boxes, which every save's first run follows: the node gets a sum,
 // and each box spends some of it.
 
+#include "data/rules/level_curve.h"
 #include "data/rules/reward_rules.h"
 #include "data/rules/rule_basis.h"
 #include "shell/util/random.h"
@@ -100,12 +101,9 @@ float GetItemSumLV(int MapBaseLV) {
     for (float knee = 40; sum > knee; knee += 10)
         sum = (sum + knee) / 2;
 
-    const rules::Step<float> additions[] = {{8, 2},   {40, 3},  {50, 10}, {75, steadier ? 5.0f : 10.0f},
+    const curve::Step<float> additions[] = {{8, 2},   {40, 3},  {50, 10}, {75, steadier ? 5.0f : 10.0f},
                                             {100, 5}, {120, 5}, {200, 5}, {250, 5}};
-    for (const auto& addition : additions) {
-        if (MapBaseLV >= addition.from) sum += addition.value;
-    }
-    return sum * engine::random().range(steadier ? 0.75f : 0.7f, 0.99f) + 3;
+    return sumTo(MapBaseLV, sum, additions) * engine::random().range(steadier ? 0.75f : 0.7f, 0.99f) + 3;
 }
 
 void GetBoxLVs(float& ItemSumLV, float& kakurituPower, int& lv, int& times) {

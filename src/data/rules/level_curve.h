@@ -1,13 +1,16 @@
-// The three shapes that the battle curves are made of.
+// The shapes that the balance curves are made of: steps by level, and knees that flatten a value.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 
 namespace curve {
 
+// A value that holds, or is added, from a level on. Tables of steps ascend.
+template <class Value>
 struct Step {
     int from;
-    float value;
+    Value value;
 };
 
 // Past `at`, a value v becomes slope * v + offset.
@@ -17,16 +20,19 @@ struct Knee {
     float offset;
 };
 
-// The value of the last step that the level has reached, or `before` until the first.
-constexpr float valueAt(int level, float before, std::initializer_list<Step> steps) {
-    for (const Step& step : steps)
-        if (level >= step.from) before = step.value;
-    return before;
+// The value of the last step that the level has reached; the first step's below that.
+template <class Value = float, std::size_t N>
+constexpr Value valueAt(int level, const Step<Value> (&steps)[N]) {
+    std::size_t i = N - 1;
+    while (i > 0 && level < steps[i].from)
+        --i;
+    return steps[i].value;
 }
 
 // `start` plus the value of every step that the level has reached.
-constexpr float sumTo(int level, float start, std::initializer_list<Step> steps) {
-    for (const Step& step : steps)
+template <std::size_t N>
+constexpr float sumTo(int level, float start, const Step<float> (&steps)[N]) {
+    for (const Step<float>& step : steps)
         if (level >= step.from) start += step.value;
     return start;
 }

@@ -1,5 +1,5 @@
 #include "data/items/item.h"
-#include "data/rules/rule_basis.h"
+#include "data/rules/level_curve.h"
 #include "data/rules/shop_rules.h"
 #include "engine/core/math.h"
 #include "shell/util/log.h"
@@ -20,10 +20,10 @@ constexpr double kSkillPriceStep = 70000;
 
 constexpr double kCoinsPerCrystal = 300;
 
-constexpr rules::Step<double> kSlotUnlockPrices[] = {{0, 0},       {4, 500},   {5, 2000},  {6, 7000},
+constexpr curve::Step<double> kSlotUnlockPrices[] = {{0, 0},       {4, 500},   {5, 2000},  {6, 7000},
                                                      {7, 20000},   {8, 40000}, {9, 80000}, {10, 100000},
                                                      {11, 200000}, {12, -1}};
-constexpr rules::Step<double> kSlotLevelPrices[] = {{0, 10000}, {3, 15000}, {5, 20000},
+constexpr curve::Step<double> kSlotLevelPrices[] = {{0, 10000}, {3, 15000}, {5, 20000},
                                                     {7, 30000}, {9, 40000}, {11, -1}};
 
 } // namespace
@@ -54,11 +54,11 @@ double GetSkillSellCost(int boxlv) {
 }
 
 double GetSlotUnlockCost(int slotID) {
-    return stepAt(kSlotUnlockPrices, slotID);
+    return valueAt(slotID, kSlotUnlockPrices);
 }
 
 double GetSlotSkillLVUPCost(int slotLV) {
-    return stepAt(kSlotLevelPrices, slotLV);
+    return valueAt(slotLV, kSlotLevelPrices);
 }
 
 } // namespace GameConst_Shop

@@ -32,6 +32,8 @@ void SetBoxInItem(GetBattleReward& one, int MapInfoUID,
                   const std::vector<GetKakuteiReward>* getRewardListWhenBattleEnd);
 // The same where the player has paid for the box to hold an item.
 void SetBoxInItemKakutei(GetBattleReward& one, int MapInfoUID);
+// The factor on a box's chance of a ring, which falls with the rings found and most of all at low levels.
+float ringScarcity(int ringsFound, int baseLV);
 // A random level of at most `BLV`.
 int LVTyousei(int BLV);
 int GetRingTimesAtGetRewardListWhenBattleEnd(const std::vector<GetKakuteiReward>& rewards);

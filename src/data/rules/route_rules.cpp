@@ -1,5 +1,6 @@
 #include "data/rules/route_rules.h"
 
+#include "data/rules/level_curve.h"
 #include "data/rules/rule_basis.h"
 #include "map/route/group.h"
 #include "map/route/node.h"
@@ -81,7 +82,7 @@ namespace {
 constexpr int kArenaTown = 0;
 constexpr int kTempleTown = 1;
 constexpr int kFirstLevelWithChanceBlacksmith = 5;
-constexpr rules::Step<int> kLeastBlacksmithLevel[] = {{0, 2}, {25, 3}, {40, 4}, {80, 6}};
+constexpr curve::Step<int> kLeastBlacksmithLevel[] = {{0, 2}, {25, 3}, {40, 4}, {80, 6}};
 
 } // namespace
 
@@ -97,7 +98,7 @@ int KaziyaLV(const MapInfoOne_OPD& info) {
     const int baseLV = info.GetMapBaseLV(true);
     const auto section = info.RandInRandOKFixStart(rules::kBlacksmithLevelSeed);
     const int levelsPerRank = baseLV >= 50 ? engine::random().range(14, 19) : engine::random().range(17, 21);
-    return std::max(baseLV / levelsPerRank + 1, stepAt(kLeastBlacksmithLevel, baseLV));
+    return std::max(baseLV / levelsPerRank + 1, valueAt(baseLV, kLeastBlacksmithLevel));
 }
 
 bool IsByouin(const MapInfoOne_OPD& info) {

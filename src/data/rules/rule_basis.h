@@ -1,8 +1,6 @@
-// What the balance rules have in common: the save's counters that they depend on, the seed offsets of a
-// node's sections, and the look-up in a table of steps.
+// What the balance rules have in common: the save's counters that they depend on, and the seed offsets of a
+// node's sections.
 #pragma once
-
-#include <cstddef>
 
 namespace rules {
 
@@ -10,26 +8,16 @@ namespace rules {
 int runVersion();
 int gameOvers();
 
-// Each purpose draws from the node's seed plus its own offset. The first two add the slot's number.
-inline constexpr int kItemOrSkillSeed = 4132;
-inline constexpr int kBoxContentSeed = 8333;
-inline constexpr int kBlacksmithSeed = 897;
+// Each purpose draws from the node's seed plus its own offset.
+inline constexpr int kBonusSeed = 0;
+inline constexpr int kGuildRollSeed = 419;
+inline constexpr int kGuildRewardSeed = 432;
+inline constexpr int kGuildDamageSeed = 441;
 inline constexpr int kBlacksmithLevelSeed = 664;
-
-// A value that holds from a level on.
-template <class Value>
-struct Step {
-    int from;
-    Value value;
-};
-
-// The value of the last step that `level` has reached; the first step's below that.
-template <class Value, std::size_t N>
-constexpr Value stepAt(const Step<Value> (&steps)[N], int level) {
-    std::size_t i = N - 1;
-    while (i > 0 && level < steps[i].from)
-        --i;
-    return steps[i].value;
-}
+inline constexpr int kBlacksmithSeed = 897;
+inline constexpr int kRewardSlotsSeed = 957;
+inline constexpr int kRewardWinSeed = 3812;   // plus the node's clears
+inline constexpr int kItemOrSkillSeed = 4132; // plus the slot's number
+inline constexpr int kBoxContentSeed = 8333;  // plus the slot's number
 
 } // namespace rules

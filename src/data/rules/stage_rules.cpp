@@ -1,6 +1,7 @@
 #include "data/rules/stage_rules.h"
 
 #include "data/localize.h"
+#include "data/rules/level_curve.h"
 #include "data/rules/rule_basis.h"
 #include "map/route/definitions.h"
 #include "map/route/group.h"
@@ -30,7 +31,7 @@ constexpr struct {
     {"ME敵数減", 30},   {"ME敵数減", 20},    {"ME敵数減", 10},    {"MEアイテム確率増", 10},
 };
 
-constexpr rules::Step<float> kSwordShifts[] = {{0, 0},     {4, 0.05f}, {5, 0.07f},
+constexpr curve::Step<float> kSwordShifts[] = {{0, 0},     {4, 0.05f}, {5, 0.07f},
                                                {6, 0.08f}, {7, 0.03f}, {8, 0}};
 
 const auto& textOf(MapEachBunus bonus) {
@@ -81,7 +82,7 @@ std::string GetMapEachBunusStr(MapEachBunus t) {
 float MapLV_MapSordPos(const MapInfoOne_OPD& info, float baseDataMapSordPos) {
     constexpr float kMiddle = 0.5f;
     if (baseDataMapSordPos == kMiddle) return kMiddle;
-    const float shift = stepAt(kSwordShifts, info.GetMapBaseLV(false));
+    const float shift = valueAt(info.GetMapBaseLV(false), kSwordShifts);
     return baseDataMapSordPos < kMiddle ? baseDataMapSordPos - shift : baseDataMapSordPos + shift;
 }
 

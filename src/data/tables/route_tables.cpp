@@ -64,6 +64,7 @@ DO_Excel_RootMapGroup DO_Excel_RootMapGroup::load(const TableSource& source) {
             .MRSOneMapStrID = row["MRSOneMapStrID"].required().words(),
             .isNext = row["isNext"].flag(true),
             .isNotALL = row["isNotALL"].integer(),
+            .place = row.place(),
         });
     }
     return table;

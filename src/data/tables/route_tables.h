@@ -53,7 +53,8 @@ struct DO_Excel_RootMapGroup {
         std::vector<int> NGID3;
         std::vector<std::string> MRSOneMapStrID; // its stages in order; never empty
         bool isNext = true;                      // the map may grow below it
-        int isNotALL = 0; // 1: only groups that name their parents may follow; 2: the successors are forced
+        int isNotALL = 0;  // 1: only groups that name their parents may follow; 2: the successors are forced
+        std::string place; // "file:line", for the faults that show only beside the stages
     };
 
     std::vector<Param> param;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-// Its message starts with "file:line:column".
+// Its message starts with the place of the fault, as "file:line:column", as far as that is known.
 class TableError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

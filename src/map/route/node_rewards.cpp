@@ -1,17 +1,10 @@
 #include "data/rules/reward_rules.h"
+#include "data/rules/rule_basis.h"
 #include "engine/core/math.h"
 #include "map/route/route_map.h"
 #include "save/battle_stats.h"
 
 namespace {
-
-// The seed offset of each purpose.
-constexpr int kBonusOffset = 0;
-constexpr int kGuildRollOffset = 419;
-constexpr int kGuildRewardOffset = 432;
-constexpr int kGuildDamageOffset = 441;
-constexpr int kRewardSlotsOffset = 957;
-constexpr int kRewardWinOffset = 3812;
 
 constexpr int kFirstGuildLevel = 35;
 constexpr float kGuildChance = 0.08f;
@@ -25,10 +18,10 @@ MapInfoOne_OPD::SetGetBattleReward(std::vector<GetBattleReward*>& getBattleRewar
     getBattleRewardList.clear();
     GetBattleReward::PoolAllReset();
     {
-        const auto slots = RandInRandOKFixStart(kRewardSlotsOffset);
+        const auto slots = RandInRandOKFixStart(rules::kRewardSlotsSeed);
         GameConst_Item::SetGetBattleReward(getBattleRewardList, *this, mapEachBunusList);
     }
-    const auto wins = RandInRandOKFixStart(clearTimes() + kRewardWinOffset);
+    const auto wins = RandInRandOKFixStart(clearTimes() + rules::kRewardWinSeed);
     for (GetBattleReward* slot : getBattleRewardList)
         slot->KakurituCheck(*this);
     return getBattleRewardList;
@@ -40,14 +33,14 @@ int MapInfoOne_OPD::SetGetBattleCoin(float MapEachBunus_CoinUPs, bool isBoss) co
 }
 
 std::vector<GetBattleOtherBonus> MapInfoOne_OPD::GetFirstBounus() const {
-    const auto section = RandInRandOKFixStart(kBonusOffset);
+    const auto section = RandInRandOKFixStart(rules::kBonusSeed);
     std::vector<GetBattleOtherBonus> bonuses;
     GameConst_Item::SetGetFirstBonus(bonuses, *groupOPD, *this);
     return bonuses;
 }
 
 std::vector<GameConst_Stage::MapEachBunus> MapInfoOne_OPD::GetMapEachBunus() const {
-    const auto section = RandInRandOKFixStart(kBonusOffset);
+    const auto section = RandInRandOKFixStart(rules::kBonusSeed);
     return GameConst_Stage::GetMapEachBonusList(*this);
 }
 
@@ -63,19 +56,19 @@ bool MapInfoOne_OPD::IsGuildBonus() const {
 
 bool MapInfoOne_OPD::IsGuildBonus2() const {
     if (GetMapBaseLV(true) < kFirstGuildLevel) return false;
-    const auto section = RandInRandOKFixStart(kGuildRollOffset);
+    const auto section = RandInRandOKFixStart(rules::kGuildRollSeed);
     return QVRRandom::chance(kGuildChance);
 }
 
 std::vector<GetBattleOtherBonus> MapInfoOne_OPD::GetGuildBounus() const {
-    const auto section = RandInRandOKFixStart(kGuildRewardOffset);
+    const auto section = RandInRandOKFixStart(rules::kGuildRewardSeed);
     std::vector<GetBattleOtherBonus> bonuses;
     GameConst_Item::SetGetGuildBonus(bonuses, *this);
     return bonuses;
 }
 
 int MapInfoOne_OPD::GuildBonusOKDamage() const {
-    const auto section = RandInRandOKFixStart(kGuildDamageOffset);
+    const auto section = RandInRandOKFixStart(rules::kGuildDamageSeed);
     const float draw = engine::random().value();
     return draw < 0.5f ? 20 : draw < 0.75f ? 30 : 40;
 }

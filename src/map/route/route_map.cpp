@@ -25,6 +25,7 @@ void discardDamagedMap() {
     engine::log::error("The saved route map is damaged; a new one takes its place");
     DataVI38W_MapInfo::ResetMapInfo();
     DataVI38W::ClearMapTokuyu();
+    DataVIro38::inst->specialBunusDict.value_ChangeON().clear();
     DataVIro38::inst->shopSoldOutDict.value_ChangeON().clear();
     DataVIro59::inst->shopHistoryList.value_ChangeON().clear();
     DataVIroSaveMana::DataSave59();

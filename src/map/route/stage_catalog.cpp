@@ -40,6 +40,10 @@ std::string withoutStars(std::string_view type) {
     return engine::replaceAll(type, "*", "");
 }
 
+[[noreturn]] void reject(const DO_Excel_RootMapGroup::Param& row, std::string_view why) {
+    throw TableError(fmt::format("{}: stage group {} {}", row.place, row.GroupID, why));
+}
+
 // What one pass of the search asks of a candidate, beyond the parent and sibling rules that always hold.
 struct Pass {
     std::size_t generationsAvoided; // the base group, its parent, its grandparent
@@ -117,12 +121,10 @@ void MapRootSystemDataMana::addGroup(const DO_Excel_RootMapGroup::Param& row) {
         if (name.empty()) continue;
         const auto stage = oneMapStrIDDict.find(name);
         if (stage == oneMapStrIDDict.end())
-            throw TableError(fmt::format(
-                "Stage group {} names {}, which is no stage or lacks its enemy groups", row.GroupID, name));
+            reject(row, "names " + name + ", which is no stage or lacks its enemy groups");
         group.mapDataBaseList.push_back(&stage->second);
     }
-    if (group.mapDataBaseList.empty())
-        throw TableError(fmt::format("Stage group {} has no stages", row.GroupID));
+    if (group.mapDataBaseList.empty()) reject(row, "has no stages");
 
     auto& lists = groupBonusDict_ShuffleList;
     if (row.Bonasu == JoinsNormal || row.Bonasu == JoinsNormalAndHard) lists[NormalList].push_back(&group);
@@ -140,8 +142,7 @@ std::vector<int> MapRootSystemDataMana::InitParentOkMapIDList(const DO_Excel_Roo
         if (ids)
             OtherExtension::AddArray(stageIds, *ids);
         else if (isType1)
-            throw TableError(
-                fmt::format("Stage group {} follows {}, which is no stage's Type1", row.GroupID, type));
+            reject(row, "follows " + type + ", which is no stage's Type1");
     }
     return stageIds;
 }

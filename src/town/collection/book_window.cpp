@@ -74,7 +74,7 @@ void Option_ZukanWindow::Open(Page page) {
     ButtonFuncCommonMana::OnSelectButton(skills ? *skillButtonW : *itemButtonW);
     ButtonFuncCommonMana::OffSelectButton(skills ? *itemButtonW : *skillButtonW);
     titleGTXW->setText(skills ? L::Main("スキル図鑑") : L::Main("アイテム図鑑"));
-    const auto& kinds = skills ? items.GetAllSkillNameHashList() : items.GetAllItemNameHashList();
+    const auto kinds = skills ? items.GetAllSkillNameHashList() : items.GetAllItemNameHashList();
     ButtonReInit(knownKinds(skills ? items.GetAllSkillList() : items.GetAllItemList()),
                  static_cast<int>(kinds.size()));
     OpenBase([this] { BUTTON_Close(); });

@@ -81,7 +81,6 @@ void Option_KirokuWindow::Open() {
 void Option_KirokuWindow::showCollections() const {
     ItemDataMana& items = *ItemDataMana::inst;
     const DataVIro59& record = *DataVIro59::inst;
-    // The catalogue's sets share one buffer, so each is counted before the next is asked for.
     const std::size_t itemKinds = items.GetAllItemNameHashList().size();
     const std::size_t skillKinds = items.GetAllSkillNameHashList().size();
     const std::size_t stageKinds = MapSelectMediator::GetMapZukanList().size();

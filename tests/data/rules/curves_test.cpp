@@ -58,7 +58,10 @@ TEST_F(CurvesTest, PricesAreRound) {
 
 TEST_F(CurvesTest, BoxChancesJumpAtTheEndOfTheirClimb) {
     const std::tuple<int, int, float> cases[] = {
-        {10, 1, 0.1375f}, {119, 3, 0.27425f}, {120, 3, 0.3f}, {0, 8, 0.11f}, {500, 9, 0}};
+        {10, 1, 0.1375f},  {20, 1, 0.15f},    {35, 2, 0.175f},   {70, 2, 0.25f},    {119, 3, 0.27425f},
+        {120, 3, 0.3f},    {100, 4, 0.2125f}, {160, 4, 0.3f},    {110, 5, 0.1625f}, {160, 5, 0.25f},
+        {135, 6, 0.1625f}, {180, 6, 0.25f},   {180, 7, 0.1625f}, {240, 7, 0.25f},   {0, 8, 0.11f},
+        {250, 8, 0.1625f}, {300, 8, 0.25f},   {500, 9, 0}};
     for (const auto& [level, box, chance] : cases)
         EXPECT_NEAR(GameConst_Item::GetBoxKakuritu(level, box), chance, 1e-6) << level;
 }
@@ -73,6 +76,34 @@ TEST_F(CurvesTest, CoinsSpanTheirRange) {
             paid.insert(GameConst_Item::SetGetBattleCoin(battle, isBoss));
         EXPECT_EQ(std::pair(*paid.begin(), *paid.rbegin()), std::pair(least, most)) << level;
     }
+}
+
+TEST_F(CurvesTest, TheMapBranchesAfterHardGroupsAndCorridorsButNotInAWideRow) {
+    using TENum::MapBonusType;
+    const auto expectPercents = [](const MapInfoOne_OPD& after, std::array<int, 3> ofOneTwoThree) {
+        std::array<int, 3> times{};
+        for (int i = 0; i < 4000; ++i) {
+            int count = 1;
+            GameConst_MRS::MRSMake_NextGroupTimes(after, count);
+            ++times.at(count - 1);
+        }
+        for (std::size_t i = 0; i < times.size(); ++i)
+            EXPECT_NEAR(times[i] / 40.0, ofOneTwoThree[i], 3)
+                << i + 1 << " after node " << after.MapInfoUID();
+    };
+    MapInfoOne_OPD* last = &node(1, MapBonusType::Hard1);
+    expectPercents(*last, {0, 15, 85});
+    for (int length = 1; length <= 3; ++length) {
+        last = &node(1, MapBonusType::Normal, last);
+        expectPercents(*last, length < 3 ? std::array{20, 65, 15} : std::array{0, 85, 15});
+    }
+
+    auto& row = map.normalWorldMapInfoList.mapSideNxDict[last->mapIcoInfoData.ny];
+    row.assign(5, &last->mapIcoInfoData);
+    row.push_back(&town(1).mapIcoInfoData);
+    expectPercents(*last, {0, 85, 15});
+    row.push_back(&last->mapIcoInfoData);
+    expectPercents(*last, {100, 0, 0});
 }
 
 TEST_F(CurvesTest, TownsHaveTheirFacilitiesAndFallDueByRow) {

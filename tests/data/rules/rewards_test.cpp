@@ -34,10 +34,12 @@ protected:
 
 TEST_F(RewardsTest, BoxLevelsFollowTheBaseLevelAndTheRunsVersion) {
     const std::tuple<int, int, std::set<int>> cases[] = {
-        {141, 19, {1, 2}},        {141, 20, {2, 3}},
-        {141, 129, {3, 4, 5, 6}}, {141, 130, {4, 5, 6, 7}},
-        {134, 120, {4, 5, 6, 7}}, {141, 200, {4, 5, 6, 7, 8}},
-        {-1, 1, {1, 2}},          {133, 600, {3, 4, 5, 6, 7, 8}},
+        {141, 19, {1, 2}},           {141, 20, {2, 3}},        {141, 39, {2, 3}},
+        {141, 40, {2, 3, 4}},        {141, 49, {2, 3, 4}},     {141, 50, {3, 4}},
+        {141, 59, {3, 4}},           {141, 60, {3, 4, 5}},     {141, 89, {3, 4, 5}},
+        {141, 90, {3, 4, 5, 6}},     {141, 129, {3, 4, 5, 6}}, {141, 130, {4, 5, 6, 7}},
+        {134, 119, {3, 4, 5, 6}},    {134, 120, {4, 5, 6, 7}}, {141, 199, {4, 5, 6, 7}},
+        {141, 200, {4, 5, 6, 7, 8}}, {-1, 1, {1, 2}},          {133, 600, {3, 4, 5, 6, 7, 8}},
     };
     for (const auto& [version, level, expected] : cases) {
         mainRecord().game1StartVer.setValue(version);
@@ -127,6 +129,33 @@ TEST_F(FewItemsTest, ABoxGivesPrerequisitesFirstAndIsNeverEmpty) {
     mainRecord().gameOverTiems.setValue(1);
     EXPECT_EQ(open(1, true).kakuteiItem->ItemID, ItemIDC::青い欠片);
     EXPECT_EQ(open(5, false).kakuteiItem->ItemID, SkillID::投げナイフ連射);
+}
+
+class CollectablesTest : public RewardsTest {
+protected:
+    DO_Excel_Item itemTable() const override {
+        DO_Excel_Item table = RewardsTest::itemTable();
+        for (const int id : {ItemIDC::ハルパー, ItemIDC::騎士のマント, ItemIDC::騎士のマントp1})
+            table.param.push_back({.ItemID = id, .BLV = 4});
+        return table;
+    }
+
+    int percentOf(int id) {
+        int found = 0;
+        for (int i = 0; i < 1000; ++i)
+            found += open(4, true).kakuteiItem->ItemID == id;
+        return found / 10;
+    }
+};
+
+// Apart from the favour, each comes from about 2% of the boxes.
+TEST_F(CollectablesTest, AreFavouredOneAfterAnotherUntilFound) {
+    EXPECT_NEAR(percentOf(ItemIDC::騎士のマント), 27, 4);
+    EXPECT_NEAR(percentOf(ItemIDC::ハルパー), 19, 4) << "the cloak wins where both are drawn";
+    EXPECT_LT(percentOf(ItemIDC::騎士のマントp1), 5);
+    obtain(ItemIDC::騎士のマント);
+    EXPECT_LT(percentOf(ItemIDC::騎士のマント), 5);
+    EXPECT_NEAR(percentOf(ItemIDC::騎士のマントp1), 27, 4);
 }
 
 TEST_F(RewardsTest, TheVeryFirstClearPaysCoinsAndSwordRain) {

@@ -158,11 +158,13 @@ TEST_F(RouteMap, ADamagedSaveIsMendedWherePossibleAndElseReplaced) {
         map().MRSReset(MapSelectSceneStartType::未設定);
         win(0);
         DataVI38W::SetKiriKaizyo(4);
+        mainRecord().specialBunusDict.value_ChangeON()[1] = 3;
         saved()[key] = value;
         restartMap();
         EXPECT_EQ(MapRootSystemMana::GetInfoListTimes(), survives ? 8 : 3);
         EXPECT_EQ(node(2).nextMap.size(), survives ? 3U : 0U);
         EXPECT_EQ(DataVI38W::IsKiriKaizyo(4), survives);
+        EXPECT_EQ(mainRecord().specialBunusDict.value_ChangeNOT().contains(1), survives) << "a town's offer";
         EXPECT_EQ(log.errors.empty(), survives);
         EXPECT_TRUE(map().normalWorldMapInfoList.isActive);
     }
@@ -183,6 +185,19 @@ TEST_F(RouteMap, GuildQuestsKeepTwentyIdsApart) {
     ASSERT_GT(last, 0);
     node(last).setPlayTimes(2);
     EXPECT_FALSE(node(last).IsGuildBonus());
+}
+
+TEST(StageCatalog, AGroupThatNamesWhatIsNotThereIsReportedWithItsLine) {
+    for (const std::string row : {"7\tALL\tnowhere", "7\t*nothing\tnowhere"}) {
+        MapRootSystemDataMana catalog;
+        try {
+            catalog.Init2(
+                {}, DO_Excel_RootMapGroup::load({"t", "GroupID\tParentTypeA\tMRSOneMapStrID\n#\n" + row}));
+            ADD_FAILURE() << row << " was accepted";
+        } catch (const TableError& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with("t:3: stage group 7")) << error.what();
+        }
+    }
 }
 
 // Group 1000 forces its two successors: 5000 takes only groups that name it, and 5002 is a single node.
