@@ -18,7 +18,7 @@ namespace {
 constexpr float kStraightRange = 750;
 constexpr float kShortestLob = 150;
 constexpr float kAppearingSeconds = 0.31f;
-// The dark arrow gives no light of its own, so it trails embers.
+// The dark arrow gives no light of its own, so it glows and trails embers.
 constexpr Color kEmber = Color::rgb(0xFF3A24);
 
 struct Arc {
@@ -93,6 +93,7 @@ void MySkill_MagicBow_One::ObjON(Vec2 start, Vec2 target, int index, const Arrow
     colorOffSetTime = 100 * engine::cosmeticRandom().value();
     SetColor();
     sparks->style.startColor = kind.color == ArrowColor::Dark ? kEmber : sr->color;
+    glow->setEnabled(kind.color == ArrowColor::Dark);
 }
 
 void MySkill_MagicBow_One::UPD() {
@@ -136,6 +137,7 @@ void MySkill_MagicBow_One::fly() {
     TF.setRotation(skill::bladeRotation(QVRMath::getAim(TF.position(), next)));
     TF.setPosition(next);
     if (hitTimes == 0) SetColor();
+    glow->color = kEmber.withAlpha(sr->color.a);
     sr->sprite =
         spA[std::min(spA.size() - 1, engine::toInt<std::size_t>(way * static_cast<float>(spA.size())))];
     if (way < 1) return;

@@ -30,6 +30,8 @@ public:
     // The flash in which it appears (syutugen).
     SpriteFrames syutugenEffectSpA;
     engine::ParticleSystem* sparks = nullptr;
+    // Behind a dark arrow, which would be lost in a cave without it.
+    engine::SpriteRenderer* glow = nullptr;
 
 private:
     enum class Phase { Waiting, Appearing, Leaving, Armed };

@@ -127,6 +127,8 @@ MySkill_MagicBow_One& buildArrow(Node& launcher) {
     arrow.spA = frames("arrow");
     arrow.syutugenEffectSpA = frames("arrow_flash");
     arrow.sr = &addSprite(arrow.node(), arrow.spA.front(), kMiddle);
+    arrow.glow = &addSprite(arrow.node(), picture("glow"), kBack, kAdditive);
+    arrow.glow->node().setScale(arrow.sr->sprite->size * engine::Vec2(2.2f, 1.6f) / arrow.glow->sprite->size);
     arrow.sparks = &addParticles(arrow.node(), kBack, glitterTrail(45, {16, 30}));
     return arrow;
 }
