@@ -57,6 +57,9 @@ TEST_F(MapScreen, AWinLocksTheMapUntilTheNextNodeHasComeOutOfTheFog) {
     EXPECT_EQ(drive::View::take().button("Shop"), nullptr);
 
     winAwayFromTheMap(2);
+    game.until("MessageBox"); // the bonus of level 3
+    game.wait(3);
+    game.back();
     game.until("map");
     EXPECT_FALSE(isInFog(3));
     EXPECT_NE(drive::View::take().button("Shop"), nullptr);
