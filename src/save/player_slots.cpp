@@ -89,11 +89,11 @@ const ItemOne* GetEquipItem(int slotID) {
     return ItemDataMana::GetItem(equipment()[slotID]);
 }
 
-void ItemEquipAutoRemove(int eqItemID) {
+void ItemEquipAutoRemove(int eqItemID, int keptSlot) {
     const ItemDataMana& items = *ItemDataMana::inst;
     int surplus = items.GetEqItemTimes(eqItemID) - items.haveItem.GetCurrentHaveItemTimes(eqItemID);
     for (int slot = static_cast<int>(equipment().size()) - 1; slot >= 0 && surplus > 0; --slot) {
-        if (equipment()[slot] != eqItemID) continue;
+        if (slot == keptSlot || equipment()[slot] != eqItemID) continue;
         SetEquipItem(slot, kEmptySlot);
         --surplus;
     }

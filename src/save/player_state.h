@@ -67,8 +67,8 @@ void SetEquipItem(int slotID, int itemID);
 void SetEquipItem(std::vector<int> itemIDs, bool isRefresh);
 // Null for an empty, locked or missing slot.
 const ItemOne* GetEquipItem(int slotID);
-// Takes off, last slot first, the units of an item that are no longer owned.
-void ItemEquipAutoRemove(int eqItemID);
+// Takes off, last slot first, the units of an item that are no longer owned; never from `keptSlot`.
+void ItemEquipAutoRemove(int eqItemID, int keptSlot = -1);
 bool IsUnlockSlot(int slotID);
 void UnlockSlot(int slotID);
 

@@ -11,11 +11,10 @@
 #include "service/accounts.h"
 #include "service/cloud_files.h"
 #include "support/canned_server.h"
+#include "support/driver_process.h"
 #include "support/online_test.h"
 
 #include <fmt/core.h>
-
-#include <cstdlib>
 
 using engine::Json;
 namespace cloud_files = service::cloud_files;
@@ -50,14 +49,10 @@ protected:
 
     // One run of the game on a second device, in a process of its own. Gives the reply to the last command.
     Json runOtherDevice(std::string_view commands, int seed) {
-        std::string line = fmt::format("'{}' --seed {} --data-dir '{}'", DRIVER, seed, folder / "other");
+        std::string options = fmt::format("--seed {} --data-dir '{}'", seed, folder / "other");
         for (const std::string& setting : serviceSettings())
-            line += " --set " + setting;
-        storage::writeFile(folder / "commands", commands);
-        line += fmt::format(" < '{}' > '{}'", folder / "commands", folder / "replies");
-        const int status = std::system(line.c_str());
-        const std::string replies = storage::readFile(folder / "replies").value();
-        EXPECT_EQ(status, 0) << replies;
+            options += " --set " + setting;
+        const std::string replies = runDriver(options, commands);
         return Json::parse(replies.substr(replies.rfind('\n', replies.size() - 2) + 1)).value_or(Json());
     }
     std::int64_t accounts() {

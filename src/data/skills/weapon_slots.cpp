@@ -120,15 +120,19 @@ void SetItemAkuseTimes(AkuseType, const ItemOne& item, int setTimes) {
     texts[kSkillRollsPlace] = toText(setTimes);
 }
 
-const ItemAkuseOne* MakeAkuseManaFromKoukan(AkuseType akuseType, const ItemOne& baseItem) {
+const ItemAkuseOne* nextRoll(AkuseType akuseType, const ItemOne& baseItem) {
     const int rolls = GetItemAkuseTimes(akuseType, baseItem);
     const int seed = addToSeed(addToSeed(engine::textHash(PlayerIDMana::GetUID()), rolls), baseItem.ItemID);
-    SetItemAkuseTimes(akuseType, baseItem, addToSeed(rolls, 1));
-
     const ItemOne* skill = GetSkillRandAkuse(QVRRandom::GetFixRandom(seed));
     if (!skill) return nullptr;
     const int level = std::max(baseItem.BLV - kRarityWithNoLevel, 1);
     return ItemAkuseOne::GetItemAkuseOne(ItemAkuseOne::MakeAkuseID(akuseType, *skill, level));
+}
+
+const ItemAkuseOne* MakeAkuseManaFromKoukan(AkuseType akuseType, const ItemOne& baseItem) {
+    const ItemAkuseOne* rolled = nextRoll(akuseType, baseItem);
+    SetItemAkuseTimes(akuseType, baseItem, addToSeed(GetItemAkuseTimes(akuseType, baseItem), 1));
+    return rolled;
 }
 
 const ItemOne* GetSkillRandAkuse(float v) {

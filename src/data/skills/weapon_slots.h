@@ -67,6 +67,8 @@ void SetItemAkuseTimes(AkuseType makeType, const ItemOne& item, int setTimes);
 // Rolls an entry for giving up a unit of `baseItem`. It depends only on the player, the item and the count
 // of rolls, so restarting the game does not change it.
 const ItemAkuseOne* MakeAkuseManaFromKoukan(AkuseType akuseType, const ItemOne& baseItem);
+// What that roll would give, without counting it.
+const ItemAkuseOne* nextRoll(AkuseType akuseType, const ItemOne& baseItem);
 // The skill of ATKSkill at a share from 0 to 1.
 const ItemOne* GetSkillRandAkuse(float v);
 // How a saved text of this type starts.

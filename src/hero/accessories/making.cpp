@@ -54,19 +54,19 @@ void BukiKyoukaSystemMana::AkuseKoukan(const ItemOne& item) {
 }
 
 void BukiKyoukaSystemMana::AkuseKoukan_Skill(const ItemOne& lostItem) {
-    ItemDataMana_HaveItem& owned = ItemDataMana::inst->haveItem;
-    owned.Use(lostItem.ItemID, owned.GetShopBuyItemTimes(lostItem.ItemID) > 0);
-    const ItemAkuseOne* made =
-        ItemAkuseDataMana::MakeAkuseManaFromKoukan(ItemAkuseDataMana::AkuseType::SKILL, lostItem);
+    const ItemAkuseOne* made = ItemAkuseDataMana::nextRoll(ItemAkuseDataMana::AkuseType::SKILL, lostItem);
     if (made) PopWindowMediator::GetBukiSlotCahngeWindowClass().Open(lostItem, *made);
 }
 
-void BukiKyoukaSystemMana::SelectItemAkuseSlot(const ItemOne& lostItem, const ItemAkuseOne& makeAkuse,
-                                               int slotID) {
+void BukiKyoukaSystemMana::SelectItemAkuseSlot(const ItemOne& lostItem, int slotID) {
     AudioMana_Sound::Sound_System_Click();
+    ItemDataMana_HaveItem& owned = ItemDataMana::inst->haveItem;
+    owned.Use(lostItem.ItemID, owned.GetShopBuyItemTimes(lostItem.ItemID) > 0);
+
     const ItemOne& best = ItemAkuseDataMana::GetHaveBestItem(lostItem);
     ItemAkuseDataMana::Slots slots = ItemAkuseDataMana::GetItemAkuse(best);
-    slots.at(static_cast<std::size_t>(slotID)) = &makeAkuse;
+    slots.at(static_cast<std::size_t>(slotID)) =
+        ItemAkuseDataMana::MakeAkuseManaFromKoukan(ItemAkuseDataMana::AkuseType::SKILL, lostItem);
     ItemAkuseDataMana::SetItemAkuse(best, slots);
 
     PopWindowMediator::GetBukiSlotKakuninWindowClass().Open(best);

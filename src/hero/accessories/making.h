@@ -1,10 +1,10 @@
 // The making of an accessory (akuse) in exchange (koukan) for one unit of a weapon: the player chooses the
-// unit, then the kind of accessory, then its slot. There is no way back once the kind is chosen.
+// unit, then the kind of accessory, then its slot. There is no way back once the kind is chosen, but
+// nothing changes until the slot is: a game that ends in between keeps the unit, and the same roll for it.
 #pragma once
 
 #include "shell/windows/window.h"
 
-class ItemAkuseOne;
 class ItemInfoInWindow;
 class ItemOne;
 
@@ -12,10 +12,10 @@ namespace BukiKyoukaSystemMana {
 
 // Offers the units of the item's kind. Neither a worn one nor the best copy's last can be given up.
 void AkuseKoukan(const ItemOne& item);
-// Uses up the unit, rolls a skill accessory and asks for its slot.
+// Shows the skill accessory that the unit gives, and asks for its slot.
 void AkuseKoukan_Skill(const ItemOne& lostItem);
-// Puts the accessory into the slot, whatever that held, recomputes the stats and saves.
-void SelectItemAkuseSlot(const ItemOne& lostItem, const ItemAkuseOne& makeAkuse, int slotID);
+// Uses up the unit and puts its accessory into the slot, whatever that held; recomputes the stats and saves.
+void SelectItemAkuseSlot(const ItemOne& lostItem, int slotID);
 // Shows the slot's accessory, if it has one.
 void KakuninItemAkuseSlot(const ItemOne& haveBestItem, int slotID);
 

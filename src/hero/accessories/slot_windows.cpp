@@ -69,7 +69,6 @@ void BukiSlotKakuninWindow::BUTTON_AkuseKoukan() {
 }
 
 void BukiSlotCahngeWindow::show(const ItemAkuseOne& akuse, bool awaitsSlot) {
-    currentAkuse = &akuse;
     slotMatmeObj->setActive(awaitsSlot);
     closeButton->node().setActive(!awaitsSlot);
     TransformExtension::SetH(*windowRTF, awaitsSlot ? kHeightWithSlots : kHeightAlone);
@@ -98,5 +97,5 @@ void BukiSlotCahngeWindow::Open(const ItemAkuseOne& akuse) {
 
 void BukiSlotCahngeWindow::SlotClick(int slotID) {
     node().setActive(false);
-    BukiKyoukaSystemMana::SelectItemAkuseSlot(*currentItem, *currentAkuse, slotID);
+    BukiKyoukaSystemMana::SelectItemAkuseSlot(*currentItem, slotID);
 }

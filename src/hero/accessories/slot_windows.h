@@ -61,8 +61,6 @@ public:
 
 private:
     void show(const ItemAkuseOne& akuse, bool awaitsSlot);
-
-    const ItemAkuseOne* currentAkuse = nullptr;
 };
 
 BukiSlotKakuninWindow& buildWeaponSlotsWindow(engine::Node& layer);

@@ -18,7 +18,7 @@ int GetGoldCrystalLV();
 int GetNextLV(int level);
 // Remembers the best level, so that a threshold passed in this battle can be announced.
 void BattleStartData_NormalBattleType();
-// Announces the thresholds passed since then. True if there were any.
+// Announces the lowest of the thresholds passed since then. True if there was one.
 bool OpenAndHantei();
 
 } // namespace MaxLVBunusMana

@@ -54,11 +54,7 @@ void StartBunusSkillWindow_Change::Open() {
 }
 
 void StartBunusSkillWindow_Change::TestSetObj(int times) {
-    constexpr int kRarity = 5;
-    ItemList skills;
-    for (int i = 0; i < times; ++i)
-        skills.push_back(ItemDataMana::GetRandSkill(kRarity));
-    SetObj(skills, {});
+    SetObj(sampleSkills(times), {});
 }
 
 void StartBunusSkillWindow_Change::SetObj(const ItemList& itemA, std::vector<int> currentSelectSkillA) {
@@ -67,9 +63,7 @@ void StartBunusSkillWindow_Change::SetObj(const ItemList& itemA, std::vector<int
     deleteCells();
     for (const ItemOne* skill : itemA) {
         const auto index = static_cast<int>(buttonA.size());
-        const engine::Vec2 place = layout.place(index);
-        auto& cell = buildChooserCell(*grid, "Skill" + toText(index),
-                                      theme::center(place.x, place.y, layout.kCellSize, layout.kCellSize));
+        auto& cell = buildChooserCell(*grid, "Skill" + toText(index), layout.box(index));
         cell.SetItem(skill, index, [this](int tapped) { toggleMark(tapped); });
         const int price = GetCrystalCost(*skill, GetBaseGet(skill->ItemID, currentSelectSkillA));
         cell.downGTXW->setText(StrC::RT_Size(L::IcoCrystal(0), 90) + toText(price));

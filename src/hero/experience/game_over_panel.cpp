@@ -1,6 +1,5 @@
 #include "hero/experience/game_over_panel.h"
 
-#include "data/items/owned_items.h"
 #include "data/localize.h"
 #include "data/rules/growth.h"
 #include "engine/core/clock.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
+#include "hero/experience/level_progress.h"
 #include "save/main_record.h"
 #include "save/save_scheduler.h"
 #include "shell/audio/sound_effects.h"
@@ -20,14 +20,10 @@
 #include <cmath>
 
 using DataVI38W::ItemEXPType;
-using OthEXPMana::GetEXPStr;
 
 namespace {
 
 constexpr auto kRunExperience = DataVI38W::Kiroku::RunCoinsEarned;
-// A level that ends above this is the last.
-constexpr double kBeyondLevels = 1e24;
-
 constexpr float kFadeInSpeed = 15;
 constexpr float kFadeOutSpeed = 1.85f;
 constexpr float kPauseSeconds = 0.5f;
@@ -54,10 +50,9 @@ void GameOver_Upgrade::OpenAndPlusEXP(ItemEXPType target, double plusCost) {
     node().setActive(true);
 
     Lastexp = LastexpVisible = DataVI38W::GetItemEXP(t);
-    nextLvLienExp = GetNextLvLienExp(Lastexp, 0);
     UPDRefresh(Lastexp);
     SetNumText(Lastexp);
-    if (nextLvLienExp > kBeyondLevels) {
+    if (isLastLevel(t, Lastexp)) {
         PopWindowMediator::StartSimpleMesage(L::Main("アップデートまでお待ち下さい"));
         return EndAnime();
     }
@@ -90,35 +85,23 @@ void GameOver_Upgrade::onFrame() {
 
 void GameOver_Upgrade::countUp(float dt) {
     const double step = (Lastexp - LastexpVisible) * kCountShare + dt * kCountSpeed;
-    LastexpVisible = std::min(LastexpVisible + step, Lastexp);
-    UPDRefresh(LastexpVisible);
+    UPDRefresh(std::min(LastexpVisible + step, Lastexp));
     leftEXP_ = std::floor(Lastexp - LastexpVisible);
     if (LastexpVisible >= Lastexp) EndAnime();
 }
 
-double GameOver_Upgrade::GetNextLvLienExp(double exp, int plusLV) const {
-    if (t == ItemEXPType::Gold)
-        return GameConst_Crystal::GetNextExpLine(GameConst_Crystal::GetLV(exp) + plusLV);
-    return GameConst_ShadowSword::GetNextExpLine(GameConst_ShadowSword::GetLV_Gold(exp) + plusLV);
-}
-
 void GameOver_Upgrade::UPDRefresh(double exp) {
-    if (exp >= nextLvLienExp) {
-        nextLvLienExp = GetNextLvLienExp(exp, 0);
+    if (exp >= GetNextLvLienExp(t, LastexpVisible)) {
         AudioMana_Sound::Sound_System_KinGinCrystalLVUP();
         SetNumText(exp);
     }
-    const double start = GetNextLvLienExp(exp, -1);
-    const double span = nextLvLienExp - start;
-    BerScaleXImage->node().setScale({static_cast<float>((exp - start) / span), 1});
-    expText->setText("<size=90%>EXP</size>  " + GetEXPStr(exp - start) + " / " +
-                     (nextLvLienExp > kBeyondLevels ? "???" : GetEXPStr(span)));
+    LastexpVisible = exp;
+    showLevelProgress(*BerScaleXImage, *expText, t, exp);
 }
 
 void GameOver_Upgrade::SetNumText(double exp) const {
     if (t == ItemEXPType::Gold) {
-        numText->setText(L::Main("ステータス金銀クリスタルコイン増加UP") + "\n +" +
-                         engine::toFixedText(GameConst_Crystal::GetParame_Gold(exp) * 100, 2) + "%");
+        numText->setText(L::Main("ステータス金銀クリスタルコイン増加UP") + "\n " + coinBonusText(exp));
     } else {
         const float attack = GameConst_ShadowSword::GetParame_Gold(exp, 0);
         numText->setText(L::Main("攻撃力") + " " + QVRColor::NumPlus(engine::toFixedText(attack, 0)));

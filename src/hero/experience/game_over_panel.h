@@ -38,8 +38,6 @@ public:
 private:
     void countUp(float dt);
     void EndAnime();
-    // Where the level of `exp` ends; with a `plusLV` of -1, where it began.
-    double GetNextLvLienExp(double exp, int plusLV) const;
     void SetNumText(double exp) const;
     void UPDRefresh(double exp);
 
@@ -51,7 +49,6 @@ private:
     DataVI38W::ItemEXPType t = DataVI38W::ItemEXPType::None;
     double Lastexp = 0; // the target's experience, and as much of it as shows
     double LastexpVisible = 0;
-    double nextLvLienExp = 0;
     float startAnimeEndTime = 0; // seconds at full alpha
     bool isEndAnime = false;
     float alphaTime = 0;

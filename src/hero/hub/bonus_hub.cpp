@@ -1,10 +1,10 @@
 #include "hero/hub/bonus_hub.h"
 
 #include "data/localize.h"
-#include "data/rules/growth.h"
 #include "engine/core/strings.h"
 #include "engine/ui/image.h"
 #include "hero/bonuses/level_thresholds.h"
+#include "hero/experience/level_progress.h"
 #include "hero/hero_screen.h"
 #include "hero/inventory/absorb_window.h"
 #include "hero/upgrades/upgrade_screen.h"
@@ -45,9 +45,8 @@ void explainLocked(const std::string& title, const std::string& about, int thres
 } // namespace
 
 void StatBonusWindow::Open() {
-    coinZoukaButtonW->buttonTextGTX->setText(
-        L::Main("ステータス金銀クリスタルコイン増加UP") + "\n+" +
-        engine::toFixedText(GameConst_Crystal::GetParame_Gold() * 100, 2) + '%');
+    coinZoukaButtonW->buttonTextGTX->setText(L::Main("ステータス金銀クリスタルコイン増加UP") + '\n' +
+                                             coinBonusText(DataVI38W::GetGoldSilverCrystal()));
     lvbonusButtonW->buttonTextGTX->setText(L::Main("LV突破ボーナス") + "\n<size=90%>" + L::Main("最高LV") +
                                            "</size>" + StrC::RT_Size(" ", 50) +
                                            engine::toText(DataVI38W::AllBestLV()));

@@ -4,7 +4,7 @@
 #include "data/localize.h"
 #include "data/rules/growth.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/image.h"
+#include "hero/experience/level_progress.h"
 #include "hero/hero_screen.h"
 #include "hero/inventory/item_list.h"
 #include "map/map_facade.h"
@@ -13,7 +13,6 @@
 #include "shell/audio/sound_effects.h"
 #include "shell/util/colors.h"
 #include "shell/util/log.h"
-#include "shell/util/transform_extension.h"
 #include "shell/widgets/text_label.h"
 #include "shell/windows/pop_windows.h"
 
@@ -26,8 +25,6 @@ namespace tween = engine::tween;
 constexpr float kShortestCountUp = 0.5f;
 constexpr float kLongestCountUp = 2.5f;
 constexpr float kExpPerSecond = 5;
-// Beyond this, a level's threshold stands for "there is no next level".
-constexpr double kUnreachable = 1e24;
 
 } // namespace
 
@@ -35,7 +32,7 @@ void LayerUI_ItemKyusyu::Open() {
     QVRLog::Log("アイテム吸収Window");
     if (!tween::isRunning(*this)) shownExp_ = DataVI38W::GetGoldSilverCrystal();
     SetNumText();
-    showBar();
+    UPDRefresh(shownExp_);
     OpenBase([this] { BUTTON_close(); });
 }
 
@@ -65,24 +62,14 @@ void LayerUI_ItemKyusyu::UPDRefresh(double currentExp) {
         AudioMana_Sound::Sound_System_KinGinCrystalLVUP();
         SetNumText();
     }
-    showBar();
+    showLevelProgress(*BerScaleXImage, *expText, DataVI38W::ItemEXPType::Gold, shownExp_);
 }
 
 void LayerUI_ItemKyusyu::SetNumText() const {
-    const float percent = GameConst_Crystal::GetParame_Gold(shownExp_) * 100;
     numText->setText(L::Main("ステータス金銀クリスタルコイン増加UP") + "\n<size=170%>" +
-                     QVRColor::NumPlus("+" + engine::toFixedText(percent, 2) + "%"));
+                     QVRColor::NumPlus(coinBonusText(shownExp_)));
     titleText->setText(L::Item("金のクリスタル") + " LV" +
                        engine::toText(GameConst_Crystal::GetLV(shownExp_)));
-}
-
-void LayerUI_ItemKyusyu::showBar() const {
-    const int level = GameConst_Crystal::GetLV(shownExp_);
-    const double from = GameConst_Crystal::GetNextExpLine(level - 1);
-    const double to = GameConst_Crystal::GetNextExpLine(level);
-    TransformExtension::SetScaleX(BerScaleXImage->node(), (shownExp_ - from) / (to - from));
-    expText->setText("<size=90%>EXP</size>  " + OthEXPMana::GetEXPStr(shownExp_ - from) + " / " +
-                     (to > kUnreachable ? "???" : OthEXPMana::GetEXPStr(to - from)));
 }
 
 void LayerUI_ItemKyusyu::BUTTON_Kyusyu() {

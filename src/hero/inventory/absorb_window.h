@@ -31,7 +31,6 @@ public:
 private:
     void UPDRefresh(double currentExp);
     void SetNumText() const;
-    void showBar() const;
 
     double shownExp_ = 0;
 };

@@ -8,7 +8,7 @@
 #include "hero/items/item_window.h"
 #include "map/map_facade.h"
 #include "save/battle_stats.h"
-#include "save/main_record.h"
+#include "save/player_state.h"
 #include "shell/audio/sound_effects.h"
 #include "shell/util/log.h"
 #include "shell/windows/pop_windows.h"
@@ -43,23 +43,11 @@ void ItemSoubiSyori::ErrorFunc() const {
 
 void ItemSoubiSyori::SoubiFunc() const {
     DataVI38W::SetEquipItem(settingSoubiSlotID, currentItemID);
-    takeFromOtherSlot();
+    DataVI38W::ItemEquipAutoRemove(currentItemID, settingSoubiSlotID);
     GameDataMana::StatUPDSetItemDataAndMaxLVBunus(true);
     MapSelectMediator::InfoUPD_HPNum_CoinNum();
     MapSelectMediator::NewItemIcoCheck();
     HeroEditMediator::OpenHeroStatWindow(false);
     layerUIItemList->Close();
     AudioMana_Sound::Sound_System_Soubi();
-}
-
-// Unlike DataVI38W::ItemEquipAutoRemove, this never empties the slot that has just been filled.
-void ItemSoubiSyori::takeFromOtherSlot() const {
-    const ItemDataMana& items = *ItemDataMana::inst;
-    const std::vector<int> slots = DataVIro38::inst->soubiItemIDA.value_ChangeNOT();
-    int surplus = items.GetEqItemTimes(currentItemID) - items.haveItem.GetCurrentHaveItemTimes(currentItemID);
-    for (int slot = static_cast<int>(slots.size()) - 1; slot >= 0 && surplus > 0; --slot) {
-        if (slot == settingSoubiSlotID || slots[static_cast<std::size_t>(slot)] != currentItemID) continue;
-        DataVI38W::SetEquipItem(slot, DataVI38W::kEmptySlot);
-        --surplus;
-    }
 }

@@ -18,7 +18,6 @@ private:
     // Says why the item is refused.
     void ErrorFunc() const;
     bool isRefused() const;
-    void takeFromOtherSlot() const;
 
     int settingSoubiSlotID = 0;
     int currentItemID = 0;

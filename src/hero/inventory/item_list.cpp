@@ -8,6 +8,7 @@
 #include "hero/hero_screen.h"
 #include "hero/inventory/absorb_window.h"
 #include "hero/inventory/equip_flow.h"
+#include "hero/items/rarity_limit.h"
 #include "map/map_facade.h"
 #include "shell/audio/sound_effects.h"
 #include "shell/util/colors.h"
@@ -26,12 +27,6 @@ constexpr int kRarestAbsorbed = 6;
 
 const ItemDataMana::HaveOnesUIDItemListAndData& ownedUnits() {
     return ItemDataMana::inst->GetHaveOnesUIDItemListAndData();
-}
-
-std::string tooRareMessage() {
-    const std::string refusal = L::Main("5LV以上のアイテムは未実装です");
-    return engine::replaceAll(refusal, "5", engine::toText(kRarestAbsorbed + 1)) + "\n<size=90%>" +
-           L::Main("アップデートまでお待ち下さい") + "</size>";
 }
 
 } // namespace
@@ -88,7 +83,8 @@ void LayerUI_HaveItemList::ButtonClick(int itemID, int scrollSlotID, bool isEqui
     } else if (isEquip) {
         PopWindowMediator::StartSimpleMesage(L::Main("装備中のアイテムは選択でき"));
     } else if (item.BLV > kRarestAbsorbed) {
-        PopWindowMediator::StartSimpleMesage(tooRareMessage());
+        PopWindowMediator::StartSimpleMesage(tooRareText(kRarestAbsorbed + 1) + "\n<size=90%>" +
+                                             L::Main("アップデートまでお待ち下さい") + "</size>");
     } else {
         toggleMark(scrollSlotID, item.GetKyusyuExp(isShop));
     }

@@ -1,18 +1,27 @@
 #include "hero/items/compare_window.h"
 
+#include "data/items/item_info.h"
 #include "engine/tween/tween.h"
 #include "hero/items/item_block.h"
 #include "hero/skills/slot_cell.h"
 #include "shell/util/transform_extension.h"
 #include "shell/widgets/text_label.h"
+#include "theme/box.h"
+
+#include <algorithm>
 
 namespace {
 
 namespace tween = engine::tween;
 
 constexpr float kOpenSpeed = 0.75f;
-constexpr float kUntitledHeight = 1010;
-constexpr float kTitledHeight = 1100;
+// Above the first block, between the two, and below the second.
+constexpr float kUntitledTop = 30;
+constexpr float kTitledTop = 120;
+constexpr float kArrowRoom = 92;
+constexpr float kButtonRoom = 164;
+// Two of these still fit the screen.
+constexpr float kTallestBlock = 520;
 
 constexpr float kArrowRestSeconds = 0.175f;
 constexpr float kArrowSwingSeconds = 0.25f;
@@ -44,9 +53,20 @@ void ItemHikakuPopWindow::Open_SkillChange(const ItemOne* item, const ItemOne* p
 void ItemHikakuPopWindow::present(std::string_view title) {
     titleText->setText(title);
     headerBand->setActive(!title.empty());
-    TransformExtension::SetH(*windowRTF, title.empty() ? kUntitledHeight : kTitledHeight);
+    fitBlocks(title.empty() ? kUntitledTop : kTitledTop);
     AnimeYazirusi();
     popOpen(kOpenSpeed);
+}
+
+void ItemHikakuPopWindow::fitBlocks(float top) const {
+    theme::Stack rows{.y = top, .gap = 0, .margin = theme::kMargin};
+    const auto place = [&rows](ItemInfoInWindow& block) {
+        rows.next(std::min(preferredHeight(block), kTallestBlock)).applyTo(block.node());
+    };
+    place(*itemInfoInWindow1);
+    rows.next(kArrowRoom).applyTo(*yazirusiRTF->parent());
+    place(*itemInfoInWindow2);
+    TransformExtension::SetH(*windowRTF, rows.y + kButtonRoom);
 }
 
 void ItemHikakuPopWindow::AnimeYazirusi() {

@@ -28,6 +28,8 @@ public:
 private:
     void Init(const ItemOne* item, const ItemOne* parentItem, const engine::Action& ok);
     void present(std::string_view title);
+    // Makes each block as high as its effect needs, and the window as high as both.
+    void fitBlocks(float top) const;
     void AnimeYazirusi();
 };
 

@@ -15,3 +15,5 @@ ItemInfoInWindow& buildItemBlock(engine::Node& parent, const theme::Box& box, fl
 
 // Shows the item's icon, rarity, name and effect. Null leaves the block as it is.
 void showItem(ItemInfoInWindow& block, const ItemOne* item);
+// The height that suits what the block shows.
+float preferredHeight(const ItemInfoInWindow& block);

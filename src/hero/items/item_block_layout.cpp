@@ -39,3 +39,8 @@ void showItem(ItemInfoInWindow& block, const ItemOne* item) {
     block.SetNameAndReaNumAndSlotLV(*item);
     block.setumeiText->setText(item->GetEffect());
 }
+
+float preferredHeight(const ItemInfoInWindow& block) {
+    Node& effect = *block.setumeiText->node().parent();
+    return -effect.offsetMax().y + effect.get<EffectRows>()->preferredHeight();
+}

@@ -59,18 +59,15 @@ ItemPopWindow& buildItemWindow(Node& layer) {
     return made;
 }
 
-// Laid out from the bottom up, since the window is shorter when it has no title.
+// Every opening sets the heights.
 ItemHikakuPopWindow& buildCompareWindow(Node& layer) {
-    constexpr float kBlockHeight = 370;
     const Window frame = window(layer, "ItemCompare", {720, 0});
     auto& made = attachWithButton<ItemHikakuPopWindow>(frame);
 
-    made.itemInfoInWindow2 = &buildItemBlock(frame.body, acrossBottom(154, kBlockHeight, kMargin));
+    made.itemInfoInWindow2 = &buildItemBlock(frame.body, fill(kMargin));
     made.itemInfoInWindow2->icoImage->node().parent()->get<Image>()->color = kYellow;
-    made.yazirusiRTF =
-        &icon(area(frame.body, "Arrow", bottom(566, 0, 0)), center(0, 0, 72, 64), "ui/arrow").node();
+    made.yazirusiRTF = &icon(area(frame.body, "Arrow", fill()), center(0, 0, 72, 64), "ui/arrow").node();
     made.yazirusiRTF->setRotation(-90);
-    made.itemInfoInWindow1 =
-        &buildItemBlock(frame.body, acrossBottom(610, kBlockHeight, kMargin), kGap, kCrossRoom);
+    made.itemInfoInWindow1 = &buildItemBlock(frame.body, fill(kMargin), kGap, kCrossRoom);
     return made;
 }

@@ -7,6 +7,7 @@ using engine::Vec2;
 namespace {
 
 constexpr int kChoiceColumns = 6;
+constexpr float kChoiceSize = 122;
 // Keeps two or three slots together, rather than at the far ends of their row.
 constexpr float kWidestSlotStep = 164;
 
@@ -35,9 +36,10 @@ float ChoiceGrid::height() const {
     return choiceStep(cells) * static_cast<float>(divideUp(cells, kChoiceColumns));
 }
 
-Vec2 ChoiceGrid::place(int index) const {
-    return centredPlace(index, std::min(cells, kChoiceColumns), divideUp(cells, kChoiceColumns),
-                        Vec2(choiceStep(cells)));
+theme::Box ChoiceGrid::box(int index) const {
+    const Vec2 place = centredPlace(index, std::min(cells, kChoiceColumns), divideUp(cells, kChoiceColumns),
+                                    Vec2(choiceStep(cells)));
+    return theme::center(place.x, place.y, kChoiceSize, kChoiceSize);
 }
 
 SlotGrid SlotGrid::of(int cells) {

@@ -2,18 +2,17 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "theme/box.h"
 
 // Cells to choose from, six to a row, in a window that grows with them.
 struct ChoiceGrid {
-    static constexpr float kCellSize = 122;
-
     int cells;
 
     // It grows a row at a time from two rows to six.
     engine::Vec2 windowSize() const;
     float height() const;
-    // From the middle of the grid.
-    engine::Vec2 place(int index) const;
+    // Within a parent whose middle is the grid's.
+    theme::Box box(int index) const;
 };
 
 // A row of slots or a few, which shrink as they get more.

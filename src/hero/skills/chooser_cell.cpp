@@ -1,6 +1,6 @@
 #include "hero/skills/chooser_cell.h"
 
-#include "data/items/item.h"
+#include "data/items/item_catalog.h"
 #include "data/items/item_graphics.h"
 #include "engine/ui/image.h"
 #include "shell/audio/sound_effects.h"
@@ -44,4 +44,12 @@ void CurrentSkillSelectWindow_ChangeButtonOne::BUTTON_OK() {
     if (!buttonFunc) return;
     buttonFunc(num);
     AudioMana_Sound::Sound_System_Click();
+}
+
+ItemList sampleSkills(int count) {
+    constexpr int kRarity = 5;
+    ItemList skills;
+    for (int i = 0; i < count; ++i)
+        skills.push_back(ItemDataMana::GetRandSkill(kRarity));
+    return skills;
 }

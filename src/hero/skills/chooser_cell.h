@@ -4,6 +4,8 @@
 #include "engine/core/callback.h"
 #include "theme/box.h"
 
+#include <vector>
+
 namespace engine {
 class Image;
 }
@@ -35,3 +37,6 @@ private:
 
 CurrentSkillSelectWindow_ChangeButtonOne& buildChooserCell(engine::Node& parent, std::string_view name,
                                                            const theme::Box& box);
+
+// Random skills, with which a developer fills a grid to see its layout.
+std::vector<const ItemOne*> sampleSkills(int count);

@@ -1,10 +1,11 @@
 #include "hero/skills/chooser_window.h"
 
 #include "data/items/item_catalog.h"
-#include "data/localize.h"
+#include "data/skills/carry_over.h"
 #include "engine/core/strings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "hero/items/rarity_limit.h"
 #include "hero/skills/cell_grids.h"
 #include "hero/skills/chooser_cell.h"
 #include "save/player_state.h"
@@ -26,12 +27,7 @@ constexpr float kPanelBottomOverButton = 148;
 } // namespace
 
 ItemList CurrentSkillSelectWindow::GetCurrentSkillA() {
-    ItemList skills;
-    for (const int code : DataVI38W::GetCurrentSkillList()) {
-        if (const ItemOne* skill = code >= 0 ? ItemDataMana::GetItem(code) : nullptr) skills.push_back(skill);
-    }
-    std::ranges::stable_sort(skills, std::greater(), &ItemOne::BLV);
-    return skills;
+    return GameStartSkillBunusMana::GetItemA(DataVI38W::GetCurrentSkillList(), {});
 }
 
 void CurrentSkillSelectWindow::Open(const PickOne& endFunc, std::string_view setumei) {
@@ -59,10 +55,7 @@ void CurrentSkillSelectWindow::SelectValueOpen(const ItemList& selectValue, cons
 }
 
 void CurrentSkillSelectWindow::TestSetObj(int times) {
-    constexpr int kRarity = 5;
-    tempList.clear();
-    for (int i = 0; i < times; ++i)
-        tempList.push_back(ItemDataMana::GetRandSkill(kRarity));
+    tempList = sampleSkills(times);
     SetObj();
 }
 
@@ -88,9 +81,7 @@ void CurrentSkillSelectWindow::SetObj(std::span<const std::string> buttonTextA) 
 
     for (int k = 0; k < count; ++k) {
         const auto index = static_cast<std::size_t>(k);
-        const engine::Vec2 place = layout.place(k);
-        Cell& cell = buildChooserCell(*grid, "Choice" + engine::toText(k),
-                                      theme::center(place.x, place.y, layout.kCellSize, layout.kCellSize));
+        Cell& cell = buildChooserCell(*grid, "Choice" + engine::toText(k), layout.box(k));
         cell.SetItem(tempList[index], k, [this](int num) { OneButton(num); });
         if (index < buttonTextA.size()) cell.downGTXW->setText(buttonTextA[index]);
         buttonA.push_back(&cell);
@@ -100,8 +91,7 @@ void CurrentSkillSelectWindow::SetObj(std::span<const std::string> buttonTextA) 
 void CurrentSkillSelectWindow::OneButton(int num) {
     const auto index = static_cast<std::size_t>(num);
     if (lvseigen != kNoLimit && tempList[index]->BLV >= lvseigen) {
-        PopWindowMediator::StartSimpleMesage(
-            engine::replaceAll(L::Main("5LV以上のアイテムは未実装です"), "5", engine::toText(lvseigen)));
+        PopWindowMediator::StartSimpleMesage(tooRareText(lvseigen));
     } else if (isMark) {
         toggleMark(index);
     } else {

@@ -25,7 +25,6 @@ using DataVI38W::kEmptySlot;
 namespace {
 
 constexpr int kFewestCells = 10;
-constexpr float kLockedBoxHeight = 600;
 
 } // namespace
 
@@ -89,9 +88,7 @@ void SkillCahngeWindow::SlotClick(int slotID) {
 }
 
 void SkillCahngeWindow::Kagituki() {
-    PopWindowMana::StartCommonTitleMesageTap(L::Main("スキルスロット"), GetSkillSetumei())
-        .OP_SetH(kLockedBoxHeight)
-        .OP_AllTextOK();
+    explainLockedSkillSlot(L::Main("スキルスロット"));
 }
 
 void SkillCahngeWindow::CloseAndSelectONAndAnime(int slotID) {

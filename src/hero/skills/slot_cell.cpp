@@ -7,18 +7,31 @@
 #include "save/player_state.h"
 #include "shell/util/colors.h"
 #include "shell/util/rich_text.h"
+#include "shell/windows/pop_windows.h"
 
 namespace {
 
 constexpr float kBounceSeconds = 0.3f;
+constexpr float kLockedBoxHeight = 600;
 
 // Of the inline item icons.
 constexpr int kBrokenRingIcon = 2;
 constexpr int kRingIcon = 3;
 
-std::string ringEntry(std::string_view name, int inlineIcon, std::string_view remark) {
-    return QVRColor::ITEM(L::Item(name)) + L::IcoItem(inlineIcon) + "<indent=5%>\n" +
-           StrC::RT_Size(L::Main(remark), 85);
+std::string ringName(std::string_view key, int inlineIcon) {
+    return QVRColor::ITEM(L::Item(key)) + L::IcoItem(inlineIcon);
+}
+
+std::string ringEntry(const std::string& name, std::string_view remark) {
+    return name + "<indent=5%>\n" + StrC::RT_Size(L::Main(remark), 85);
+}
+
+std::string GetSkillSetumei() {
+    return L::Main("開放されていないスキルスロットで") + '\n' + StrC::RT_Size("\n", 20) +
+           StrC::RT_Size(L::Main("スキルスロットは下記のアイテムでスロットを開") + '\n', 90) +
+           "<indent=0%>\n" + ringEntry(skillRingName(), "永久的にスロットを開放でき") +
+           "\n<size=40%><indent=0%>\n</size>" +
+           ringEntry(ringName("壊れかけのスキルリング", kBrokenRingIcon), "死ぬとこのアイテムは破壊されます");
 }
 
 } // namespace
@@ -52,10 +65,12 @@ std::string slotTitle(int slotID) {
     return L::Main("スロット") + engine::toText(slotID + 1);
 }
 
-std::string GetSkillSetumei() {
-    return L::Main("開放されていないスキルスロットで") + '\n' + StrC::RT_Size("\n", 20) +
-           StrC::RT_Size(L::Main("スキルスロットは下記のアイテムでスロットを開") + '\n', 90) +
-           "<indent=0%>\n" + ringEntry("スキルリング", kRingIcon, "永久的にスロットを開放でき") +
-           "\n<size=40%><indent=0%>\n</size>" +
-           ringEntry("壊れかけのスキルリング", kBrokenRingIcon, "死ぬとこのアイテムは破壊されます");
+std::string skillRingName() {
+    return ringName("スキルリング", kRingIcon);
+}
+
+void explainLockedSkillSlot(std::string_view title) {
+    PopWindowMediator::StartCommonTitleMesageTap(title, GetSkillSetumei())
+        .OP_SetH(kLockedBoxHeight)
+        .OP_AllTextOK();
 }

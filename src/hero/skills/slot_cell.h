@@ -36,5 +36,7 @@ SkillCahngeWindow_SoubiSkillSlotOne& buildSkillSlotFace(engine::Node& face, int 
 
 // "Slot 3", for the slot of index 2.
 std::string slotTitle(int slotID);
-// The explanation (setumei) of a locked skill slot: which rings open one.
-std::string GetSkillSetumei();
+// The name of the ring that opens a slot, coloured and with its icon.
+std::string skillRingName();
+// Opens a box that says which rings open a locked slot.
+void explainLockedSkillSlot(std::string_view title);

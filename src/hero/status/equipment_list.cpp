@@ -6,6 +6,7 @@
 #include "data/skills/weapon_slots.h"
 #include "engine/ui/image.h"
 #include "hero/accessories/slot_icon.h"
+#include "hero/items/effect_rows.h"
 #include "hero/items/item_window.h"
 #include "hero/items/slot_overlays.h"
 #include "save/main_record.h"
@@ -84,7 +85,11 @@ void SoubiItemListSlotOne::showItem(const ItemOne* item) const {
         image->setEnabled(image->sprite != nullptr);
     nameText->setText(item ? item->GetDisplayName() : L::Button("未装備"));
     nameText->color = item ? theme::kCream : theme::kLilac;
-    if (setumeiText) setumeiText->setText(item ? item->GetEffect() : "");
+    if (!setumeiText) return;
+
+    showPackedEffect(*setumeiText, item ? item->GetEffect() : "");
+    // With no effect below it, the name stands in the middle.
+    nameText->style.margins.bottom = item ? setumeiText->node().size().y : 0;
 }
 
 void SoubiItemListSlotOne::showAccessories(const ItemOne* item) {
@@ -105,7 +110,7 @@ void SoubiItemListSlotOne::showAccessories(const ItemOne* item) {
         akuseSlotA[i]->Init(*filled[i]);
         theme::right(pitch * static_cast<float>(i), size, size).applyTo(icon);
     }
-    nameText->style.margins.bottom = filled.empty() ? 0 : size;
+    nameText->style.margins.right = filled.empty() ? 0 : size + pitch * static_cast<float>(filled.size());
 }
 
 void SoubiItemListSlotOne::click() {

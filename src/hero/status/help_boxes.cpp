@@ -1,6 +1,7 @@
 #include "hero/status/help_boxes.h"
 
 #include "data/localize.h"
+#include "hero/skills/slot_cell.h"
 #include "shell/audio/sound_effects.h"
 #include "shell/util/colors.h"
 #include "shell/util/rich_text.h"
@@ -10,8 +11,6 @@ namespace {
 
 using L::Main;
 using StrC::RT_Size;
-
-constexpr int kRingIcon = 3;
 
 // Items and skills come from the same places.
 std::string sources(std::string_view headingKey) {
@@ -36,9 +35,9 @@ void BUTTON_SoubiQAndA() {
 void BUTTON_SkillQAndA() {
     const std::string lost = Main("スキル") + "\n<indent=5%>" +
                              RT_Size(Main("スキルは死ぬと1") + "\n" + Main("スキルは死ぬと3") + "\n", 81);
-    const std::string ring = QVRColor::ITEM(L::Item("スキルリング")) + L::IcoItem(kRingIcon);
-    const std::string slots = RT_Size("<indent=0%>\n", 80) + Main("スキルスロット") + "<indent=5%>\n" +
-                              RT_Size(Main("を手に入れるとスキルはいくつでも装でき", ring) + "\n", 80);
+    const std::string slots =
+        RT_Size("<indent=0%>\n", 80) + Main("スキルスロット") + "<indent=5%>\n" +
+        RT_Size(Main("を手に入れるとスキルはいくつでも装でき", skillRingName()) + "\n", 80);
     showHelp(Main("スキル"), sources("スキルの入手方法") + lost + slots, L::EqualContry(L::E::EN) ? 720 : 700,
              800);
 }

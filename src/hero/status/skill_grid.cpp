@@ -23,7 +23,6 @@ using DataVI38W::kEmptySlot;
 
 constexpr int kLockedCell = -99;
 constexpr float kExpandSeconds = 0.2f;
-constexpr float kLockedBoxHeight = 600;
 
 // The rows that begin with a usable slot.
 int usableRows(const std::vector<int>& codes) {
@@ -57,9 +56,7 @@ void StatusLayerContent_SoubiSkillSlotOne::BUTTON_Click() const {
     const int slotID = face->slotID;
     AudioMana_Sound::Sound_System_Click();
     if (!usable_) {
-        PopWindowMediator::StartCommonTitleMesageTap(slotTitle(slotID), GetSkillSetumei())
-            .OP_SetH(kLockedBoxHeight)
-            .OP_AllTextOK();
+        explainLockedSkillSlot(slotTitle(slotID));
     } else if (item) {
         PopWindowMediator::GetItemWindowClass()._SkillSlotWindow_OverlapItemPopWindow->Open(item, slotID);
     } else {

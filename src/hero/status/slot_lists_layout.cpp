@@ -22,8 +22,10 @@ constexpr float kInset = 13;
 constexpr float kFoot = 24;
 constexpr float kHeadingHeight = 68;
 constexpr float kBelowHeading = SkillGrid::SkillMatomeH - SkillGrid::icoh - SkillGrid::kPeek;
-constexpr Vec2 kRow{772, 112};
+constexpr Vec2 kRow{772, 124};
 constexpr Vec2 kTile{383, 88};
+constexpr float kRowPicture = 92;
+constexpr float kTilePicture = 68;
 constexpr float kSkillCell = 92;
 constexpr Vec2 kHeadingButton{92, 60};
 
@@ -40,9 +42,8 @@ ButtonW& headingButton(Node& heading, std::string_view name) {
     return made;
 }
 
-// What both kinds of cell have: the lock, the item's picture and its name, which ends at `nameEnd`.
-void layEquipmentCell(SoubiItemListSlotOne& slot, Node& face, Vec2 size, float nameEnd) {
-    const float picture = size.y - 20;
+// What both kinds of cell have: the lock, the item's picture and its name. Returns where the name begins.
+float layEquipmentCell(SoubiItemListSlotOne& slot, Node& face, float picture) {
     const float nameStart = picture + 28;
 
     Node& content = *(slot.contentObj = &area(face, "Content", fill()));
@@ -52,25 +53,27 @@ void layEquipmentCell(SoubiItemListSlotOne& slot, Node& face, Vec2 size, float n
     Image& plus = icon(well, fill(picture / 4), "ui/plus");
     plus.color.a = 0.55f;
     slot.emptyMark = &plus.node();
-    slot.nameText = &label(content, fill(nameStart, 8, size.x - nameEnd, 8), kBody.sized(28));
+    slot.nameText = &label(content, fill(nameStart, 6, 14, 6), kBody.sized(28));
     slot.newItemMark =
         &icon(slot.nameText->node(), left(0, 40, 40).pivotAt(anchor::kLeft), "ui/alert").node();
 
     Node& lock = *(slot.lockObj = &sliced(face, fill(), "ui/cell_disabled").node());
     icon(lock, left(12 + picture / 2 - 22, 44, 52), "ui/lock").color = Color::grey(0.6f);
     slot.lockText = &label(lock, fill(nameStart, 8, 16, 8), kBody.sized(28).colored(kMuted));
+    return nameStart;
 }
 
 void layRow(SoubiItemListSlotOne& slot, Image& face) {
-    constexpr float kNameEnd = 366;
-    layEquipmentCell(slot, face.node(), kRow, kNameEnd);
-    slot.setumeiText = &label(*slot.contentObj, fill(kNameEnd + kGap, 9, 14, 9), kNote.sized(25));
-    slot.setumeiText->style.lineSpacing = -8;
-    slot.akuseRow = &area(*slot.contentObj, "Accessories", bottomLeft(0, 10, kNameEnd, 38));
+    constexpr float kNameLine = 42;
+    const float textStart = layEquipmentCell(slot, face.node(), kRowPicture);
+    slot.nameText->style.fontSize = 30;
+    slot.setumeiText = &label(*slot.contentObj, fill(textStart, kNameLine + 2, 14, 7), kNote.sized(28));
+    slot.setumeiText->style.lineSpacing = -12;
+    slot.akuseRow = &area(*slot.contentObj, "Accessories", acrossTop(8, 38, 14));
 }
 
 void layTile(SoubiItemListSlotOne& slot, Image& face) {
-    layEquipmentCell(slot, face.node(), kTile, kTile.x - 14);
+    layEquipmentCell(slot, face.node(), kTilePicture);
 }
 
 StatusLayerContent_SoubiItemList& buildEquipment(Node& section) {

@@ -5,7 +5,7 @@
 #include "data/rules/growth.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
-#include "engine/ui/image.h"
+#include "hero/experience/level_progress.h"
 #include "hero/hero_screen.h"
 #include "hero/inventory/item_list.h"
 #include "save/battle_stats.h"
@@ -23,10 +23,6 @@ using DataVI38W::ItemEXPType;
 using engine::toText;
 
 namespace {
-
-// Where the level after the last would begin, and a bound that only that exceeds.
-constexpr double kNoNextLevel = 1e25;
-constexpr double kBeyondAllLevels = 1e24;
 
 constexpr purchase::Price kSecondSwordPrice = purchase::coins(70000);
 constexpr int kAttackForSecondSword = 80;
@@ -58,7 +54,6 @@ void LayerUI_ZidouKougekiKyouka::Open(ItemEXPType sword) {
     OpenBase([this] { BUTTON_Close(); });
 
     Lastexp = LastexpVisible = GetCurrentEXP(t);
-    nextLvLienExp = GetNextLvLienExp(t, Lastexp, 0);
     UPDRefresh(Lastexp);
     writeAttack(Lastexp);
 }
@@ -82,15 +77,6 @@ double LayerUI_ZidouKougekiKyouka::GetCurrentEXP(ItemEXPType sword) {
     return DataVI38W::GetItemEXP(sword);
 }
 
-double LayerUI_ZidouKougekiKyouka::GetNextLvLienExp(ItemEXPType sword, double exp, int plusLV) {
-    if (sword != ItemEXPType::Kage1 && sword != ItemEXPType::Kage2) return kNoNextLevel;
-    return GameConst_ShadowSword::GetNextExpLine(GameConst_ShadowSword::GetLV_Gold(exp) + plusLV);
-}
-
-bool LayerUI_ZidouKougekiKyouka::isAtLastLevel() const {
-    return nextLvLienExp > kBeyondAllLevels;
-}
-
 void LayerUI_ZidouKougekiKyouka::writeSwordButtons() {
     chKage1ButtonW->buttonTextGTX->setText(swordCaption(ItemEXPType::Kage1));
     chKage2ButtonW->buttonTextGTX->setText(GameDataMana::inst->isKageKen2
@@ -106,24 +92,18 @@ void LayerUI_ZidouKougekiKyouka::writeAttack(double exp) {
 }
 
 void LayerUI_ZidouKougekiKyouka::UPDRefresh(double shown) {
-    if (shown >= nextLvLienExp) {
-        nextLvLienExp = GetNextLvLienExp(t, shown, 0);
+    if (shown >= GetNextLvLienExp(t, LastexpVisible)) {
         AudioMana_Sound::Sound_System_KinGinCrystalLVUP();
         writeAttack(shown);
     }
-    const double start = GetNextLvLienExp(t, shown, -1);
-    const double gained = shown - start;
-    const double needed = nextLvLienExp - start;
-    BerScaleXImage->node().setScale({static_cast<float>(gained / needed), 1});
-    expText->setText("<size=90%>EXP</size>  " + OthEXPMana::GetEXPStr(gained) + " / " +
-                     (isAtLastLevel() ? "???" : OthEXPMana::GetEXPStr(needed)));
+    LastexpVisible = shown;
+    showLevelProgress(*BerScaleXImage, *expText, t, shown);
 }
 
 void LayerUI_ZidouKougekiKyouka::onFrame() {
     if (LastexpVisible >= Lastexp) return;
     const double step = (Lastexp - LastexpVisible) * kClimbShare + engine::deltaTime() * kClimbPerSecond;
-    LastexpVisible = std::min(LastexpVisible + step, Lastexp);
-    UPDRefresh(LastexpVisible);
+    UPDRefresh(std::min(LastexpVisible + step, Lastexp));
 }
 
 void LayerUI_ZidouKougekiKyouka::BUTTON_ChangeKage1() {
@@ -159,7 +139,8 @@ void LayerUI_ZidouKougekiKyouka::Kage2Kaizyo() {
 }
 
 void LayerUI_ZidouKougekiKyouka::BUTTON_Upgrade() {
-    if (isAtLastLevel()) return purchase::refuse("アップデートまでお待ち下さい", purchase::Refusal::Click);
+    if (isLastLevel(t, Lastexp))
+        return purchase::refuse("アップデートまでお待ち下さい", purchase::Refusal::Click);
     BUTTON_Close();
     HeroEditMediator::Get_LayerUI_HaveItemList().Open(t);
 }

@@ -18,8 +18,6 @@ public:
     // Stores a sword's experience, recomputes the stats and saves.
     static void SetEXP(ItemEXPType sword, double exp);
     static double GetCurrentEXP(ItemEXPType sword);
-    // The experience at which the level `plusLV` above that of `exp` ends.
-    static double GetNextLvLienExp(ItemEXPType sword, double exp, int plusLV);
 
     void BUTTON_ChangeKage1();
     // Shows the second sword, or offers to unlock it.
@@ -39,7 +37,6 @@ public:
     engine::Image* BerScaleXImage = nullptr;
 
 private:
-    bool isAtLastLevel() const;
     void writeSwordButtons();
     void writeAttack(double exp);
     // Shows the bar at that experience, announcing a level reached on the way.
@@ -51,7 +48,6 @@ private:
     ItemEXPType t = ItemEXPType::Kage1;
     double Lastexp = 0;
     double LastexpVisible = 0; // climbs towards Lastexp
-    double nextLvLienExp = 0;  // where the level shown ends
 };
 
 // Sets PopWindowMana's field.

@@ -20,12 +20,12 @@ protected:
         HeroEditMana::GetHeroEditMana->layerUI_ItemKyusyu->Open();
         game.until("GoldCrystal");
     }
-    void absorb(int entry) {
+    void absorb(int entry, std::string_view into = "GoldCrystal") {
         press("Upgrade", "ItemList");
         game.click(cell(entry));
         press("Absorb", "MessageBox");
         game.click("ButtonC"); // only completes the text
-        press("ButtonC", "GoldCrystal");
+        press("ButtonC", into);
     }
 };
 
@@ -77,6 +77,24 @@ TEST_F(Absorbing, IsSavedAtOnceAndASecondOneDuringTheCountUpLosesNothing) {
     game.wait(2.5);
     EXPECT_EQ(GetGoldSilverCrystal(), 80000);
     EXPECT_TRUE(shows(title(80000)));
+}
+
+TEST_F(Absorbing, TheHubLeadsToTheShadowSwordBeforeTheCrystalIsWon) {
+    give(itemOfRarity(3));
+    press("Status", "StatusWindow");
+    press("Bonus", "BonusHub");
+    press("CoinBonus", "MessageBox");
+    game.wait(5);
+    EXPECT_TRUE(shows("16"));
+    game.back();
+
+    press("AutoAttack", "ShadowSwords");
+    absorb(kFirstGivenEntry, "ShadowSwords");
+    EXPECT_EQ(owned(itemOfRarity(3)), 0);
+    EXPECT_EQ(DataVI38W::GetItemEXP(DataVI38W::ItemEXPType::Kage1), 40000);
+    EXPECT_EQ(GetGoldSilverCrystal(), 0);
+    game.back();
+    game.until("StatusWindow", 1);
 }
 
 TEST_F(Absorbing, TheLastLevelTakesNoMore) {

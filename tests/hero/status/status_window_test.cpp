@@ -115,6 +115,7 @@ TEST_F(StatusWindow, EveryItemFitsItsRowAndItsListEntryInEveryLanguage) {
             entryName->setText(item->GetDisplayName());
             for (const GlyphTextCvsW* label : {slot.nameText, slot.setumeiText, entryName})
                 EXPECT_FALSE(label->overflows()) << label->text();
+            EXPECT_GE(slot.setumeiText->renderedFontSize(), 21) << slot.setumeiText->text();
         }
     }
 }

@@ -46,6 +46,11 @@ TEST_F(LastingChanges, StonesBuyALevelAndEitherResetGivesThemBack) {
     EXPECT_EQ(KyoukasekiMana::GetLeftResetTicket(), 2);
     EXPECT_EQ(crystals(), 160);
 
+    DataVI38W::SetOtherItem(DataVI38W::ItemEXPType::ResetTicket, -KyoukasekiMana::SystemResetOKTimes);
+    press({"Upgrade0", "ButtonC", "Reset", "Button1"});
+    EXPECT_EQ(DataVI38W::GetLeftKyoukaSeki(), stones - 100) << "no ticket was left";
+    game.back();
+
     // A level that needs a best level of 300, and the last level.
     DataVI38W::SetOtherItem(DataVI38W::ItemEXPType::Kyouka_AddStageLV, 5);
     DataVI38W::SetOtherItem(DataVI38W::ItemEXPType::Kyouka_Potion, 30);
@@ -75,26 +80,32 @@ TEST_F(LastingChanges, AnotherCarriedSkillCostsItsRarityAndNothingChangesWithout
     expectSaved();
 }
 
-TEST_F(LastingChanges, ASpareWeaponBecomesAnAccessoryButTheBestCopyIsKept) {
+TEST_F(LastingChanges, ASpareWeaponBecomesAnAccessoryButNeitherAWornOneNorTheBestCopy) {
     constexpr int kSpare = 105300;
     constexpr int kBest = 105302;
     ItemDataMana_HaveItem& owned = ItemDataMana::inst->haveItem;
     for (const int id : {kSpare, kSpare + 1, kBest})
         owned.Puls1HaveItemData(id, 1 - owned.GetCurrentHaveItemTimes(id), false);
     DataVI38W::SetEquipItem(0, kBest);
+    DataVI38W::SetEquipItem(1, kSpare + 1);
     const ItemOne& best = *ItemDataMana::GetItem(kBest);
 
     BukiKyoukaLayer::ButtonON(best);
     game.until("WeaponSlots");
-    press({"Make", "Choice2", "Choice0", "SkillAccessory"});
+    press({"Make", "Choice2", "Choice1", "Choice0", "SkillAccessory"});
     game.back();
     game.wait(2);
+    const ItemAkuseOne* shown =
+        ItemAkuseDataMana::nextRoll(ItemAkuseDataMana::AkuseType::SKILL, *ItemDataMana::GetItem(kSpare));
+    DataVI38W::SetEquipItem(1, DataVI38W::kEmptySlot);
     press({"Slot3"});
 
     EXPECT_EQ(owned.GetCurrentHaveItemTimes(kBest), 1);
     EXPECT_EQ(owned.GetCurrentHaveItemTimes(kSpare), 0);
     const ItemAkuseOne* made = ItemAkuseDataMana::GetItemAkuse(best).at(3);
     ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made, shown);
+    EXPECT_NE(ItemAkuseDataMana::GetItemAkuseTimes(ItemAkuseDataMana::AkuseType::SKILL, best), 0);
     EXPECT_NEAR(GameDataMana::inst->Akuse_KyoukaATKs[made->targetSkill], 0.13f, 1e-6f);
     expectSaved();
 }
