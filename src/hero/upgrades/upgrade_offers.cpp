@@ -141,7 +141,7 @@ std::string conditionLine(ItemEXPType type) {
     const int required = KyoukasekiMana::KyoukaZyoukenLV(type);
     if (required <= 0) return {};
     const std::string level = L::Main("最高LV") + toText(required);
-    return "\n<size=78%>" + L::Main("条件") + " : " +
+    return "\n<size=78%><nobr>" + L::Main("条件") + " : " +
            (DataVI38W::AllBestLV() < required ? QVRColor::NoNum(level) : level);
 }
 

@@ -6,6 +6,7 @@
 #include "hero/skills/roulette_window.h"
 #include "save/player_state.h"
 #include "shell/windows/pop_windows.h"
+#include "support/saved_check.h"
 #include "support/window_test.h"
 #include "theme/canvas.h"
 #include "theme/layers.h"
@@ -45,6 +46,7 @@ TEST_F(SkillWindows, ASkillCanLeaveOnlyThroughASlotWhileOneIsEmpty) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(slots()[0], skill(1)->ItemID);
     EXPECT_EQ(slots()[1], skill(2)->ItemID);
+    expectSaved();
 }
 
 TEST_F(SkillWindows, ASoldSkillPaysItsOwnPriceAndAPlacedOneCannotBeSold) {
@@ -53,6 +55,7 @@ TEST_F(SkillWindows, ASoldSkillPaysItsOwnPriceAndAPlacedOneCannotBeSold) {
     newSkill().Open(skill(7), [] { newSkill().Open(skill(2)); });
     press("Sell");
     EXPECT_EQ(coins(), before + GameConst_Shop::GetSkillSellCost(7));
+    expectSaved();
 
     press("Slot0");
     press("Confirm");

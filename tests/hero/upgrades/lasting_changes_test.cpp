@@ -56,6 +56,10 @@ TEST_F(LastingChanges, StonesBuyALevelAndEitherResetGivesThemBack) {
     DataVI38W::SetOtherItem(DataVI38W::ItemEXPType::Kyouka_Potion, 30);
     press({"Upgrade5", "Upgrade1"});
     EXPECT_FALSE(PopWindowMana::IsCommonPopWindowOpen());
+
+    ASSERT_LT(DataVI38W::GetLeftKyoukaSeki(), 0);
+    press({"Upgrade4", "ButtonC"});
+    EXPECT_EQ(stats.kyoukaseki_firstAddCoins, 0) << "the stones did not suffice";
 }
 
 TEST_F(LastingChanges, AnotherCarriedSkillCostsItsRarityAndNothingChangesWithoutTheCrystals) {
