@@ -68,7 +68,10 @@ Session::Session(const app::Options& options) : environment_(options), game_(env
 Session::~Session() = default;
 
 void Session::frame(double seconds) {
-    if (!hasQuit()) game_.world().step(seconds);
+    if (hasQuit()) return;
+    beforeFrame();
+    game_.world().step(seconds);
+    afterFrame();
 }
 
 void Session::wait(double seconds) {
@@ -134,17 +137,29 @@ void Session::click(std::string_view name) {
 
 void Session::shot(const std::string& file) {
     draw();
-    if (!engine::writePng(screen_->renderer.readFrame(), file)) throw Failure("cannot write " + file);
+    if (!engine::writePng(renderer().readFrame(), file)) throw Failure("cannot write " + file);
 }
 
 bool Session::hasQuit() const {
     return engine::quitRequested();
 }
 
-void Session::draw() {
+engine::Renderer& Session::drawEveryFrame() {
+    game_.world().draw = [this] {
+        draw();
+        renderer().finish();
+    };
+    return renderer();
+}
+
+engine::Renderer& Session::renderer() {
     if (!screen_) screen_ = std::make_unique<Screen>();
+    return screen_->renderer;
+}
+
+void Session::draw() {
     const engine::screen::Phone& phone = engine::screen::phone();
-    screen_->renderer.draw(kShotWidth, kShotWidth * phone.height / phone.width);
+    renderer().draw(kShotWidth, kShotWidth * phone.height / phone.width);
 }
 
 } // namespace drive

@@ -8,6 +8,10 @@
 #include <memory>
 #include <stdexcept>
 
+namespace engine {
+class Renderer;
+}
+
 namespace drive {
 
 // What was asked for could not be done.
@@ -46,9 +50,16 @@ public:
 
     const app::Environment& environment() const { return environment_; }
 
+    // Draws every frame from now on, to its last pixel, and not only those that are captured.
+    engine::Renderer& drawEveryFrame();
+    // For measuring: called on either side of each frame.
+    engine::Action beforeFrame;
+    engine::Action afterFrame;
+
 private:
     struct Screen;
 
+    engine::Renderer& renderer();
     void draw();
 
     app::Environment environment_;

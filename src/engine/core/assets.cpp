@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,8 @@ namespace engine::assets {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::atomic<int> accesses = 0;
 
 const fs::path& root() {
     static const fs::path folder = [] {
@@ -25,6 +28,7 @@ const fs::path& root() {
 } // namespace
 
 std::string path(std::string_view asset) {
+    ++accesses;
     return root() / asset;
 }
 
@@ -44,6 +48,10 @@ std::vector<std::string> list(std::string_view folder) {
     }
     std::ranges::sort(files);
     return files;
+}
+
+int accessCount() {
+    return accesses;
 }
 
 void reportMissing(std::string_view asset) {

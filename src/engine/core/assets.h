@@ -14,6 +14,8 @@ std::string path(std::string_view asset);
 std::optional<std::string> read(std::string_view asset);
 // The files directly in a folder, as assets ("text/main/shop.tsv"), sorted.
 std::vector<std::string> list(std::string_view folder);
+// How often any of these has been called, by which a benchmark tells that a frame loaded nothing.
+int accessCount();
 
 // Logs an error, once for each asset, and records it as missing.
 void reportMissing(std::string_view asset);
