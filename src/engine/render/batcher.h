@@ -1,5 +1,6 @@
-// Collects a frame's triangles, in order, into as few draw calls as their textures and materials allow.
-// It knows no GL, drops what is out of view, and stops allocating once it has seen its largest frame.
+// Collects a frame's triangles into as few draw calls as their textures and materials allow. A piece may be
+// drawn before its turn, but never before something that it overlaps, so the picture is that of the given order.
+// It knows no GL, drops what is out of view, and allocates only for a frame larger than any battle's.
 #pragma once
 
 #include "engine/render/material.h"
@@ -30,6 +31,8 @@ enum class Masking : std::uint8_t { None, Inside, Outside, Write, Erase };
 
 class Batcher {
 public:
+    Batcher();
+
     // For whatever draws. Positions are in its node's space.
 
     void quad(const Texture& texture, const Quad& corners);
@@ -53,12 +56,15 @@ public:
     void eraseMasks();
     // Forgets everything and starts on a camera that sees `view` of the world.
     void begin(const Rect& view, float pixelsPerWorldUnit = 1);
+    // Completes the lists below.
+    void end();
     const Rect& view() const { return view_; }
 
     struct PackedVertex {
         Vec2 position; // in the world
         Vec2 uv;
         std::array<std::uint8_t, 4> color; // premultiplied; alpha 0 adds light
+        std::array<std::uint8_t, 4> flash; // light to add, as far as the picture is opaque
     };
 
     // An effect material, with what its shader must know of the sprite.
@@ -75,8 +81,10 @@ public:
         int effect;             // in effects(), or kNoEffect
         Masking masking;
         Rect clip;
-        int firstIndex;
-        int indexCount;
+        Rect bounds;
+        bool flashes = false;
+        int firstIndex = 0;
+        int indexCount = 0;
     };
     static constexpr int kNoEffect = -1;
 
@@ -86,8 +94,14 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
-    std::array<std::uint8_t, 4> pack(Color color) const;
-    Batch& batchFor(const Texture& texture);
+    struct Triangle {
+        std::size_t batch;
+        std::array<std::uint32_t, 3> corners;
+    };
+
+    PackedVertex pack(Vec2 position, const Vertex& vertex) const;
+    std::size_t batchFor(const Texture& texture, const Rect& bounds);
+    bool isInUse(int effect) const;
 
     Rect view_;
     Rect clip_;
@@ -95,10 +109,12 @@ private:
     float pixelsPerWorldUnit_ = 1;
     float opacity_ = 1;
     bool additive_ = false;
+    Color flash_ = kClear;
     int effect_ = kNoEffect;
     Masking masking_ = Masking::None;
 
     std::vector<PackedVertex> vertices_;
+    std::vector<Triangle> triangles_;
     std::vector<std::uint32_t> indices_;
     std::vector<Effect> effects_;
     std::vector<Batch> batches_;

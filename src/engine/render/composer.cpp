@@ -23,6 +23,7 @@ const Batcher& Composer::compose(const Camera& camera, int frameHeight) {
         const bool inside = drawable->maskInteraction == MaskInteraction::VisibleInside;
         draw(*drawable, inside ? Masking::Inside : Masking::Outside);
     }
+    batcher_.end();
     return batcher_;
 }
 

@@ -75,7 +75,7 @@ constexpr Step kWindows[] = {
     {"SkillsTab", "CollectionBook"}, {"", "OptionsMenu"}, {"Licences", "MessageBox"}, {"", "OptionsMenu"}, {"", "map"},
     {"Status", "StatusWindow"}, {"Cell1", "ItemDetail"}, {"Confirm", "ItemList"}, {"", "StatusWindow"}, {"", "map"},
     {"Shop", "TownPicker"}, {"Town0", "Town"}, {"TownShopDoor", "TownShop"}, {"Product0", "ItemDetail"},
-    {"", "TownShop"}, {"", "Town"}, {"", "map"},
+    {"", "TownShop"}, {"", "map"},
 };
 
 void take(Session& session, const Step& step) {

@@ -62,6 +62,7 @@ BatchPlayer::BatchPlayer(TextureStore& textures) : textures_(textures) {
     describeAttribute(0, 2, GL_FLOAT, offsetof(PackedVertex, position));
     describeAttribute(1, 2, GL_FLOAT, offsetof(PackedVertex, uv));
     describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
+    describeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, flash));
 
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
@@ -104,7 +105,7 @@ void BatchPlayer::chooseShader(const Batcher& batcher, const Batcher::Batch& bat
     if (batch.masking == Masking::Write) {
         shaders_.useMask();
     } else if (batch.effect == Batcher::kNoEffect) {
-        shaders_.usePlain();
+        shaders_.usePlain(batch.flashes);
     } else {
         shaders_.useEffect(batcher.effects()[static_cast<std::size_t>(batch.effect)]);
     }

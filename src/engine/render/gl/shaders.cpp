@@ -8,23 +8,26 @@
 namespace engine {
 namespace {
 
-enum Feature : unsigned { kPlain = 0, kMask = 1, kEffect = 2, kWrap = 4, kOutline = 8, kBurn = 16 };
+enum Feature : unsigned { kPlain = 0, kMask = 1, kEffect = 2, kWrap = 4, kOutline = 8, kBurn = 16, kFlash = 32 };
 
 constexpr std::pair<Feature, const char*> kFeatureNames[] = {
-    {kMask, "MASK"}, {kEffect, "EFFECT"}, {kWrap, "WRAP"}, {kOutline, "OUTLINE"}, {kBurn, "BURN"}};
+    {kMask, "MASK"}, {kEffect, "EFFECT"}, {kWrap, "WRAP"}, {kOutline, "OUTLINE"}, {kBurn, "BURN"}, {kFlash, "FLASH"}};
 
 // The frame is drawn upside down, so that its first row is the top one, as in every other texture.
 constexpr const char* kVertexSource = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerColor;
+layout(location = 3) in vec3 cornerFlash;
 uniform vec4 view; // lower left corner, size
 out vec2 uv;
 out vec4 tint;
+out vec3 flash;
 
 void main() {
     uv = cornerUv;
     tint = cornerColor;
+    flash = cornerFlash;
     gl_Position = vec4(((position - view.xy) / view.zw * 2.0 - 1.0) * vec2(1.0, -1.0), 0.0, 1.0);
 }
 )";
@@ -34,6 +37,7 @@ precision highp float;
 uniform sampler2D page;
 in vec2 uv;
 in vec4 tint;
+in vec3 flash;
 out vec4 result;
 
 // Prefers the sharper of the two nearest mip levels.
@@ -42,7 +46,11 @@ const float kMipBias = -0.6;
 #ifndef EFFECT
 
 void main() {
-    result = texture(page, uv, kMipBias) * tint;
+    vec4 texel = texture(page, uv, kMipBias);
+    result = texel * tint;
+#ifdef FLASH
+    result.rgb += flash * texel.a;
+#endif
 #ifdef MASK
     if (result.a < 0.5) discard;
 #endif
@@ -53,7 +61,6 @@ void main() {
 uniform vec4 frame;   // the sprite's texture coordinates: lower left corner, size
 uniform vec2 size;    // the sprite's, in its units
 uniform vec4 wrap;    // repeat, scroll
-uniform vec4 flash;
 uniform vec4 outlineColor;
 uniform float outlineWidth;
 uniform vec4 burnColor;
@@ -113,7 +120,7 @@ void main() {
     vec2 place = (uv - frame.xy) / frame.zw;
     vec4 texel = picture(place);
     vec4 color = texel * tint;
-    color.rgb = mix(color.rgb, flash.rgb * color.a, flash.a);
+    color.rgb += flash * texel.a;
 #ifdef OUTLINE
     color += vec4(outlineColor.rgb, 1.0) * outlineColor.a * tint.a * rim(place) * (1.0 - texel.a);
 #endif
@@ -172,7 +179,7 @@ void set(GLuint program, const char* name, Color color) {
 } // namespace
 
 Shaders::Shaders() {
-    usePlain();
+    use(kPlain);
 }
 
 Shaders::~Shaders() {
@@ -185,8 +192,8 @@ void Shaders::setView(const Rect& view) {
     inUse_ = kNoVariant;
 }
 
-void Shaders::usePlain() {
-    use(kPlain);
+void Shaders::usePlain(bool flashes) {
+    use(flashes ? kFlash : kPlain);
 }
 
 void Shaders::useMask() {
@@ -201,7 +208,6 @@ void Shaders::useEffect(const Batcher::Effect& effect) {
     set(program, "frame", effect.uv.min, effect.uv.size());
     set(program, "size", effect.size);
     set(program, "wrap", material.repeat, material.scroll);
-    set(program, "flash", material.flash);
     set(program, "outlineColor", material.outlineColor);
     set(program, "outlineWidth", material.outlineWidth);
     set(program, "burnColor", material.burnColor);

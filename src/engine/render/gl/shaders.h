@@ -17,13 +17,13 @@ public:
     ~Shaders();
 
     void setView(const Rect& view);
-    void usePlain();
+    void usePlain(bool flashes);
     // Keeps only the mostly opaque part of the texture.
     void useMask();
     void useEffect(const Batcher::Effect& effect);
 
 private:
-    static constexpr unsigned kVariants = 32;
+    static constexpr unsigned kVariants = 64;
     static constexpr unsigned kNoVariant = kVariants;
 
     unsigned use(unsigned features);

@@ -1,17 +1,22 @@
 #include "engine/render/gl/texture_store.h"
 
 #include "engine/core/assets.h"
-#include "engine/render/png.h"
+#include "engine/render/gl/page_reader.h"
 #include "engine/render/texture.h"
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <bit>
+
 namespace engine {
 namespace {
 
-// Pages stay while they fit in this, because loading one again stalls a frame.
-constexpr std::int64_t kPageBudgetPixels = 48 << 20;
-constexpr std::int64_t kFramesUntilUnused = 600;
+// Pages stay while they fit in this, because loading one again stalls a frame. It holds all of a battle's.
+constexpr std::int64_t kPageBudgetPixels = 36 << 20;
+// What was drawn this recently stays even over the budget.
+constexpr std::int64_t kFramesUntilUnused = 2;
+constexpr int kRowsInAStrip = 16;
 // Smaller levels would blend neighbours of an atlas into each other.
 constexpr GLint kSmallestMipLevel = 2;
 
@@ -21,6 +26,16 @@ void setParameter(GLenum name, GLint value) {
 
 void uploadRgba(int width, int height, const std::uint8_t* pixels) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+// Software GL lays the levels out once if it knows of them all from the start.
+void allocatePage(int width, int height) {
+    const auto levelsPossible = static_cast<GLint>(std::bit_width(static_cast<unsigned>(std::max(width, height))));
+    glTexStorage2D(GL_TEXTURE_2D, std::min(kSmallestMipLevel + 1, levelsPossible), GL_RGBA8, width, height);
+}
+
+std::int64_t pixelsOf(const Texture& texture) {
+    return std::int64_t{texture.width()} * texture.height();
 }
 
 } // namespace
@@ -39,6 +54,7 @@ TextureStore::~TextureStore() {
 void TextureStore::bind(const Texture& texture) {
     texture.lastDrawn_ = frame_;
     if (texture.name_ == 0) {
+        if (!texture.asset_.empty()) makeRoomFor(texture);
         create(texture);
         texture.asset_.empty() ? uploadPixels(texture) : uploadAsset(texture);
     } else {
@@ -66,16 +82,18 @@ void TextureStore::copyFramebuffer(Texture& texture, int width, int height) {
     setParameter(GL_TEXTURE_SWIZZLE_A, GL_ONE);
 }
 
-void TextureStore::endFrame() {
-    ++frame_;
-    std::int64_t pixels = 0;
-    const Texture* oldest = nullptr;
-    for (const Texture* texture : held_) {
-        if (texture->asset_.empty()) continue;
-        pixels += std::int64_t{texture->width_} * texture->height_;
-        if (!oldest || texture->lastDrawn_ < oldest->lastDrawn_) oldest = texture;
+void TextureStore::makeRoomFor(const Texture& page) {
+    for (;;) {
+        std::int64_t pixels = pixelsOf(page);
+        const Texture* oldest = nullptr;
+        for (const Texture* texture : held_) {
+            if (texture->asset_.empty()) continue;
+            pixels += pixelsOf(*texture);
+            if (!oldest || texture->lastDrawn_ < oldest->lastDrawn_) oldest = texture;
+        }
+        if (pixels <= kPageBudgetPixels || !oldest || frame_ - oldest->lastDrawn_ < kFramesUntilUnused) return;
+        release(*oldest);
     }
-    if (pixels > kPageBudgetPixels && frame_ - oldest->lastDrawn_ > kFramesUntilUnused) release(*oldest);
 }
 
 void TextureStore::create(const Texture& texture) {
@@ -89,13 +107,21 @@ void TextureStore::create(const Texture& texture) {
 
 // Art is made for the phone's full resolution, so a small window needs the mip levels to look smooth.
 void TextureStore::uploadAsset(const Texture& texture) {
-    auto picture = readPng(assets::path(texture.asset_));
-    if (!picture) {
-        assets::reportMissing(texture.asset_);
-        picture = Picture{1, 1, {255, 0, 255, 255}};
+    constexpr std::uint8_t kMagenta[] = {255, 0, 255, 255};
+    const auto rowBytes = static_cast<std::size_t>(texture.width_) * 4;
+    std::vector<std::uint8_t> strip(rowBytes * kRowsInAStrip);
+    PageReader reader(assets::path(texture.asset_));
+    bool isSound = reader.begin(texture.width_, texture.height_);
+
+    allocatePage(texture.width_, texture.height_);
+    for (int top = 0; top < texture.height_; top += kRowsInAStrip) {
+        const int rows = std::min(kRowsInAStrip, texture.height_ - top);
+        isSound = isSound && reader.read({strip.data(), rowBytes * static_cast<std::size_t>(rows)});
+        for (std::size_t i = 0; !isSound && i < strip.size(); ++i)
+            strip[i] = kMagenta[i % 4];
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width_, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
     }
-    uploadRgba(picture->width, picture->height, picture->pixels.data());
-    setParameter(GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
+    if (!isSound) assets::reportMissing(texture.asset_);
     setParameter(GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glGenerateMipmap(GL_TEXTURE_2D);
 }

@@ -22,12 +22,13 @@ public:
     void release(const Texture& texture);
     // Replaces it with the framebuffer that GL reads from now.
     void copyFramebuffer(Texture& texture, int width, int height);
-    // Gives back the asset page longest unused, while they are over budget.
-    void endFrame();
+    void endFrame() { ++frame_; }
 
     int count() const { return static_cast<int>(held_.size()); }
 
 private:
+    // Gives back the asset pages longest unused, until this one fits in the budget.
+    void makeRoomFor(const Texture& page);
     void create(const Texture& texture);
     static void uploadAsset(const Texture& texture);
     static void uploadPixels(const Texture& texture);
