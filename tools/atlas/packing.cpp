@@ -11,6 +11,8 @@ namespace {
 constexpr int kSmallestPage = 128;
 constexpr int kLargestPage = 2048;
 constexpr int kMargin = 2;
+// A picture this large gains little from sharing a draw call, and would be loaded by all who need its neighbours.
+constexpr int kAloneFromPixels = 512 * 512;
 
 using Cells = std::vector<stbrp_rect>;
 
@@ -23,16 +25,20 @@ bool packInto(int side, Cells& cells) {
 
 // Moves a page's worth of cells out of `waiting`.
 Cells takePage(Cells& waiting) {
+    const auto standsAlone = [](const stbrp_rect& cell) {
+        return cell.w * cell.h >= kAloneFromPixels || std::max(cell.w, cell.h) > kLargestPage;
+    };
+    if (const auto large = std::ranges::find_if(waiting, standsAlone); large != waiting.end()) {
+        const Cells page{*large};
+        waiting.erase(large);
+        return page;
+    }
+
     int side = kSmallestPage;
     while (!packInto(side, waiting) && side < kLargestPage)
         side += kSmallestPage;
 
     const auto isPacked = [](const stbrp_rect& cell) { return cell.was_packed != 0; };
-    if (std::ranges::none_of(waiting, isPacked)) {
-        stbrp_rect& oversized = waiting.front();
-        oversized.x = oversized.y = 0;
-        oversized.was_packed = 1;
-    }
     Cells page;
     std::ranges::copy_if(waiting, std::back_inserter(page), isPacked);
     std::erase_if(waiting, isPacked);

@@ -17,6 +17,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "engine/render/sprite.h"
 #include "save/battle_stats.h"
 #include "save/main_record.h"
 #include "shell/audio/music.h"
@@ -55,6 +56,9 @@ void BattleMode::BattleManaEnd() {
 }
 
 void BattleMode::readyHeroAndCamera() {
+    // The screen is black now; later, the first enemy, shot or spark would stall the fight.
+    for (const char* folder : {"enemies", "shots", "hero", "effects", "effects/digits", "effects/banners"})
+        engine::preloadSprites(folder);
     MyMana::inst->battleInit();
     GameBattleCamera::inst->BattleInit();
 }

@@ -20,4 +20,11 @@ MemoryUse processMemory() {
     return {residentPages * page, reservedPages * page};
 }
 
+void returnLargeBlocksWhenFreed() {
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    // Setting the one stops the other from adapting, and its default would shrink the heap every frame.
+    mallopt(M_TRIM_THRESHOLD, 8 * kLargeBlock);
+}
+
 } // namespace engine

@@ -15,4 +15,7 @@ MemoryUse heapMemory();
 // What is resident, of the address space that is reserved.
 MemoryUse processMemory();
 
+// From now on a freed block of megabytes goes back to the system, instead of leaving a hole in the heap.
+void returnLargeBlocksWhenFreed();
+
 } // namespace engine

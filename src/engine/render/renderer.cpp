@@ -38,7 +38,10 @@ struct Renderer::State {
     Statistics statistics;
 };
 
-Renderer::Renderer(Window& window) : state_(std::make_unique<State>(window)) {}
+Renderer::Renderer(Window& window) : state_(std::make_unique<State>(window)) {
+    state_->frame.bind(1, 1);
+    state_->player.rehearse();
+}
 
 Renderer::~Renderer() = default;
 

@@ -83,6 +83,19 @@ TEST_F(Rendering, NormalAndAdditiveShareADrawCallAndColoursClamp) {
     EXPECT_EQ(renderer.statistics().triangles, 8) << "what is out of view or transparent is left out";
 }
 
+TEST_F(Rendering, APieceJoinsAnEarlierDrawCallOnlyPastWhatItDoesNotOverlap) {
+    const Texture otherPage(Picture{1, 1, {255, 255, 255, 255}});
+    const Sprite other{.texture = &otherPage};
+    box(kBlue, {-20, 0}, {10, 10});
+    box(kGreen, {0, 0}, {10, 10}).sprite = &other;
+    box(kBlue, {20, 0}, {10, 10}).material.flash = kWhite;
+    EXPECT_TRUE(shows({{{-20, 0}, kBlue}, {{0, 0}, kGreen}, {{20, 0}, 0xffffff}}));
+    EXPECT_EQ(renderer.statistics().drawCalls, 2);
+
+    box(kBlue, {4, 0}, {4, 4});
+    EXPECT_TRUE(shows({{{-2, 0}, kGreen}, {{4, 0}, kBlue}}));
+}
+
 TEST_F(Rendering, CamerasDrawTheirLayersInOrderBetweenTheirHooks) {
     constexpr int kFieldLayer = 9;
     camera.layerMask = 1;

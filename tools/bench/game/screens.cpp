@@ -5,18 +5,17 @@
 #include "battle/stage/backgrounds.h"
 #include "bench/game/meter.h"
 #include "bench/game/scenarios.h"
-#include "drive/fighter.h"
 #include "engine/core/clock.h"
 #include "engine/render/renderer.h"
 #include "map/route/node.h"
 #include "map/route/route_map.h"
-#include "shell/screens/transitions.h"
+#include "map/screen/map_screen.h"
+#include "shell/screens/screen_switcher.h"
 #include "shell/startup/startup.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace bench {
 namespace {
@@ -32,16 +31,13 @@ app::Options onTheMap(const char* preset) {
     return {.overrides = {"debug.skipTitle=true"}, .preset = preset};
 }
 
-// The battle of the run's furthest open stage, which cannot be lost.
+// The battle of the run's furthest stage, which cannot be lost.
 void enterBattle(Session& session) {
     const MapInfoOne_OPD* stage = MapRootSystemMana::inst->GetInfo(0);
     const auto wasPlayed = [](const MapInfoOne_OPD* next) { return next->playTimes() > 0; };
-    for (auto next = stage->nextMap.begin(); next != stage->nextMap.end();) {
-        if (!wasPlayed(*next++)) continue;
-        stage = *(next - 1);
-        next = stage->nextMap.begin();
-    }
-    SceneTransitonMana::MapSelectScene_BattleScene(stage->MapInfoUID());
+    while (std::ranges::any_of(stage->nextMap, wasPlayed))
+        stage = *std::ranges::find_if(stage->nextMap, wasPlayed);
+    SceneManaInit::inst->mapSelectSceneMana->BattleStart(stage->MapInfoUID());
     session.until("battle");
     MainBattleMana_NormalType::inst->HP = MainBattleMana_NormalType::inst->HPM = kEndlessHp;
 }

@@ -15,7 +15,8 @@
 #include "engine/render/composer.h"
 #include "engine/render/renderer.h"
 #include "save/battle_stats.h"
-#include "shell/screens/transitions.h"
+#include "map/screen/map_screen.h"
+#include "shell/screens/screen_switcher.h"
 #include "theme/layers.h"
 
 #include <fmt/core.h>
@@ -31,7 +32,8 @@ constexpr int kFrameHeight = 960;
 constexpr const char* kKinds[] = {"slime", "bat", "mushroom", "goblin", "hornet", "wolf", "rabbit", "treant"};
 constexpr std::size_t kOneBossIn = 25;
 constexpr std::size_t kOneBlockerIn = 7;
-constexpr double kHitsToKill = 12;
+constexpr double kHitsToKill = 40;
+constexpr float kKnockBack = 0.05f;
 constexpr double kEndlessHp = 1e15;
 constexpr int kFramesBetweenVolleys = 12;
 constexpr double kSecondsBetweenTaps = 0.2;
@@ -44,7 +46,7 @@ class WorstBattle {
 public:
     explicit WorstBattle(int enemies) {
         session.until("map");
-        SceneTransitonMana::MapSelectScene_BattleScene(TConst::Tougizyou_Slime_MapInfoUID);
+        SceneManaInit::inst->mapSelectSceneMana->BattleStart(TConst::Tougizyou_Slime_MapInfoUID);
         session.until("battle");
         session.waitFor("the fight", [] { return !BattleAnimeMana_CommonType::IsEnemyAndPlayer_UpdPause(); });
         arena().HP = arena().HPM = kEndlessHp;
@@ -124,6 +126,8 @@ private:
         pool().SetEnemyActiveAndLifeList(*slot.enemy, slot.record);
         entrance::bringIn(*slot.enemy);
         slot.enemy->hp = slot.enemy->hpm = kHitsToKill * GameDataMana::inst->atk;
+        // Or the hero would keep them out of view.
+        slot.enemy->knockBack = kKnockBack;
     }
 
     EnemyOneMana& anyEnemy() {
@@ -183,7 +187,7 @@ Figures worstBattle(int enemies) {
 
 Figures worstBattleCounts() {
     WorstBattle battle(kFullField);
-    battle.warmUp(15);
+    battle.warmUp(25);
     Figures figures = measure(battle, 6, &Cost::cpuMs);
     if (figures["draw_calls"] > kMostDrawCalls || figures["allocations"] > 0 || figures["asset_loads"] > 0)
         throw std::runtime_error(fmt::format("{} draw calls, {} allocations and {} asset loads",

@@ -1,6 +1,7 @@
 #include "engine/render/gl/batch_player.h"
 
 #include "engine/render/gl/texture_store.h"
+#include "engine/render/texture.h"
 
 #include <GLES3/gl3.h>
 
@@ -99,6 +100,21 @@ int BatchPlayer::play(const Batcher& batcher, Vec2 frameSize) {
     applyMasking(Masking::None);
     glDisable(GL_SCISSOR_TEST);
     return drawCalls;
+}
+
+void BatchPlayer::rehearse() {
+    constexpr int kUsualSide = 12; // no power of two, for which software GL compiles apart
+    const Texture page(kUsualSide, kUsualSide, Texture::Format::Rgba);
+    textures_.bindAsPage(page);
+    upload(GL_ARRAY_BUFFER, std::vector<PackedVertex>(3));
+
+    shaders_.setView({{0, 0}, {1, 1}});
+    shaders_.usePlain(true);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    for (const Material& material : {Material{.outlineWidth = 1}, Material{.repeat = {2, 1}}, Material{.burn = 1}}) {
+        shaders_.useEffect({material});
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
 }
 
 void BatchPlayer::chooseShader(const Batcher& batcher, const Batcher::Batch& batch) {

@@ -1,6 +1,7 @@
 #include "engine/render/gl/texture_store.h"
 
 #include "engine/core/assets.h"
+#include "engine/device/memory.h"
 #include "engine/render/gl/page_reader.h"
 #include "engine/render/texture.h"
 
@@ -32,6 +33,7 @@ void uploadRgba(int width, int height, const std::uint8_t* pixels) {
 void allocatePage(int width, int height) {
     const auto levelsPossible = static_cast<GLint>(std::bit_width(static_cast<unsigned>(std::max(width, height))));
     glTexStorage2D(GL_TEXTURE_2D, std::min(kSmallestMipLevel + 1, levelsPossible), GL_RGBA8, width, height);
+    setParameter(GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 std::int64_t pixelsOf(const Texture& texture) {
@@ -42,6 +44,8 @@ std::int64_t pixelsOf(const Texture& texture) {
 
 TextureStore::TextureStore() {
     inst = this;
+    // Software GL keeps its textures on our heap.
+    returnLargeBlocksWhenFreed();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
@@ -62,6 +66,11 @@ void TextureStore::bind(const Texture& texture) {
         if (texture.staleTop_ < texture.staleBottom_) uploadStaleRows(texture);
     }
     texture.staleTop_ = texture.staleBottom_ = 0;
+}
+
+void TextureStore::bindAsPage(const Texture& blank) {
+    create(blank);
+    allocatePage(blank.width_, blank.height_);
 }
 
 void TextureStore::release(const Texture& texture) {
@@ -122,7 +131,6 @@ void TextureStore::uploadAsset(const Texture& texture) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width_, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
     }
     if (!isSound) assets::reportMissing(texture.asset_);
-    setParameter(GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
