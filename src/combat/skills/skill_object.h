@@ -25,6 +25,7 @@ protected:
     // Shows it there, with nobody hit yet.
     void begin(engine::Vec2 position) {
         hitObj.clear();
+        hitObj.reserve(EnemyMana_CommonType::MAXENEMY);
         TF.setPosition(position);
         TF.setActive(true);
     }
