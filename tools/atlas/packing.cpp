@@ -12,7 +12,8 @@ constexpr int kSmallestPage = 128;
 // Enough for all enemies, who are drawn in any order and would otherwise switch pages all the time.
 constexpr int kLargestPage = 2816;
 constexpr int kMargin = 2;
-// A picture this large gains little from sharing a draw call, and would be loaded by all who need its neighbours.
+// A picture this large gains little from sharing a draw call, and would be loaded by all who need its
+// neighbours.
 constexpr int kAloneFromPixels = 512 * 512;
 
 using Cells = std::vector<stbrp_rect>;

@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
-
 #include <unistd.h>
 
 #include <algorithm>

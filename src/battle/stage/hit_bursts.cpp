@@ -1,6 +1,6 @@
 #include "battle/stage/hit_bursts.h"
 
-#include "battle/enemies/enemy.h"
+#include "battle/enemies/enemy_pool.h"
 #include "combat/effects/sprites/hit_spark.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -39,6 +39,8 @@ void EnemyDamageEffectMana::EffectStart(const EnemyOneMana& ene, bool critical) 
 void EnemyDamageEffectMana::EffectStart(float tx, float ty, float w) {
     if (isEffectFuncON) return;
     isEffectStartON = true;
+    listY.reserve(EnemyMana_CommonType::MAXENEMY);
+    usedCells_.reserve(EnemyMana_CommonType::MAXENEMY);
     const int cell = cellOf({tx, ty});
     if (std::ranges::count(usedCells_, cell) > 0) return;
     enemySizeAve = listY.empty() ? w : (w + enemySizeAve) / 2;

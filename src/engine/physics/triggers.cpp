@@ -18,6 +18,9 @@ Triggers* running = nullptr;
 
 Triggers::Triggers() {
     running = this;
+    // One swing can meet a whole crowd in one step.
+    constexpr std::size_t kUsualMostEntries = 512;
+    entries_.reserve(kUsualMostEntries);
 }
 
 Triggers::~Triggers() {

@@ -76,7 +76,9 @@ void Batcher::triangles(const Texture& texture, std::span<const Vertex> vertices
 
     const std::size_t batch = batchFor(texture, bounds.intersection(clip_));
     batches_[batch].flashes |= flash_.a > 0;
-    const auto corner = [&](std::size_t i) { return static_cast<std::uint32_t>(first + static_cast<std::size_t>(indices[i])); };
+    const auto corner = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(first + static_cast<std::size_t>(indices[i]));
+    };
     const auto exists = [&](int index) { return static_cast<std::size_t>(index) < vertices.size(); };
     for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) {
         if (!exists(indices[i]) || !exists(indices[i + 1]) || !exists(indices[i + 2])) continue;
@@ -160,14 +162,16 @@ Batcher::PackedVertex Batcher::pack(Vec2 position, const Vertex& vertex) const {
         return std::array{byte(clamp01(color.r) * strength), byte(clamp01(color.g) * strength),
                           byte(clamp01(color.b) * strength), byte(cover)};
     };
-    return {position, vertex.uv, bytes(vertex.color, alpha - flashed, additive_ ? 0 : alpha), bytes(flash_, flashed, 0)};
+    return {position, vertex.uv, bytes(vertex.color, alpha - flashed, additive_ ? 0 : alpha),
+            bytes(flash_, flashed, 0)};
 }
 
 std::size_t Batcher::batchFor(const Texture& texture, const Rect& bounds) {
     const std::size_t oldest = batches_.size() - std::min(batches_.size(), kBatchesSearched);
     for (std::size_t i = batches_.size(); i-- > oldest;) {
         Batch& batch = batches_[i];
-        if (batch.texture == &texture && batch.masking == masking_ && batch.clip == clip_ && isInUse(batch.effect)) {
+        if (batch.texture == &texture && batch.masking == masking_ && batch.clip == clip_ &&
+            isInUse(batch.effect)) {
             batch.bounds = boxRound(batch.bounds, bounds);
             return i;
         }

@@ -1,6 +1,6 @@
 // Collects a frame's triangles into as few draw calls as their textures and materials allow. A piece may be
-// drawn before its turn, but never before something that it overlaps, so the picture is that of the given order.
-// It knows no GL, drops what is out of view, and allocates only for a frame larger than any battle's.
+// drawn before its turn, but never before something that it overlaps, so the picture is that of the given
+// order. It knows no GL, drops what is out of view, and allocates only for a frame larger than any battle's.
 #pragma once
 
 #include "engine/render/material.h"

@@ -1,6 +1,7 @@
 #include "map/screen/map_screen.h"
 
 #include "battle/battle_screen.h"
+#include "engine/render/sprite.h"
 #include "map/map_facade.h"
 #include "map/route/route_map.h"
 #include "map/screen/entry_events.h"
@@ -29,6 +30,9 @@ void MapSelectSceneMana::SceneEnd() {
 engine::Task<> MapSelectSceneMana::SceneFeadNow(StartType startType) {
     currentMapSelectSceneMode = MapSelectMode::開始アニメ;
     node().setActive(true);
+    // Behind the black, since most of the map's windows show these.
+    for (const char* folder : {"items", "skills"})
+        engine::preloadSprites(folder);
     co_await mapSelectSceneStart(startType);
 }
 

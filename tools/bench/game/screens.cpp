@@ -67,11 +67,26 @@ struct Step {
 };
 
 constexpr Step kWindows[] = {
-    {"Options", "OptionsMenu"}, {"Records", "RecordsWindow"},  {"", "OptionsMenu"}, {"Collection", "CollectionBook"},
-    {"SkillsTab", "CollectionBook"}, {"", "OptionsMenu"}, {"Licences", "MessageBox"}, {"", "OptionsMenu"}, {"", "map"},
-    {"Status", "StatusWindow"}, {"Cell1", "ItemDetail"}, {"Confirm", "ItemList"}, {"", "StatusWindow"}, {"", "map"},
-    {"Shop", "TownPicker"}, {"Town0", "Town"}, {"TownShopDoor", "TownShop"}, {"Product0", "ItemDetail"},
-    {"", "TownShop"}, {"", "map"},
+    {"Options", "OptionsMenu"},
+    {"Records", "RecordsWindow"},
+    {"", "OptionsMenu"},
+    {"Collection", "CollectionBook"},
+    {"SkillsTab", "CollectionBook"},
+    {"", "OptionsMenu"},
+    {"Licences", "MessageBox"},
+    {"", "OptionsMenu"},
+    {"", "map"},
+    {"Status", "StatusWindow"},
+    {"Cell1", "ItemDetail"},
+    {"Confirm", "ItemList"},
+    {"", "StatusWindow"},
+    {"", "map"},
+    {"Shop", "TownPicker"},
+    {"Town0", "Town"},
+    {"TownShopDoor", "TownShop"},
+    {"Product0", "ItemDetail"},
+    {"", "TownShop"},
+    {"", "map"},
 };
 
 void take(Session& session, const Step& step) {
@@ -128,7 +143,8 @@ Figures map() {
             {"draw_calls", renderer.statistics().drawCalls}};
 }
 
-// The clock is virtual, so the delay is what comes before the first frame and what frames take over their time.
+// The clock is virtual, so the delay is what comes before the first frame and what frames take over their
+// time.
 Figures startUp() {
     const Cost start = Cost::soFar();
     Session session({.preset = "level-250"});

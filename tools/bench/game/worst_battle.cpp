@@ -14,8 +14,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/composer.h"
 #include "engine/render/renderer.h"
-#include "save/battle_stats.h"
 #include "map/screen/map_screen.h"
+#include "save/battle_stats.h"
 #include "shell/screens/screen_switcher.h"
 #include "theme/layers.h"
 

@@ -111,7 +111,8 @@ void BatchPlayer::rehearse() {
     shaders_.setView({{0, 0}, {1, 1}});
     shaders_.usePlain(true);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    for (const Material& material : {Material{.outlineWidth = 1}, Material{.repeat = {2, 1}}, Material{.burn = 1}}) {
+    for (const Material& material :
+         {Material{.outlineWidth = 1}, Material{.repeat = {2, 1}}, Material{.burn = 1}}) {
         shaders_.useEffect({material});
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }

@@ -16,8 +16,8 @@ public:
 
     // Draws into the bound frame of that size, and returns the number of draw calls.
     int play(const Batcher& batcher, Vec2 frameSize);
-    // Draws nothing with each effect that the game uses, since GL compiles a shader for good only when it is first
-    // drawn with, which would stall a battle. A frame must be bound.
+    // Draws nothing with each effect that the game uses, since GL compiles a shader for good only when it is
+    // first drawn with, which would stall a battle. A frame must be bound.
     void rehearse();
 
 private:

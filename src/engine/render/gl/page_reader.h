@@ -19,7 +19,8 @@ public:
     PageReader& operator=(const PageReader&) = delete;
     ~PageReader();
 
-    // Comes first. False unless the file is a PNG of that size as the build writes them: RGBA, not interlaced.
+    // Comes first. False unless the file is a PNG of that size as the build writes them: RGBA, not
+    // interlaced.
     bool begin(int width, int height);
     // Fills `pixels` with as many of the next rows as it holds. False when the file is damaged.
     bool read(std::span<std::uint8_t> pixels);

@@ -8,10 +8,19 @@
 namespace engine {
 namespace {
 
-enum Feature : unsigned { kPlain = 0, kMask = 1, kEffect = 2, kWrap = 4, kOutline = 8, kBurn = 16, kFlash = 32 };
+enum Feature : unsigned {
+    kPlain = 0,
+    kMask = 1,
+    kEffect = 2,
+    kWrap = 4,
+    kOutline = 8,
+    kBurn = 16,
+    kFlash = 32
+};
 
-constexpr std::pair<Feature, const char*> kFeatureNames[] = {
-    {kMask, "MASK"}, {kEffect, "EFFECT"}, {kWrap, "WRAP"}, {kOutline, "OUTLINE"}, {kBurn, "BURN"}, {kFlash, "FLASH"}};
+constexpr std::pair<Feature, const char*> kFeatureNames[] = {{kMask, "MASK"}, {kEffect, "EFFECT"},
+                                                             {kWrap, "WRAP"}, {kOutline, "OUTLINE"},
+                                                             {kBurn, "BURN"}, {kFlash, "FLASH"}};
 
 // The frame is drawn upside down, so that its first row is the top one, as in every other texture.
 constexpr const char* kVertexSource = R"(

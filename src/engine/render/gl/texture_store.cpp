@@ -31,7 +31,8 @@ void uploadRgba(int width, int height, const std::uint8_t* pixels) {
 
 // Software GL lays the levels out once if it knows of them all from the start.
 void allocatePage(int width, int height) {
-    const auto levelsPossible = static_cast<GLint>(std::bit_width(static_cast<unsigned>(std::max(width, height))));
+    const auto levelsPossible =
+        static_cast<GLint>(std::bit_width(static_cast<unsigned>(std::max(width, height))));
     glTexStorage2D(GL_TEXTURE_2D, std::min(kSmallestMipLevel + 1, levelsPossible), GL_RGBA8, width, height);
     setParameter(GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
@@ -100,7 +101,8 @@ void TextureStore::makeRoomFor(const Texture& page) {
             pixels += pixelsOf(*texture);
             if (!oldest || texture->lastDrawn_ < oldest->lastDrawn_) oldest = texture;
         }
-        if (pixels <= kPageBudgetPixels || !oldest || frame_ - oldest->lastDrawn_ < kFramesUntilUnused) return;
+        if (pixels <= kPageBudgetPixels || !oldest || frame_ - oldest->lastDrawn_ < kFramesUntilUnused)
+            return;
         release(*oldest);
     }
 }
@@ -128,7 +130,8 @@ void TextureStore::uploadAsset(const Texture& texture) {
         isSound = isSound && reader.read({strip.data(), rowBytes * static_cast<std::size_t>(rows)});
         for (std::size_t i = 0; !isSound && i < strip.size(); ++i)
             strip[i] = kMagenta[i % 4];
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width_, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width_, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        strip.data());
     }
     if (!isSound) assets::reportMissing(texture.asset_);
     glGenerateMipmap(GL_TEXTURE_2D);
