@@ -26,6 +26,7 @@ constexpr Scenario kScenarios[] = {
     {"worstBattle/50", [] { return bench::worstBattle(50); }},
     {"worstBattle/100", [] { return bench::worstBattle(100); }},
     {"worstBattle/250", [] { return bench::worstBattle(250); }},
+    {"worstBattle/magic", [] { return bench::worstBattle(250, "magic"); }},
     {"worstBattle/counts", bench::worstBattleCounts},
     {"worstBattle/drawn", bench::worstBattleDrawn},
     {"usualBattle", bench::usualBattle},

@@ -9,8 +9,8 @@ namespace bench {
 using Figures = std::map<std::string, double>;
 
 // That many enemies, with shots, six skills, awakening and both shadow swords, at the fullest quality.
-// The logic and the building of the draw lists, with no GL.
-Figures worstBattle(int enemies);
+// The logic and the building of the draw lists, with no GL. The driver's preset chooses the skills.
+Figures worstBattle(int enemies, const char* preset = "blades");
 // A short one at full strength, which throws when it passes the limit of draw calls or allocates.
 Figures worstBattleCounts();
 // At full strength and really drawn.

@@ -44,7 +44,7 @@ constexpr int kWarmUpPace = 3;
 
 class WorstBattle {
 public:
-    explicit WorstBattle(int enemies) {
+    explicit WorstBattle(int enemies, const char* preset = "blades") : session({.overrides = {"debug.skipTitle=true"}, .preset = preset}) {
         session.until("map");
         SceneManaInit::inst->mapSelectSceneMana->BattleStart(TConst::Tougizyou_Slime_MapInfoUID);
         session.until("battle");
@@ -73,7 +73,7 @@ public:
         }
     }
 
-    drive::Session session{{.overrides = {"debug.skipTitle=true"}, .preset = "blades"}};
+    drive::Session session;
     // With none, the draw lists are built but not drawn.
     const engine::Renderer* renderer = nullptr;
     int mostDrawCalls = 0;
@@ -179,8 +179,8 @@ Figures measure(WorstBattle& battle, double seconds, Meter::Field time) {
 
 } // namespace
 
-Figures worstBattle(int enemies) {
-    WorstBattle battle(enemies);
+Figures worstBattle(int enemies, const char* preset) {
+    WorstBattle battle(enemies, preset);
     battle.warmUp(60);
     return measure(battle, 60, &Cost::cpuMs);
 }
