@@ -29,7 +29,7 @@ using Brief = Pools<MySkill_MeteoSord_one, SwordPortal, MySkill_RazerBeam_One_JZ
 
 void EffectMySkill::Init() const {
     Brief::putAway();
-    for (const char* folder : {"effects/skills", "effects/beams", "effects/thousand_cuts"})
+    for (const char* folder : {"effects/skills", "effects/beams", "effects/thousand_cuts", "effects/gauges"})
         engine::preloadSprites(folder);
 }
 

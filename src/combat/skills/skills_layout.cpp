@@ -23,9 +23,9 @@ SkillGaugeOne& buildGauge(Node& column, float row, Color color) {
     Node& root = area(column, "Gauge", topLeft(0, row * kPitch, kGaugeSize.x, kGaugeSize.y));
     root.setActive(false);
     auto& gauge = root.add<SkillGaugeOne>();
-    gauge.backGaugeSR = &sliced(root, fill(), "effects/gauges/back");
+    gauge.backGaugeSR = &sliced(root, fill(), "ui/gauge_back");
     gauge.gaugeSR = &sliced(root, fill(5).pivotAt(anchor::kLeft), "ui/bar_fill", color);
-    gauge.hatudouEfectSR = &sliced(root, fill(-8, -2, -8, -2), "effects/gauges/flash");
+    gauge.hatudouEfectSR = &sliced(root, fill(-8, -2, -8, -2), "ui/gauge_flash");
     gauge.icoImage = &icon(root, left(0, 54, 54));
     gauge.label = &label(root, fill(0, 2, 12, 2), kCaption.sized(26).alignedLeft().unwrapped());
     gauge.label->style.minFontSize = 14;

@@ -91,6 +91,7 @@ bool ParticleSystem::isPlaying() const {
 }
 
 void ParticleSystem::emit(int count) {
+    particles_.reserve(static_cast<std::size_t>(std::max(style.maxParticles, 0)));
     for (; count > 0 && std::ssize(particles_) < style.maxParticles; --count)
         particles_.push_back(newParticle());
 }
