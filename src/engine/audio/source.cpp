@@ -112,9 +112,9 @@ void AudioSource::tellMixer() const {
 }
 
 void preloadOneShots(std::string_view folder) {
-    if (!Mixer::current) return;
     for (const std::string& file : assets::list(folder)) {
-        if (const AudioClip* clip = findClip(file.substr(0, file.rfind('.')))) Mixer::current->preload(*clip);
+        const AudioClip* clip = findClip(file.substr(0, file.rfind('.')));
+        if (clip && Mixer::current) Mixer::current->preload(*clip);
     }
 }
 

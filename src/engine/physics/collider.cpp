@@ -25,7 +25,7 @@ void Collider::setPolygon(std::initializer_list<Vec2> corners) {
 void Collider::onEnter(std::initializer_list<int> kinds, const Callback<void(Collider&)>& handler) {
     heardKinds_.assign(kinds);
     handler_ = handler;
-    contacts_.reserve(kinds.size());
+    contacts_.reserve(2 * kinds.size());
 }
 
 void Collider::onEnable() {

@@ -1,12 +1,13 @@
 #include "shell/util/random.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "shell/util/arrays.h"
 
 #include <fmt/format.h>
 
-#include <chrono>
+#include <cmath>
 
 namespace QVRRandom {
 
@@ -51,8 +52,8 @@ float GetFixRandom(int seed) {
 }
 
 float ThreadValue() {
-    static engine::Random cRandom(
-        static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    // By the game's clock, not the system's, so that a driven game repeats itself.
+    static engine::Random cRandom(static_cast<std::int32_t>(std::llround(engine::unixTime())));
     constexpr int kSteps = 1 << 24;
     return static_cast<float>(cRandom.range(0, kSteps)) / kSteps;
 }
