@@ -10,6 +10,10 @@
 #include "combat/skills/magic/lightning.h"
 #include "combat/skills/magic/runes.h"
 #include "combat/skills/magic/spirits.h"
+#include "data/items/item.h"
+#include "data/items/item_ids.h"
+#include "data/skills/skill_catalog.h"
+#include "save/battle_stats.h"
 
 namespace {
 
@@ -29,8 +33,12 @@ using Brief = Pools<MySkill_MeteoSord_one, SwordPortal, MySkill_RazerBeam_One_JZ
 
 void EffectMySkill::Init() const {
     Brief::putAway();
-    for (const char* folder : {"effects/skills", "effects/beams", "effects/thousand_cuts", "effects/gauges"})
-        engine::preloadSprites(folder);
+    // Only what can be needed, since the pages are large.
+    for (const auto& [skill, slot] : GameDataMana::inst->skillList) {
+        for (const char* folder : {"effects/skills", "effects/beams", "effects/gauges"})
+            engine::preloadSprites(folder);
+        if (skill->item->TypeID == SkillID::千本切り) engine::preloadSprites("effects/thousand_cuts");
+    }
 }
 
 void EffectMySkill::onFrame() {

@@ -5,17 +5,17 @@
 #include "battle/stage/backgrounds.h"
 #include "bench/game/meter.h"
 #include "bench/game/scenarios.h"
+#include "engine/audio/device.h"
 #include "engine/core/clock.h"
 #include "engine/render/renderer.h"
 #include "map/route/node.h"
 #include "map/route/route_map.h"
-#include "map/screen/map_screen.h"
-#include "shell/screens/screen_switcher.h"
 #include "shell/startup/startup.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace bench {
 namespace {
@@ -31,13 +31,21 @@ app::Options onTheMap(const char* preset) {
     return {.overrides = {"debug.skipTitle=true"}, .preset = preset};
 }
 
-// The battle of the run's furthest stage, which cannot be lost.
-void enterBattle(Session& session) {
+int furthestStage() {
     const MapInfoOne_OPD* stage = MapRootSystemMana::inst->GetInfo(0);
     const auto wasPlayed = [](const MapInfoOne_OPD* next) { return next->playTimes() > 0; };
     while (std::ranges::any_of(stage->nextMap, wasPlayed))
         stage = *std::ranges::find_if(stage->nextMap, wasPlayed);
-    SceneManaInit::inst->mapSelectSceneMana->BattleStart(stage->MapInfoUID());
+    return stage->MapInfoUID();
+}
+
+// A battle that cannot be lost.
+void enterBattle(Session& session) {
+    const std::string node = "Node" + std::to_string(furthestStage());
+    session.until(node);
+    session.click(node);
+    session.until("StagePreview");
+    session.click("Start");
     session.until("battle");
     MainBattleMana_NormalType::inst->HP = MainBattleMana_NormalType::inst->HPM = kEndlessHp;
 }
@@ -160,6 +168,9 @@ Figures startUp() {
 }
 
 Figures roundTrip() {
+    // Sound takes its time and memory, but is not heard.
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    const engine::AudioDevice audio;
     Session session({.preset = "level-60"});
     const engine::Renderer& renderer = session.drawEveryFrame();
     session.waitFor("the title", [] { return GameInit::inst->finished(); });
@@ -198,7 +209,7 @@ Figures roundTrip() {
     doing = "result";
     MainBattleMana_NormalType::inst->Debug_Clear();
     session.until("StageClear");
-    session.wait(2);
+    take(session, {"Next", "map"});
 
     figures["peak_mb"] = peakMegabytes();
     return figures;

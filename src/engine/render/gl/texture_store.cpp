@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 // Pages stay while they fit in this, because loading one again stalls a frame. It holds all of a battle's.
-constexpr std::int64_t kPageBudgetPixels = 36 << 20;
+constexpr std::int64_t kPageBudgetPixels = 32 << 20;
 // What was drawn this recently stays even over the budget.
 constexpr std::int64_t kFramesUntilUnused = 2;
 constexpr int kRowsInAStrip = 16;
