@@ -45,6 +45,16 @@ const Row* findRow(const std::vector<Row>& rows, Key Row::*key, const Value& val
     return found == rows.end() ? nullptr : &*found;
 }
 
+constexpr int kHaltingFlight = 98;
+
+// A bob rises a fifth further than it falls. A flyer that cannot make that up never reaches the guarded sword,
+// and a battle in which nobody taps would never end.
+bool outfliesItsBob(const Enemy& row) {
+    constexpr double kRisePerSecond = 1.6; // for each step of bob
+    constexpr double kSlowestShare = 0.0067; // of SPEED, for the slowest copy next to the sword
+    return row.SPEED * kSlowestShare > kRisePerSecond * (row.MT / 1000 % 10 + 1);
+}
+
 class WorldContent : public testing::Test {
 protected:
     struct Kinds {
@@ -96,6 +106,7 @@ protected:
             need(enemy(entry.name), "there is no enemy " + entry.name);
             need(entry.MT <= 0 || kPatterns.contains(patternOf(entry.MT)),
                  entry.name + " has no known pattern");
+            need(patternOf(entry.MT) != kHaltingFlight, entry.name + " needs a row of its own for pattern 98");
             need(entry.Pos <= kLastSpawnCell, entry.name + " has no known spawn cell");
         }
     }
@@ -120,6 +131,8 @@ TEST_F(WorldContent, EnemiesHavePicturesAndSoundCodes) {
         need(row.ER_MinLV == 0 || row.ER_MaxLV > row.ER_MinLV, "ER_MinLV needs an ER_MaxLV above it");
         need(row.ER_FA == 0 || !hasOnly(row.ER_LV, "0123") || within(row.ER_Times, 0.01, 0.3),
              "a forced normal enemy needs an ER_Times of about 0.1");
+        need(patternOf(row.MT) != kHaltingFlight || outfliesItsBob(row),
+             "past its halt it bobs up faster than it flies down: it needs less bob or more SPEED");
         patterns.insert(patternOf(row.MT));
 
         const EnemyData_DatabaseOne record(row, 0);

@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 
 #include "drive/bot/bot.h"
+#include "drive/bot/trial.h"
 #include "drive/fighter.h"
 #include "drive/game_state.h"
 #include "drive/monkey.h"
@@ -142,6 +143,11 @@ public:
             bot_.play(engine::toInt(arguments.number()));
             return stateAfter(bot_);
         }
+        if (command == "trial") {
+            const int item = engine::toInt(arguments.number());
+            const TrialResult result = trial(session_, item, arguments.number());
+            return {{"sword_damage", result.swordDamage}, {"skill_damage", result.skillDamage}};
+        }
         act(command, arguments);
         return Json::object();
     }
@@ -150,6 +156,7 @@ private:
     void act(std::string_view command, Arguments& arguments) {
         if (command == "wait") return session_.wait(arguments.number());
         if (command == "tap") return session_.tap(arguments.place());
+        if (command == "blind") return session_.skipCaptures();
         if (command == "back") return session_.back();
         if (command == "type") return session_.type(arguments.text());
         if (command == "click") return session_.click(arguments.text());

@@ -59,13 +59,15 @@ constexpr int kMagicSkills[] = {SkillID::ライトニング,
                                 kShield};
 
 // clang-format off
-constexpr std::array<Preset, 13> kPresets{{
+constexpr std::array<Preset, 15> kPresets{{
     // name        overs best level  coins crystals hp  rarity rings stones experience
     {"first-win",   0,    0,    1,      24,    0,  0.9,   0,    0,     0,       0},
     {"two-wins",    0,    0,    2,      60,    0,  0.9,   0,    0,     0,       0},
     {"first-loss",  1,    3,    0,       0,    0,  1,     0,    0,     0,       0},
     {"second-run",  1,    6,    3,     420,    3,  0.8,   1,    1,     0,       0},
+    {"level-20",    2,   18,   20,    1200,    9,  1,     2,    1,     0,    3000},
     {"level-60",    7,   52,   60,    9600,   42,  0.7,   4,    2,    12,   30000},
+    {"level-130",  16,  122,  130,   41000,  120,  1,     6,    3,   120,  400000},
     {"level-250",  34,  232,  250,  184000,  260,  0.85,  8,    4,   420, 2400000},
     {"at-arena",   34,  232,  140,   52000,    2,  1,     8,    4,   420, 2400000, Stop::Arena},
     {"armoury",    34,  232,  250,  184000,  260,  0.85,  8,    4,   420, 2400000, Stop::Level, {}, 2},

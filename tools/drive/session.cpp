@@ -140,6 +140,10 @@ void Session::shot(const std::string& file) {
     if (!engine::writePng(renderer().readFrame(), file)) throw Failure("cannot write " + file);
 }
 
+void Session::skipCaptures() {
+    game_.world().draw = [] {};
+}
+
 bool Session::hasQuit() const {
     return engine::quitRequested();
 }

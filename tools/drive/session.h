@@ -45,6 +45,9 @@ public:
     // Writes the screen as a PNG, 540 wide.
     void shot(const std::string& file);
 
+    // From now on the game's own captures wait for the next shot, which makes long runs much faster.
+    void skipCaptures();
+
     // Whether the game has ended itself; after that, frames do nothing.
     bool hasQuit() const;
 

@@ -65,6 +65,8 @@ void LayerUI_Status::opne(bool firstOpen) {
     soubiSkillList->Init_ReInit();
 
     if (firstOpen) {
+        // A recovery that the last closing cut short would end on the hit points of that day.
+        isKaihukuAnime = false;
         animeEndShowObj->setActive(false);
         OpenBase([this] { BUTTON_Close(); });
         VyoUpdate::DelayFunc(*this, kPopSeconds, [this] { animeEndShowObj->setActive(true); });

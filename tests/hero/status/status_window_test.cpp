@@ -49,6 +49,17 @@ TEST_F(StatusWindow, ARecoveryClimbsToTheSavedHitPoints) {
     EXPECT_EQ(status().currentHPHPMText->text(), "75/100");
 }
 
+TEST_F(StatusWindow, ARecoveryCutShortByClosingDoesNotPlayAtTheNextOpening) {
+    press("Status", "StatusWindow");
+    HeroEditMediator::KaihukuAnime(0.25, 0.5);
+    game.back();
+    game.until("map", 1);
+    DataVI38W::setHP_s(1);
+    press("Status", "StatusWindow");
+    game.wait(1);
+    EXPECT_EQ(status().hpGaugeTF->scale().x, 1);
+}
+
 TEST_F(StatusWindow, HoldsTheMapUntilTheBackKeyHasClosedEachWindowInTurn) {
     press("Status", "StatusWindow");
     chooseFor(1);

@@ -100,7 +100,7 @@ void Bot::report() {
 
 void Bot::passGameOver(const View& view) {
     if (!view.isReady(view.frontName())) return;
-    if (view.frontName() == "StartLevel") return hand_.press("StartRun");
+    if (view.frontName() == "StartLevel") return startRun(hand_);
     if (view.button("Next")) return endRun(hand_);
     session_.tap({0.5f, 0.5f});
 }

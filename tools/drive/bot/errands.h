@@ -10,6 +10,8 @@ class Hand;
 
 // In map_errands.cpp.
 void tapNode(Hand& hand, const MapInfoOne_OPD& node);
+// From the choice of a start level, where he skips what is free to skip.
+void startRun(Hand& hand);
 // Goes to the next battle, or through a warp.
 void setOut(Hand& hand);
 

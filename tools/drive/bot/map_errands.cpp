@@ -4,6 +4,8 @@
 #include "engine/scene/node.h"
 #include "map/icons/node_icon.h"
 #include "map/route/route_map.h"
+#include "save/battle_stats.h"
+#include "save/main_record.h"
 
 #include <glm/common.hpp>
 
@@ -30,6 +32,15 @@ void tapNode(Hand& hand, const MapInfoOne_OPD& node) {
         hand.session().drag(middle + way, middle, kDragSeconds);
     }
     throw Failure(node.ToString() + " could not be reached");
+}
+
+void startRun(Hand& hand) {
+    const auto& skipped = DataVIro38::inst->firstAddLV;
+    for (int before = -1; skipped.value() > before && skipped.value() < GameDataMana::inst->firstStageAddLVMax;) {
+        before = skipped.value();
+        hand.press("LevelUp");
+    }
+    hand.press("StartRun");
 }
 
 void setOut(Hand& hand) {
