@@ -47,10 +47,10 @@ const Row* findRow(const std::vector<Row>& rows, Key Row::*key, const Value& val
 
 constexpr int kHaltingFlight = 98;
 
-// A bob rises a fifth further than it falls. A flyer that cannot make that up never reaches the guarded sword,
-// and a battle in which nobody taps would never end.
+// A bob rises a fifth further than it falls. A flyer that cannot make that up never reaches the guarded
+// sword, and a battle in which nobody taps would never end.
 bool outfliesItsBob(const Enemy& row) {
-    constexpr double kRisePerSecond = 1.6; // for each step of bob
+    constexpr double kRisePerSecond = 1.6;   // for each step of bob
     constexpr double kSlowestShare = 0.0067; // of SPEED, for the slowest copy next to the sword
     return row.SPEED * kSlowestShare > kRisePerSecond * (row.MT / 1000 % 10 + 1);
 }
@@ -106,7 +106,8 @@ protected:
             need(enemy(entry.name), "there is no enemy " + entry.name);
             need(entry.MT <= 0 || kPatterns.contains(patternOf(entry.MT)),
                  entry.name + " has no known pattern");
-            need(patternOf(entry.MT) != kHaltingFlight, entry.name + " needs a row of its own for pattern 98");
+            need(patternOf(entry.MT) != kHaltingFlight,
+                 entry.name + " needs a row of its own for pattern 98");
             need(entry.Pos <= kLastSpawnCell, entry.name + " has no known spawn cell");
         }
     }

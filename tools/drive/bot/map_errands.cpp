@@ -36,7 +36,8 @@ void tapNode(Hand& hand, const MapInfoOne_OPD& node) {
 
 void startRun(Hand& hand) {
     const auto& skipped = DataVIro38::inst->firstAddLV;
-    for (int before = -1; skipped.value() > before && skipped.value() < GameDataMana::inst->firstStageAddLVMax;) {
+    for (int before = -1;
+         skipped.value() > before && skipped.value() < GameDataMana::inst->firstStageAddLVMax;) {
         before = skipped.value();
         hand.press("LevelUp");
     }
