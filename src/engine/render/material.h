@@ -1,5 +1,5 @@
 // How a picture is put on the screen. The default is plain alpha blending, and the effects combine.
-// Normal and additive drawing share a batch; each of the other effects costs a draw call.
+// Normal, additive and flashing pictures share a batch; each of the other effects costs a draw call.
 #pragma once
 
 #include "engine/core/color.h"

@@ -30,7 +30,7 @@ void MapSelectSceneMana::SceneEnd() {
 engine::Task<> MapSelectSceneMana::SceneFeadNow(StartType startType) {
     currentMapSelectSceneMode = MapSelectMode::開始アニメ;
     node().setActive(true);
-    // Behind the black, since most of the map's windows show these.
+    // Now, while the screen changes, since most of the map's windows show these.
     for (const char* folder : {"items", "skills"})
         engine::preloadSprites(folder);
     co_await mapSelectSceneStart(startType);
