@@ -30,7 +30,8 @@ Names drawnPictures() {
 void addLiterals(std::string_view line, Names& words) {
     if (line.starts_with("#include")) return;
     const auto pieces = engine::split(line, '"');
-    for (std::size_t i = 1; i < pieces.size(); i += 2) words.emplace(pieces[i]);
+    for (std::size_t i = 1; i < pieces.size(); i += 2)
+        words.emplace(pieces[i]);
 }
 
 // Every string literal of the code and every cell of the tables.
@@ -38,11 +39,13 @@ Names writtenWords() {
     Names words;
     for (const std::string& path : gameSourcePaths()) {
         const std::string source = readGameSource(path);
-        for (const std::string_view line : engine::split(source, '\n')) addLiterals(line, words);
+        for (const std::string_view line : engine::split(source, '\n'))
+            addLiterals(line, words);
     }
     for (const std::string& table : assets::list("tables")) {
         const std::string cells = engine::replaceAll(assets::read(table).value(), "\n", "\t");
-        for (const std::string_view cell : engine::split(cells, '\t')) words.emplace(cell);
+        for (const std::string_view cell : engine::split(cells, '\t'))
+            words.emplace(cell);
     }
     return words;
 }

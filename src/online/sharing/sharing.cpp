@@ -61,6 +61,11 @@ engine::Task<bool> saveScreenshot(std::string path) {
     co_return !picture.pixels.empty() && engine::writePng(picture, path);
 }
 
+engine::Task<> saveScreenshotOrWarn(std::string path) {
+    const bool saved = co_await saveScreenshot(path);
+    if (!saved) engine::log::warning("The screenshot could not be written to " + path);
+}
+
 // A desktop has no share sheet, so the player is told where to find the picture and the words.
 void handOver(const std::string& path, const std::string& text) {
     QVRLog::Log("Image");
@@ -105,6 +110,10 @@ engine::Task<> SnsMana::Share(engine::Node& hiddenButton) {
     isShareing = false;
 }
 
+void SnsMana::SS() {
+    engine::spawn(*this, saveScreenshotOrWarn(GetImagePath()));
+}
+
 std::string SnsMana::GetImagePath() {
     return device::dataFolder() + "/ssimage.png";
 }
@@ -131,6 +140,9 @@ void SnsMana::ReviewPopFromLV100() {
 // A game that no store lists has no page to open. Few desktops know the store's own kind of address.
 void SnsMana::OpenReview() {
     if (!mayGoOutside() || QVRURL::url_Android().empty()) return;
-    if (!device::openUrl("market://details?id=" + QVRURL::_androidID()))
-        device::openUrl(QVRURL::url_Android());
+    if (!device::openUrl("market://details?id=" + QVRURL::_androidID())) OpenURL(QVRURL::url_Android());
+}
+
+void SnsMana::OpenURL(std::string_view address) {
+    device::openUrl(address);
 }

@@ -13,6 +13,8 @@ public:
 
     // Shares the screen without the button that was pressed. A press during a share is ignored.
     void BUTTON_Share(engine::Node& visibleOFFButton);
+    // Only writes the picture.
+    void SS();
     static std::string GetImagePath();
     // The words that go with the picture.
     static std::string TweetStr();
@@ -23,6 +25,7 @@ public:
     static void ReviewPopFromShop() {}
     // Opens the game's page in the store.
     static void OpenReview();
+    static void OpenURL(std::string_view address);
 
 private:
     engine::Task<> Share(engine::Node& hiddenButton);
