@@ -160,8 +160,11 @@ GetKakuteiReward GetGuildBonusInBox(const MapInfoOne_OPD& info, GetKakuteiReward
 }
 
 void HatuSibou() {
+    auto& owned = ItemDataMana::inst->haveItem;
+    // A game over that was quit plays again, and in a first run the cloak comes from nowhere else.
+    if (owned.IsGetHave(ItemIDC::見習い勇者のマント)) return;
     for (const int gift : {ItemIDC::見習い勇者のマント, ItemIDC::冒険者の剣})
-        ItemDataMana::inst->haveItem.Puls1HaveItemData(gift, 1, false);
+        owned.Puls1HaveItemData(gift, 1, false);
 }
 
 } // namespace GameConst_Item

@@ -55,7 +55,7 @@ GetKakuteiReward GetFirstBonusInBox(const MapInfoOne_OPD& info, GetKakuteiReward
 GetKakuteiReward GetGuildBonusInBox(const MapInfoOne_OPD& info, GetKakuteiReward reward,
                                     const GetBattleOtherBonus& firstBonus);
 
-// Gives the cloak and the sword of the first game over.
+// Gives the cloak and the sword of the first game over, once.
 void HatuSibou();
 
 } // namespace GameConst_Item
