@@ -10,9 +10,19 @@ void Monkey::act(int inputs) {
         // Mostly faster than any animation, now and then long enough for one to end.
         const bool rests = random_.value() < 0.15f;
         session_.wait(random_.range(0.0f, rests ? 1.0f : 0.1f));
-        while (AndroidEscapeFunc::isAskingToQuit())
-            session_.back();
+        declineToQuit();
     }
+}
+
+// By its button: a window that opened under the box meanwhile may have taken the back key.
+void Monkey::declineToQuit() {
+    session_.waitFor("the end of the quit box", [this] {
+        if (!AndroidEscapeFunc::isAskingToQuit()) return true;
+        const View view = View::take();
+        const SeenButton* no = view.button("Button2");
+        no && no->reachable ? session_.tap(no->rect.center()) : session_.back();
+        return false;
+    });
 }
 
 void Monkey::actOnce() {

@@ -16,6 +16,7 @@ public:
 
 private:
     void actOnce();
+    void declineToQuit();
     engine::Vec2 anywhere();
     engine::Vec2 somewhereWorthTapping();
 
