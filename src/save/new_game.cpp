@@ -104,7 +104,10 @@ bool DataInit() {
     if (DataVI38W::GetGoldSilverCrystal() == 0)
         DataVI38W::SetGoldSilverCrystal(record.crystalExpGold.value() * kOldCrystalExpRate +
                                         record.crystalExpSilver.value() * kOldCrystalExpRate);
+    // The group is the player's for good, so it is written without waiting for another change.
+    const bool lacksGroup = DataVI59W::GetABTest() <= 0;
     DataVI59W::InitABTest();
+    if (lacksGroup) DataSave59();
     return lacksCrystals || lacksCoins || lacksEquipment || lacksItems;
 }
 

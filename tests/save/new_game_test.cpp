@@ -1,6 +1,7 @@
 #include "online/app_version.h"
 #include "save/options.h"
 #include "save/play_events.h"
+#include "save/save_store.h"
 #include "shell/windows/pop_windows.h"
 #include "shell/windows/pop_windows_layout.h"
 #include "support/save_test.h"
@@ -27,7 +28,10 @@ protected:
 TEST_F(NewGame, AFreshInstallGetsItsValuesOnce) {
     const int group = DataVI59W::GetABTest();
     EXPECT_TRUE(group == 1 || group == 2);
+    runFrames(1);
+    EXPECT_EQ(QVRStashMana(DataVIro59::kPath).Load<int>("ABTest"), group);
     restart();
+    EXPECT_EQ(DataVI59W::GetABTest(), group);
     EXPECT_FALSE(DataVIroSaveMana::DataInit());
     EXPECT_EQ(mainRecord().coin(), 0);
     EXPECT_EQ(mainRecord().crystal(), 0);

@@ -24,6 +24,8 @@ protected:
 } // namespace
 
 TEST_F(SaveScheduler, AFramesRequestsBecomeOneWriteThatSettlesSlowOnesToo) {
+    // A fresh install writes its A/B group in its first frame.
+    runFrames(1);
     takeWrites();
     DataSave38(Slow, 5);
     DataSave38(LUPD);
