@@ -1,9 +1,11 @@
 #include "data/rules/growth.h"
 #include "data/skills/weapon_slots.h"
 #include "support/log_capture.h"
+#include "support/route_test.h"
 #include "support/save_test.h"
 
 #include <map>
+#include <set>
 
 using DataVI38W::ItemEXPType;
 
@@ -201,4 +203,47 @@ TEST_F(DerivedStats, OnlyABattlesOwnRollLengthensTheSword) {
     EXPECT_FLOAT_EQ(GameDataMana::GetKakuseiSordLen(), 330 * 0.018f);
     GameDataMana::BattleInit_TougizyouType();
     EXPECT_FLOAT_EQ(GameDataMana::GetSordLen(true), 120 * 0.018f);
+}
+
+namespace {
+
+class SwordRoll : public RouteTest {
+protected:
+    static constexpr int kHalfChance = 15001;
+    static constexpr int kSureChance = 15002;
+
+    DO_Excel_Item itemTable() const override {
+        DO_Excel_Item table = RouteTest::itemTable();
+        table.param.push_back({.ItemID = kHalfChance, .TypeID = 15000, .NumA = {50, 30}});
+        table.param.push_back({.ItemID = kSureChance, .TypeID = 15000, .NumA = {100, 30}});
+        return table;
+    }
+
+    static float rollOn(int node) {
+        GameDataMana::BattleInit_NormalType(node);
+        return GameDataMana::add_hikarukakera;
+    }
+};
+
+} // namespace
+
+TEST_F(SwordRoll, ALargerSwordFollowsItsChanceRepeatsForOnePlayAndLeavesTheGameSequenceAlone) {
+    EXPECT_EQ(rollOn(0), 1);
+    DataVI38W::SetEquipItem(std::vector{kSureChance}, true);
+    EXPECT_FLOAT_EQ(rollOn(0), 1.3f);
+    GameDataMana::BattleInit_TougizyouType();
+    EXPECT_EQ(GameDataMana::add_hikarukakera, 1);
+
+    DataVI38W::SetEquipItem(std::vector{kHalfChance}, true);
+    std::set<float> factors;
+    for (int plays = 0; plays < 20; ++plays) {
+        node(0).setPlayTimes(plays);
+        const float factor = rollOn(0);
+        engine::random().value();
+        const engine::Random sequence = engine::random();
+        EXPECT_EQ(rollOn(0), factor) << plays;
+        EXPECT_EQ(engine::random(), sequence);
+        factors.insert(factor);
+    }
+    EXPECT_EQ(factors, (std::set{1.0f, 1.3f}));
 }
