@@ -37,13 +37,6 @@ engine::Tween fade(AudioSource& source, float volume, float seconds) {
         volume, seconds);
 }
 
-void fadeOutAndStop(AudioSource& source, float seconds, const engine::Action& then = {}) {
-    fade(source, 0, seconds).onComplete([&source, then] {
-        source.stop();
-        then();
-    });
-}
-
 } // namespace
 
 AudioMana_BGM::~AudioMana_BGM() {
@@ -66,8 +59,17 @@ void AudioMana_BGM::SetVolume(int num) {
         source->setVolume(inst->maxVolume * inst->lastVolume);
 }
 
+void AudioMana_BGM::fadeOutAndStop(AudioSource& source, float seconds, const engine::Action& then) {
+    isLeaving(source) = true;
+    fade(source, 0, seconds).onComplete([&source, then] {
+        source.stop();
+        then();
+    });
+}
+
 void AudioMana_BGM::BGMStartFead(const Cue& cue) {
     AudioSource& source = sBgm1AS->isPlaying() ? *sBgm2AS : *sBgm1AS;
+    isLeaving(source) = false;
     source.setVolume(0);
     source.setPitch(cue.pitch);
     source.setLoop(cue.loop);
@@ -80,7 +82,7 @@ void AudioMana_BGM::BGMStartFead(const Cue& cue) {
 void AudioMana_BGM::BGMStopFead() {
     if (!inst) return;
     AudioSource& source = inst->sBgm1AS->isPlaying() ? *inst->sBgm1AS : *inst->sBgm2AS;
-    if (source.isPlaying()) fadeOutAndStop(source, kFadeOutSeconds);
+    if (source.isPlaying()) inst->fadeOutAndStop(source, kFadeOutSeconds);
 }
 
 void AudioMana_BGM::changeTo(const Cue& cue) {
@@ -96,9 +98,9 @@ void AudioMana_BGM::BGM_Title1() {
 
 void AudioMana_BGM::BGM_Title2() {
     if (!inst) return;
-    fadeOutAndStop(*inst->sBgm1AS, kSkipFadeSeconds);
-    fadeOutAndStop(*inst->sBgm2AS, kSkipFadeSeconds,
-                   [] { inst->BGMStartFead({.clip = clips::bgm_Title, .position = kTitleMainPart}); });
+    inst->fadeOutAndStop(*inst->sBgm1AS, kSkipFadeSeconds);
+    inst->fadeOutAndStop(*inst->sBgm2AS, kSkipFadeSeconds,
+                         [] { inst->BGMStartFead({.clip = clips::bgm_Title, .position = kTitleMainPart}); });
 }
 
 void AudioMana_BGM::BGM_MapSelect(float dlayTime) {
@@ -131,7 +133,9 @@ void AudioMana_BGM::BGM_BattleGameOver() {
 
 void AudioMana_BGM::fadePlayingTo(float relativeVolume) {
     for (AudioSource* source : sources()) {
-        if (source->isPlaying()) fade(*source, relativeVolume * maxVolume, kInterruptionFadeSeconds);
+        // Faded back in, a leaving track would play on beside the new one.
+        if (source->isPlaying() && !isLeaving(*source))
+            fade(*source, relativeVolume * maxVolume, kInterruptionFadeSeconds);
     }
 }
 

@@ -2,6 +2,7 @@
 // the next fades in. Before InstInit every operation does nothing.
 #pragma once
 
+#include "engine/core/callback.h"
 #include "engine/scene/component.h"
 
 #include <array>
@@ -38,7 +39,8 @@ public:
     // Fades the playing track out and stops it.
     static void BGMStopFead();
 
-    // Silences the music for a video or for sharing, and brings it back. It plays on meanwhile.
+    // Silences the music for a video or for sharing, and brings it back. It plays on meanwhile, but a track
+    // that was already on its way out still stops.
     static void BGMFeedOutFromOutClass();
     static void BGMFeedInFromOutClass();
 
@@ -50,13 +52,17 @@ private:
     static constexpr float kLoudest = 0.6f;
 
     static void changeTo(const Cue& cue);
+    void fadeOutAndStop(engine::AudioSource& source, float seconds, const engine::Action& then = {});
     void fadePlayingTo(float relativeVolume);
     // Starts a track on the free source and fades it in.
     void BGMStartFead(const Cue& cue);
     std::array<engine::AudioSource*, 2> sources() const { return {sBgm1AS, sBgm2AS}; }
+    // Whether the source's track is fading out to stop. A video or sharing leaves it to do so.
+    bool& isLeaving(const engine::AudioSource& source) { return leaving_[&source == sBgm1AS ? 0 : 1]; }
 
     engine::AudioSource* sBgm1AS = nullptr;
     engine::AudioSource* sBgm2AS = nullptr;
     float maxVolume = kLoudest; // the loudness of the option's level
     float lastVolume = 0;       // the latest track's own volume, as a share of that
+    std::array<bool, 2> leaving_{};
 };

@@ -87,4 +87,21 @@ TEST_F(MusicTest, ANewLevelEndsFadesAndSurvivesAnInterruption) {
     EXPECT_EQ(second->volume(), 0);
 }
 
+TEST_F(MusicTest, AnInterruptionDuringACrossFadeLetsTheOldTrackGo) {
+    AudioMana_BGM::BGM_MapSelect(-1);
+    runSeconds(1);
+    AudioMana_BGM::BGM_Battle1();
+    runSeconds(0.1);
+
+    AudioMana_BGM::BGMFeedOutFromOutClass();
+    runSeconds(1);
+    EXPECT_FALSE(first->isPlaying());
+    EXPECT_EQ(second->volume(), 0);
+
+    AudioMana_BGM::BGMFeedInFromOutClass();
+    runSeconds(1);
+    EXPECT_FALSE(first->isPlaying());
+    EXPECT_FLOAT_EQ(second->volume(), 0.6f);
+}
+
 } // namespace
