@@ -169,8 +169,9 @@ void UIScroll_NoPool::lastInit(const UIScrollTemplate* nobjP, int times) {
     beginBuild(nobjP ? *nobjP : *objP);
     for (int id = 0; id < times; ++id)
         assign(addCell(id % xTimes), id, true);
-    const int fullRows = times / xTimes;
-    setExtent(rowPitch() * static_cast<float>(fullRows) - skimaH, 0);
+    // A last row that is not full must still come into view.
+    const int rows = (times + xTimes - 1) / xTimes;
+    setExtent(rowPitch() * static_cast<float>(rows) - skimaH, 0);
     scrollToTop();
 }
 

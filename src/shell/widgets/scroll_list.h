@@ -109,7 +109,7 @@ class UIScroll_NoPool : public UIScrollBase {
 public:
     // The columns are spread over the view's width, so `skimaW` has no effect.
     void setXY(int columns, float skimaW, float rowGap);
-    // Rebuilds the list. A last row that is not full adds nothing to the distance that it scrolls.
+    // Rebuilds the list.
     void lastInit(const UIScrollTemplate* nobjP, int times);
     const std::vector<UIScrollButton*>& GetOneList() const { return objList; }
     // From one column to the next; with fewer than three columns, the width of a cell.

@@ -100,7 +100,8 @@ TEST_F(ScrollListTest, ADragMovesOnlyTheListInFront) {
     front.lastInit(&cells, 13);
     drag(*front.rectLayerRTF, 300);
     EXPECT_EQ(scrolled(), 0);
-    EXPECT_EQ(front.scrollLayerRTF->anchoredPosition().y, 94); // four full rows, less the view
+    // Five rows, of which the last holds one entry, less the view.
+    EXPECT_EQ(front.scrollLayerRTF->anchoredPosition().y, 194);
 }
 
 TEST_F(ScrollListTest, ARebuildReusesCellsUnlessTheTemplateChanged) {
