@@ -75,6 +75,8 @@ CommonPopWindow& PopWindowMana::GetPoolComPopWin() {
 
 CommonPopWindow& PopWindowMana::openBox(Text title, Text main, Action func1) {
     CommonPopWindow& box = inst->GetPoolComPopWin();
+    // A box taken again must not open behind one that is still showing.
+    box.node().moveToFront();
     box.InitOpen();
     box.setTexts(title, main);
     box.button1func = func1;

@@ -108,6 +108,20 @@ TEST_F(PopWindowsTest, ACallbackMayOpenTheNextBox) {
     EXPECT_TRUE(lower.node().activeSelf());
 }
 
+TEST_F(PopWindowsTest, ABoxTakenAgainFromThePoolOpensInFrontOfThoseOpen) {
+    CommonPopWindow& first = ask();
+    const CommonPopWindow& second = ask();
+    settle();
+    ASSERT_TRUE(first.AfterCloseAndCloseCheck());
+    CommonPopWindow& third = ask();
+    ASSERT_EQ(&third, &first);
+    settle();
+
+    tap(third.button1->node());
+    EXPECT_FALSE(third.node().activeSelf());
+    EXPECT_TRUE(second.node().activeSelf());
+}
+
 TEST_F(PopWindowsTest, ASecondToastRestartsTheFirst) {
     const SimpleMessagePop& toast = *PopWindowMana::inst->simpleMessagePop;
     PopWindowMediator::StartSimpleMesage("First");
