@@ -20,8 +20,4 @@ int GetMaxVer();
 // cannot be, and the caller must not go on. A ban, or a save that a newer version has run, always forces it.
 bool CheckVerUpd(bool ifBatuOFF);
 
-// Shows the update prompt if one is due; with `ifBatuOFF`, only one that cannot be closed. True for such a
-// one.
-bool CheckVerUpd(bool ifBatuOFF);
-
 } // namespace SystemDataInit
