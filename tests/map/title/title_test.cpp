@@ -1,5 +1,6 @@
 #include "data/localize.h"
 #include "engine/core/strings.h"
+#include "engine/device/device.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "map/title/demo_crowd.h"
@@ -99,6 +100,30 @@ TEST_F(TitleTest, TheLanguageMenuLeavesNeitherOldTextsNorItsButtonsBehind) {
     game.click("Start");
     game.until("map");
     expectNoKoreanLabel(engine::sceneRoot());
+}
+
+// The menu is read from the bottom right, two to a row, so the device's own language is the easiest to reach.
+TEST_F(TitleTest, ATurkishDeviceOffersAllElevenLanguagesWithItsOwnAtTheBottomRight) {
+    engine::device::setLocale("tr_TR.UTF-8");
+    drive::Session& game = start({.preset = "level-60"});
+    game.click("Language");
+    game.until("MessageBox");
+
+    const drive::View view = drive::View::take();
+    const auto placeOf = [&view](const char* name) {
+        const drive::SeenButton* button = view.button(name);
+        return button ? button->rect.center() : engine::Vec2{-1, -1};
+    };
+    constexpr const char* kBottomFirst[]{"TR",   "RU",   "DE", "FR", "ID", "ES",
+                                         "ZHTW", "ZHCN", "KO", "EN", "JA"};
+    for (std::size_t i = 0; i < std::size(kBottomFirst); ++i) {
+        const engine::Vec2 place = placeOf(kBottomFirst[i]);
+        ASSERT_GE(place.y, 0) << kBottomFirst[i];
+        const bool isLeftOfPrevious = i % 2 == 0 || place.x < placeOf(kBottomFirst[i - 1]).x;
+        const bool isAboveTheRowBelow = i < 2 || place.y < placeOf(kBottomFirst[i - 2]).y;
+        EXPECT_TRUE(isLeftOfPrevious && isAboveTheRowBelow) << kBottomFirst[i];
+    }
+    engine::device::setLocale("en");
 }
 
 } // namespace
