@@ -66,11 +66,12 @@ protected:
         }
     }
 
-    void placeNewSkill() {
+    // A bought skill is paid for as it is placed.
+    void placeNewSkill(double price) {
         // The second tap may have asked about a slot. The skill's own window ignores the back key.
         game->wait(2);
         game->back();
-        press({"Slot" + engine::toText(DataVI38W::GetEquipSkillTimes())});
+        doubleTapCosts("Slot" + engine::toText(DataVI38W::GetEquipSkillTimes()), {.coins = price});
     }
 
     void doubleTapCosts(std::string_view button, Cost cost) {
@@ -132,8 +133,8 @@ TEST_F(Purchases, TheShopDeliversEachKindOnceAndRemembersWhatIsSold) {
         const int before = held();
 
         enter(kTempleTown, {"TownShopDoor", name});
-        doubleTapCosts("Confirm", {.coins = product.costAfterSale});
-        if (product.IsSkill()) placeNewSkill();
+        doubleTapCosts("Confirm", {.coins = product.IsSkill() ? 0 : product.costAfterSale});
+        if (product.IsSkill()) placeNewSkill(product.costAfterSale);
         backToMap();
         EXPECT_EQ(held(), before + 1) << name;
 
@@ -142,6 +143,27 @@ TEST_F(Purchases, TheShopDeliversEachKindOnceAndRemembersWhatIsSold) {
         EXPECT_FALSE(canPress(name));
         backToMap();
     }
+}
+
+TEST_F(Purchases, ABoughtSkillThatIsSoldAtOnceIsPaidForInTheSameStep) {
+    const auto shelf = shelfOf(kTempleTown);
+    const auto found = std::ranges::find_if(shelf, [](const auto& entry) { return entry.second.IsSkill(); });
+    ASSERT_NE(found, shelf.end());
+    const auto& [name, product] = *found;
+    const ItemList& skills = ItemDataMana::inst->GetAllSkillList();
+    const int filler = (skills.front() == product.item ? skills.back() : skills.front())->ItemID;
+    const std::vector<int> slots = DataVI38W::GetCurrentSkillList();
+    for (int slot = 0; slot < std::ssize(slots); ++slot)
+        if (slots[static_cast<std::size_t>(slot)] == DataVI38W::kEmptySlot)
+            DataVI38W::SetSkill(slot, filler, true);
+
+    enter(kTempleTown, {"TownShopDoor", name});
+    doubleTapCosts("Confirm", {});
+    game->wait(2);
+    game->back();
+    doubleTapCosts("Sell",
+                   {.coins = product.costAfterSale - GameConst_Shop::GetSkillSellCost(product.item->BLV)});
+    EXPECT_TRUE(product.IsSoldOut());
 }
 
 TEST_F(Purchases, TheShopRefusesAWalletOneCoinShort) {

@@ -19,6 +19,7 @@
 #include "shell/windows/pop_windows.h"
 
 #include <algorithm>
+#include <utility>
 
 using DataVI38W::kEmptySlot;
 
@@ -28,8 +29,9 @@ constexpr int kFewestCells = 10;
 
 } // namespace
 
-void SkillCahngeWindow::Open(const ItemOne* item, const engine::Action& closed) {
+void SkillCahngeWindow::Open(const ItemOne* item, const engine::Action& closed, const engine::Action& taken) {
     func = closed;
+    takenFunc = taken;
     currentItem = item;
     isCloseAnimeing = false;
 
@@ -93,6 +95,7 @@ void SkillCahngeWindow::Kagituki() {
 
 void SkillCahngeWindow::CloseAndSelectONAndAnime(int slotID) {
     MainBattleMana_NormalType_Item::ClearWindowClose_Get_Skill(slotID, *currentItem);
+    std::exchange(takenFunc, nullptr)();
     isCloseAnimeing = true;
     list[static_cast<std::size_t>(slotID)]->SelectONAndAnime(*currentItem).onComplete([this] { Close(); });
     AudioMana_Sound::Sound_System_Soubi();
@@ -102,7 +105,9 @@ void SkillCahngeWindow::BUTTON_Next() {
     if (isCloseAnimeing) return;
     // Closing may open the window again, on another skill.
     const double price = GameConst_Shop::GetSkillSellCost(currentItem->BLV);
+    const engine::Action taken = std::exchange(takenFunc, nullptr);
     Close();
+    taken();
     AudioMana_Sound::Sound_System_Click();
     DataVI38W::AddCoin(price);
     MapSelectMediator::InfoUPD_HPNum_CoinNum();

@@ -18,7 +18,9 @@ public:
     static constexpr float kSellRoom = 128;
 
     // `closed` runs once the skill is placed or sold and the window is hidden; it may open it again.
-    void Open(const ItemOne* item, const engine::Action& closed = nullptr);
+    // `taken` runs at the moment the skill is placed or sold, so that what pays for it is saved with it.
+    void Open(const ItemOne* item, const engine::Action& closed = nullptr,
+              const engine::Action& taken = nullptr);
     // The skill on offer.
     const ItemOne* skill() const { return currentItem; }
     void SlotClick(int slotID);
@@ -42,6 +44,7 @@ private:
     std::vector<SkillCahngeWindow_SoubiSkillSlotOne*> list;
     const ItemOne* currentItem = nullptr;
     engine::Action func;
+    engine::Action takenFunc;
     bool isCloseAnimeing = false; // the skill is placed, and the window about to close
 };
 

@@ -71,11 +71,10 @@ void deliverRing(SlotRingType ring) {
     PopWindowMediator::GetItemWindowClass().Open_SkillSlotItem(nullptr, ring);
 }
 
+// Hands over an item or a ring; a skill is handed over by its own window.
 void deliver(const TownShopProduct& product) {
     if (product.IsOther()) {
         deliverRing(product.slotRing);
-    } else if (product.IsSkill()) {
-        PopWindowMediator::GetSkillChangeWindowClass().Open(product.item);
     } else {
         ItemDataMana::inst->haveItem.Puls1HaveItemData(*product.item, 1, true);
         PopWindowMediator::GetItemWindowClass().Open(product.item, L::Main("タイトル獲得アイテム"));
@@ -174,9 +173,22 @@ void LayerUI_TownShop::ItemButtonON(int buttonID, const TownShopProduct& product
 
 void LayerUI_TownShop::KakuteiBuyButtonON(const TownShopProduct& product,
                                           LayerUI_TownShop_ButtonOne& button) {
-    if (!purchase::make(purchase::coins(product.costAfterSale), purchase::Refusal::Click,
-                        [&product] { deliver(product); }))
+    const purchase::Price price = purchase::coins(product.costAfterSale);
+    if (!product.IsSkill()) {
+        if (purchase::make(price, purchase::Refusal::Click, [&product] { deliver(product); }))
+            markSold(product, button);
         return;
+    }
+    // A skill is paid for in the moment that it is placed or sold, so that a game quit in its window keeps
+    // the coins and leaves the product on sale.
+    if (!price.isAffordable()) return purchase::refuseAsTooDear(price, purchase::Refusal::Click);
+    PopWindowMediator::GetSkillChangeWindowClass().Open(
+        product.item, nullptr, [this, &button, product, price] {
+            if (purchase::make(price, purchase::Refusal::Click, [] {})) markSold(product, button);
+        });
+}
+
+void LayerUI_TownShop::markSold(const TownShopProduct& product, LayerUI_TownShop_ButtonOne& button) {
     button.ChangeSoldOut();
     product.Buy(product.soldOutText());
     if (isMomentForReview(product)) SnsMana::ReviewPopFromShop();

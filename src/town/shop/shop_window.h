@@ -27,7 +27,7 @@ public:
     void BUTTON_ChangeProducts();
     // Asks whether to buy the product on that button.
     void ItemButtonON(int buttonID, const TownShopProduct& product);
-    // Buys it for certain (kakutei).
+    // Buys it for certain (kakutei). A skill is paid for only once its window has placed or sold it.
     void KakuteiBuyButtonON(const TownShopProduct& product, LayerUI_TownShop_ButtonOne& button);
 
     void onFrame() override;
@@ -45,6 +45,8 @@ private:
     void writeHeadings(const MapInfoOne_OPD& info);
     void stockShelf(bool isGameOver);
     void clearShelf();
+    // The product is paid for and delivered: marks it sold and tells the backend.
+    void markSold(const TownShopProduct& product, LayerUI_TownShop_ButtonOne& button);
     // Counts the coins shown a step towards the wallet, or with `fast` all the way.
     void UPDSetumeiAndCoin(bool fast);
     void shake(bool (TownShopProduct::*isChosen)() const);
