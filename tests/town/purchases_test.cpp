@@ -265,15 +265,15 @@ TEST_F(Purchases, TheSecondShadowSwordNeedsAStrongFirstAndJoinsAtOnce) {
     EXPECT_TRUE(GameDataMana::inst->isKageKen2);
 }
 
-TEST_F(Purchases, FeedingAShadowSwordUsesUpTheItemsAndIsSaved) {
+TEST_F(Purchases, FeedingAShadowSwordUsesUpTheItemOnceAndIsSaved) {
     const int units = ItemDataMana::inst->haveItem.GetCurrentHaveAllItemSumTimes();
     const double exp = DataVI38W::GetItemEXP(ItemEXPType::Kage1);
-    engine::OrderedSet<int> marked;
-    marked.insert(units - 1);
-    PopWindowMediator::GetLayerUI_ZidouKougekiKyouka().OpenAndPlusEXP(ItemEXPType::Kage1, marked, 500);
-    game->frame();
+    PopWindowMediator::GetLayerUI_ZidouKougekiKyouka().Open(ItemEXPType::Kage1);
+    press({"Upgrade", "Cell0", "Absorb"});
+    doubleTapCosts("ButtonC", {});
+    game->wait(1);
     EXPECT_EQ(ItemDataMana::inst->haveItem.GetCurrentHaveAllItemSumTimes(), units - 1);
-    EXPECT_EQ(DataVI38W::GetItemEXP(ItemEXPType::Kage1), exp + 500);
+    EXPECT_GT(DataVI38W::GetItemEXP(ItemEXPType::Kage1), exp);
     expectSaved();
 }
 

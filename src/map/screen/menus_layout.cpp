@@ -95,7 +95,9 @@ void buildButtons(Node& parent, MapSelectUIMana& menus) {
     menus.prompt = &prompt.add<engine::Group>();
     iconButton(prompt, "MapTop", bottom(kBottom, kMenuButton.y, kMenuButton.y), "map/flag", Tone::Violet)
         .onClick = [&menus] { menus.BUTTON_MapTopMove(); };
-    label(prompt, acrossBottom(kBottom + kMenuButton.y + 12, 44, kEdge), kCaption.sized(28).colored(kLilac),
+    // On a ground of its own, so that it reads as part of the menu over whatever part of the map is below.
+    Node& ground = pill(prompt, bottom(kBottom + kMenuButton.y + 10, 400, 50)).node();
+    label(ground, fill(20, 0, 20, 0), kCaption.sized(28).colored(kLilac),
           mainText("ステージを選択してください"));
 
     menus.bonusVideoButton =

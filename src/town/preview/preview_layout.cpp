@@ -153,12 +153,14 @@ MapKakuninItemKanouWindow& buildObtainableItems(Node& layer) {
 }
 
 ItemKakuteiBoxCostSkillWindow& buildBoxPoints(Node& layer) {
-    const Window frame = window(layer, "BoxPoints", {820, 1000}, {}, {.header = false});
+    const Window frame = window(layer, "BoxPoints", {820, 960}, {}, {.header = false});
     auto& points = frame.root.add<ItemKakuteiBoxCostSkillWindow>();
     frame.close.onClick = [&points] { points.BUTTON_close(); };
 
-    Stack rows{.y = 40};
-    points.LabelGTXW_setumei1 = &label(frame.content, rows.next(560), kParagraph.centered());
+    Stack rows{.y = 16};
+    Node& overview = panel(frame.content, rows.next(520)).node();
+    points.LabelGTXW_setumei1 = &label(overview, fill(24), kBody.centered());
+    rows.next(16);
     heading(frame.content, rows.next(56), mainText("選択してください"));
     layRarityCells(points.TBoxSlotList, area(frame.content, "Boxes", rows.next(222)), true);
     return points;
