@@ -44,6 +44,8 @@ std::string runDriverAndKill(std::string_view options, std::string_view commands
     close(toDriver[0]);
     close(fromDriver[1]);
     // The input stays open, so the driver waits for more after the last command instead of quitting.
+    // A driver that ends early must fail the test, not end it.
+    signal(SIGPIPE, SIG_IGN);
     for (std::string_view left = commands; !left.empty();) {
         const ssize_t written = write(toDriver[1], left.data(), left.size());
         if (written <= 0) break;
