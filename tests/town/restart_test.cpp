@@ -1,6 +1,7 @@
 // Each purchase is made by input in one process, which is then killed, and is found by the next: the player
 // has either kept the price or holds what it bought, never both and never neither.
 #include "data/items/item_catalog.h"
+#include "data/items/owned_items.h"
 #include "data/rules/shop_rules.h"
 #include "map/map_facade.h"
 #include "map/route/node.h"
@@ -139,6 +140,7 @@ constexpr int kItem = 0;
 constexpr int kSkill = 5;
 constexpr int kRing = 11;
 constexpr int kPresetRings = 2;
+constexpr double kPresetHealth = 0.7;
 
 std::string buyProduct(int index) {
     return kToShop + script({fmt::format("click Product{}", index), "until ItemDetail", "wait 0.5", "state",
@@ -201,6 +203,21 @@ const Visit kVisits[] = {
      [](const Seen& seen) {
          EXPECT_EQ(DataVI38W::GetSkillRingExBuyType(), DataVI38W::kExtraRingForThisRun);
          EXPECT_GT(seen.paid().crystals, 0);
+     }},
+    {"Recovery", "level-60",
+     kToFirstTown + script({"click HospitalDoor", "until MessageBox", "wait 2", "state", "click Button2",
+                            "wait 1", "state"}),
+     [](const Seen& seen) {
+         EXPECT_TRUE(DataVI38W::IsKaihukuZumi(lastTown().MapInfoUID()));
+         EXPECT_GT(DataVI38W::HP_s(), kPresetHealth);
+         EXPECT_GT(seen.paid().crystals, 0);
+     }},
+    {"SpecialShopBook", "level-60",
+     script({"until map", "wait 1.5", "click Options", "until OptionsMenu", "click SpecialShop",
+             "until FirstBook", "click FirstBook", "until Offer", "state", "click BuyBook", "state"}),
+     [](const Seen& seen) {
+         EXPECT_EQ(FirstBookMana::GetFirstBook(), 1);
+         EXPECT_EQ(seen.paid().crystals, 5);
      }},
     {"SkillSlotLevel", "level-250",
      kToSmith + script({"click SkillSlots", "until MessageBox", "click UpgradeSlot2", "wait 0.5", "state",
