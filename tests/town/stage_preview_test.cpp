@@ -1,10 +1,13 @@
 #include "data/items/item_catalog.h"
+#include "data/localize.h"
 #include "engine/scene/node.h"
 #include "map/map_facade.h"
+#include "map/route/group.h"
 #include "map/route/node.h"
 #include "save/player_state.h"
 #include "shell/windows/pop_windows.h"
 #include "support/game_test.h"
+#include "support/screen_text.h"
 #include "town/preview/fog_panel.h"
 #include "town/preview/stage_preview.h"
 
@@ -16,14 +19,15 @@ protected:
     static bool isFogShowing() { return preview().mapselectKiri->node().activeInTree(); }
     static void open(int node) { engine::spawn(preview(), preview().open(node)); }
 
-    static int nextFoggedNode() {
+    static int firstNode(const engine::Callback<bool(const MapInfoOne_OPD&)>& wanted) {
         int id = 0;
         while (const MapInfoOne_OPD* node = MapSelectMediator::GetInfo(id)) {
-            if (!node->isTown && MapKakunin_Kiri::covers(*node)) return id;
+            if (!node->isTown && wanted(*node)) return id;
             ++id;
         }
-        throw std::runtime_error("no node is in fog");
+        throw std::runtime_error("no node fits");
     }
+    static int nextFoggedNode() { return firstNode(&MapKakunin_Kiri::covers); }
 };
 
 TEST_F(StagePreview, FogCostsMoreWithEachRelease) {
@@ -74,6 +78,37 @@ TEST_F(StagePreview, TheEquipmentReminderReturnsUntilItIsSilenced) {
     open(1);
     game.until("StagePreview", 1);
     EXPECT_FALSE(PopWindowMana::IsCommonPopWindowOpen());
+}
+
+TEST_F(StagePreview, AFreshStageMayFirstWarnOfDangerOrGiveAHint) {
+    drive::Session& game = startOnMap("two-wins");
+    const int hard = firstNode([](const MapInfoOne_OPD& node) {
+        using enum TENum::MapBonusType;
+        const auto type = node.groupOPD->mapBonusType;
+        return (type == Hard1 || type == Hard2) && node.playTimes() == 0 && !MapKakunin_Kiri::covers(node);
+    });
+    const int third = firstNode([](const MapInfoOne_OPD& node) { return node.GetMapBaseLV() == 3; });
+    const int played = firstNode([](const MapInfoOne_OPD& node) { return node.playTimes() > 0; });
+
+    struct Case {
+        int node;
+        bool warns;
+        bool hints;
+    };
+    for (const auto& [node, warns, hints] :
+         {Case{hard, true, false}, Case{third, false, true}, Case{played, false, false}}) {
+        SCOPED_TRACE(node);
+        open(node);
+        game.wait(1);
+        EXPECT_EQ(shows(L::Main("危険")), warns);
+        EXPECT_EQ(shows(L::Main("ヒント")), hints);
+        // The preview waits for the notice to be closed.
+        EXPECT_NE(preview().node().activeInTree(), PopWindowMana::IsCommonPopWindowOpen());
+        while (PopWindowMana::IsCommonPopWindowOpen())
+            game.tap({0.5f, 0.5f});
+        game.until("StagePreview", 1);
+        game.back();
+    }
 }
 
 } // namespace
