@@ -1,7 +1,6 @@
 #include "shell/camera/camera_shake.h"
 
 #include "engine/core/random.h"
-#include "shell/util/random.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,6 +11,16 @@ constexpr float kLargestAmplitude = 4;
 constexpr float kLongestSeconds = 0.3f;
 constexpr float kFlipChance = 0.8f;
 
+// A shake is only looked at: its draws must leave the game's sequence alone, or the quality setting and the
+// frame rate would change what a seed gives.
+engine::Random& shakeRandom() {
+    return engine::cosmeticRandom();
+}
+
+float randomSign() {
+    return shakeRandom().value() < 0.5f ? 1.0f : -1.0f;
+}
+
 // Beyond `knee` the value grows only by `slope`.
 float soften(float value, float knee, float slope) {
     return value < knee ? value : knee + slope * (value - knee);
@@ -20,8 +29,8 @@ float soften(float value, float knee, float slope) {
 } // namespace
 
 void CameraShake::add(float power) {
-    yureHanten.x = QVRRandom::plusMinus();
-    yureHanten.y = QVRRandom::plusMinus();
+    yureHanten.x = randomSign();
+    yureHanten.y = randomSign();
     yureDV = {};
 
     const float amplitude = 2.6f * power;
@@ -55,11 +64,10 @@ engine::Vec2 CameraShake::jolt() {
     yureScale2 = 0.5f * yureScale2 + 0.5f;
     yureKankakuTime = 0;
 
-    engine::Random& random = engine::random();
     const engine::Vec2 old = yureDV;
-    yureDV.x = random.range(0.5f, 1.0f) * yureScale * yureHanten.x * strength;
-    yureDV.y = strength * random.range(0.7f, 1.0f) * yureScale * yureHanten.y;
-    if (random.value() < kFlipChance) yureHanten.x = -yureHanten.x;
-    if (random.value() < kFlipChance) yureHanten.y = -yureHanten.y;
+    yureDV.x = shakeRandom().range(0.5f, 1.0f) * yureScale * yureHanten.x * strength;
+    yureDV.y = strength * shakeRandom().range(0.7f, 1.0f) * yureScale * yureHanten.y;
+    if (shakeRandom().value() < kFlipChance) yureHanten.x = -yureHanten.x;
+    if (shakeRandom().value() < kFlipChance) yureHanten.y = -yureHanten.y;
     return yureDV - old;
 }

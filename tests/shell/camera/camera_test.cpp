@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "engine/device/screen.h"
 #include "shell/camera/battle_camera.h"
 #include "shell/camera/frame_rate_probe.h"
@@ -76,6 +77,16 @@ TEST(CameraShake, ASecondHitStrengthensAndLengthensIt) {
     shake.add(1);
     EXPECT_FLOAT_EQ(shake.amplitude(), 2.74f);
     EXPECT_FLOAT_EQ(shake.length(), 0.21f);
+}
+
+TEST(CameraShake, LeavesTheGamesRandomSequenceAlone) {
+    const engine::Random before = engine::random();
+    CameraShake shake;
+    shake.add(1);
+    for (int frame = 0; frame < 30; ++frame)
+        shake.step(0.01f);
+    EXPECT_EQ(shake.length(), 0) << "it has ended";
+    EXPECT_EQ(engine::random(), before);
 }
 
 } // namespace
