@@ -1,5 +1,6 @@
 #include "save/save_scheduler.h"
 
+#include "debug/debug_log.h"
 #include "engine/core/log.h"
 #include "engine/storage/errors.h"
 #include "engine/task/task.h"
@@ -53,6 +54,7 @@ private:
         if (!record_) return;
         afterFramePending_ = slowPending_ = failed_ = false;
         sinceSave_ = 0;
+        QDEBUG_LOG(Save(Record::kPath));
         try {
             record_->Save();
         } catch (const engine::storage::Error& error) {

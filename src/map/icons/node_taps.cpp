@@ -1,6 +1,7 @@
 #include "map/icons/node_taps.h"
 
 #include "data/localize.h"
+#include "debug/debug_log.h"
 #include "map/route/route_map.h"
 #include "shell/audio/music.h"
 #include "shell/audio/sound_effects.h"
@@ -37,6 +38,7 @@ void askBeforeWarp(MapInfoOne_OPD& info) {
 } // namespace
 
 void MapSelectButtonON(MapInfoOne_OPD& info) {
+    QDEBUG_LOG(MapSelectSousa(info.ToString()));
     // The stages of a bonus world are played once.
     if (TutorialMana::IsFirstGameOverGetItemEq() || (isInBonusWorld(info) && info.clearTimes() > 0))
         return PopWindowMediator::StartSimpleMesage(L::Main("現在この操作は無効です"));

@@ -1,6 +1,7 @@
 #include "online/ads/rewarded_video.h"
 
 #include "data/localize.h"
+#include "debug/debug_log.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "online/ads/bonus_button.h"
@@ -57,6 +58,7 @@ void QVRMovieRewardMana::OpenTown() {
 }
 
 void QVRMovieRewardMana::Show(const engine::Action& reward) {
+    QDEBUG_LOG(AD("video asked for"));
     MovieCompleteAct = reward;
     if (!reward) return PlayFailed();
     if (_MapSelectMovieRewardButton->IsON()) ButtonOFF(true);
@@ -64,10 +66,12 @@ void QVRMovieRewardMana::Show(const engine::Action& reward) {
 }
 
 void QVRMovieRewardMana::MovieComplete() {
+    QDEBUG_LOG(AD("video watched"));
     std::exchange(MovieCompleteAct, nullptr)();
 }
 
 void QVRMovieRewardMana::PlayFailed() {
+    QDEBUG_LOG(AD("video failed"));
     PopWindowMediator::StartCommonTitleMesageTap("", L::Main("エラー"));
 }
 

@@ -1,5 +1,6 @@
 #include "online/backend/backend_client.h"
 
+#include "debug/debug_log.h"
 #include "debug/switches.h"
 #include "engine/core/settings.h"
 #include "engine/scene/node.h"
@@ -71,6 +72,7 @@ Task<> ZandriMana::logIn(Action compFunc, std::string uuid) {
         node().addChild("GetZandriTIMEMana").add<GetZandriTIMEMana>();
     }
     calls_->connect(std::move(connection));
+    QDEBUG_LOG(Zandri("logged in", 0));
     GetTitleData();
     SetData(backend::kDeviceJob);
     calls_->GetData([this](const Json& data) { GetData_OnSuccess(data); });

@@ -1,5 +1,6 @@
 #include "online/own_server/form_client.h"
 
+#include "debug/debug_log.h"
 #include "debug/switches.h"
 #include "engine/core/strings.h"
 #include "engine/net/http.h"
@@ -27,7 +28,9 @@ net::Request formRequest(std::string_view url, const Dict& data) {
 
 void send(const engine::Tracked& owner, const ReplyFunc& resFunc, net::Request request, BomMode bomIssue) {
     if (DebugCheckBox::inst->isDebugDisabledNet) return resFunc(nullptr);
+    QDEBUG_LOG(WWW(request.method + " " + request.url));
     net::HttpClient::send(owner, std::move(request), [resFunc, bomIssue](const net::Response& response) {
+        QDEBUG_LOG(WWW(response.ok() ? "answered" : "failed"));
         if (!response.ok()) return resFunc(nullptr);
         const Dict reply = parseReply(response.body, bomIssue);
         resFunc(&reply);

@@ -2,6 +2,7 @@
 
 #include "battle/battle_screen.h"
 #include "data/constants.h"
+#include "debug/debug_log.h"
 #include "engine/scene/node.h"
 #include "engine/task/task.h"
 #include "map/map_facade.h"
@@ -13,6 +14,8 @@
 #include "shell/screens/fader.h"
 #include "shell/screens/screen_switcher.h"
 #include "shell/util/log.h"
+
+#include <fmt/format.h>
 
 using engine::Task;
 using Fader = SceneTransitonAnimeMana;
@@ -43,6 +46,7 @@ void MapSelectScene_BattleScene_Start(int MapInfoUID) {
     auto* screens = loggedIfMissing(SceneManaInit::inst, "null SceneManaInit.inst");
     const int level = levelOf(MapInfoUID);
 
+    QDEBUG_LOG(BattleStart(fmt::format("node {} level {}", MapInfoUID, level)));
     if (videos) videos->BattleStartFeedOut(level);
     AudioMana_BGM::BGMStopFead();
     if (battle) battle->SceneFeadNow(MapInfoUID);

@@ -4,6 +4,7 @@
 #include "data/enemies/enemy_catalog.h"
 #include "data/items/item_catalog.h"
 #include "data/skills/skill_catalog.h"
+#include "debug/debug_log.h"
 #include "engine/scene/node.h"
 #include "map/route/stage_catalog.h"
 #include "online/app_version.h"
@@ -75,12 +76,15 @@ Task<> GameInit::runSteps() {
 
     co_await afterSteps(2);
     co_await DataInit();
+    QDEBUG_LOG(GameInit("master data loaded"));
 
     co_await afterSteps(4);
     co_await loadSaves();
+    QDEBUG_LOG(GameInit("saves loaded"));
 
     co_await afterSteps(2);
     co_await otherInit.Init();
+    QDEBUG_LOG(GameInit("managers ready"));
 
     co_await afterSteps(2);
     SystemDataInit::Init();
@@ -89,6 +93,7 @@ Task<> GameInit::runSteps() {
     co_await frames(2);
     co_await oneActiveInit->FastFetchActive();
     co_await frames(2);
+    QDEBUG_LOG(GameInit("warmed up"));
 
     co_await afterSteps(1);
     GameDataMana::OkStatUPDSetItemDataAndMaxLVBunus = true;
