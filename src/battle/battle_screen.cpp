@@ -10,6 +10,7 @@
 #include "data/constants.h"
 #include "data/enemies/battle_data.h"
 #include "data/rules/stage_rules.h"
+#include "debug/debug_log.h"
 #include "map/map_facade.h"
 #include "map/route/node.h"
 #include "save/battle_stats.h"
@@ -53,6 +54,7 @@ void BattleSceneMana::startOpeningStaging(int MapInfoUID) {
 
 void BattleSceneMana::BattleEnd(BattleEndType t) {
     if (!activeMode()) return QVRLog::LogError("未設定");
+    QDEBUG_LOG(BattleNow("ends as " + std::to_string(static_cast<int>(t))));
     BattleMode::BattleManaEnd();
     battleMapMana->BattleSceneEnd();
     SceneEnd();

@@ -4,9 +4,11 @@
 #include "data/rules/growth.h"
 #include "data/skills/skill_catalog.h"
 #include "data/skills/weapon_slots.h"
+#include "debug/debug_log.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "hero/upgrades/upgrade_rules.h"
 #include "map/map_facade.h"
 #include "map/route/node.h"
@@ -62,6 +64,8 @@ void GameDataMana::StatUPDSetItemDataAndMaxLVBunus(bool isSave) {
         equipped.skill->SetAkuse();
     stats.applyGatheredItemValues();
     stats.keepWithinLimits();
+    QDEBUG_LOG(
+        PlayerInfo("attack " + engine::toText(stats.atk) + ", hit points " + engine::toText(stats.hpm)));
     if (isSave) DataVIroSaveMana::DataSave38();
 }
 

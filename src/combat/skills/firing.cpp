@@ -6,6 +6,7 @@
 #include "combat/skills/cut_in.h"
 #include "data/items/item.h"
 #include "data/skills/skill_catalog.h"
+#include "debug/debug_log.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr float kTapReachSquared = 64000;
 constexpr float kEmptySwingSeconds = 0.5f;
 
 void fire(const SkillDataOne& skill) {
+    QDEBUG_LOG(SKILL(skill.ToString()));
     BattlePlayerLogMana::inst->SkillLog(skill);
     skill.SkillON();
 }
