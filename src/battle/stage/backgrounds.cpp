@@ -2,6 +2,7 @@
 
 #include "battle/stage/stage_layout.h"
 #include "combat/effects/motes.h"
+#include "debug/debug_log.h"
 #include "shell/util/log.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ void BattleMapList::BattleSceneEnd() {
 }
 
 void BattleMapMana::MapON(int StageMapObjID1, int StageMapObjID2) {
+    QDEBUG_LOG(ステージ背景(std::to_string(StageMapObjID1) + " " + std::to_string(StageMapObjID2)));
     if (Node* map = battleMapList->GetMap(StageMapObjID1, StageMapObjID2)) {
         map->setActive(true);
     } else {

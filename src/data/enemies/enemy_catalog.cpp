@@ -1,5 +1,6 @@
 #include "data/enemies/enemy_catalog.h"
 
+#include "debug/debug_log.h"
 #include "engine/render/sprite.h"
 
 EnemyDataMana::~EnemyDataMana() {
@@ -19,6 +20,8 @@ void EnemyDataMana::Init2(const DO_Excel_Enemy& table) {
             rosters_[roster].add(entry->second);
         }
     }
+    QDEBUG_LOG(ENEMY(std::to_string(enemyDict_name.size()) + " enemies in " +
+                     std::to_string(rosters_.size()) + " rosters"));
 }
 
 const EnemyData_DatabaseOne* EnemyDataMana::GetEnemyFromName(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "data/enemies/enemy_record.h"
 #include "data/rules/battle_rules.h"
+#include "debug/debug_log.h"
 #include "shell/util/arrays.h"
 #include "shell/util/collections.h"
 
@@ -122,6 +123,7 @@ void EnemyRoster::ERGARangeTimesCheck(RosterRanges& ranges) const {
     for (int level = kAnyNormal; level <= kLastNormal; ++level)
         if (ranges[level] && !levels_[level].holds(*ranges[level])) fits = false;
     if (!fits) {
+        QDEBUG_LOG(ER("the ranges do not fit the roster, which gives any normal enemy instead"));
         // A range that is there still takes its draws, so it is zeroed rather than removed.
         for (int level = kFirstNormal; level <= kLastNormal; ++level)
             if (ranges[level]) ranges[level].emplace();

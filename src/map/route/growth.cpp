@@ -1,6 +1,7 @@
 #include "map/route/growth.h"
 
 #include "data/rules/route_rules.h"
+#include "debug/debug_log.h"
 #include "engine/core/log.h"
 #include "map/route/rows.h"
 #include "map/route/run.h"
@@ -40,6 +41,7 @@ void MRS_GenerateGroup::GroupMakeCheck_Next2Group(MRS_GroupOne_OPD& currentGroup
 
 void MRS_GenerateGroup::GroupMakeCheck(MRS_GroupOne_OPD& currentGroup) {
     if (currentGroup.IsNextGroup() || !currentGroup.groupData->isNext || !currentGroup.worldType) return;
+    QDEBUG_LOG(MRS("branching after " + currentGroup.ToString()));
     if (currentGroup.groupData->isNextSpecialMake)
         makeForcedBranches(*currentGroup.lastMap());
     else
