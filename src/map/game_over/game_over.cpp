@@ -3,7 +3,6 @@
 #include "data/localize.h"
 #include "data/skills/carry_over.h"
 #include "engine/core/clock.h"
-#include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
@@ -74,9 +73,14 @@ void MapSelectGameOverMana::showLogo() {
 }
 
 void MapSelectGameOverMana::onFrame() {
-    if (!awaitsFirstTap_) return;
-    if (engine::input::pointerWentUp()) startPages();
-    if (tentenS.advance(engine::deltaTime())) writeRestartText();
+    if (awaitsFirstTap_ && tentenS.advance(engine::deltaTime())) writeRestartText();
+}
+
+void MapSelectGameOverMana::onPointerClick() {
+    if (awaitsFirstTap_)
+        startPages();
+    else
+        tool_TapAfter->Tap();
 }
 
 void MapSelectGameOverMana::startPages() {

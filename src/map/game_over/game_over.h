@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/task/task.h"
+#include "engine/ui/pointer.h"
 #include "shell/widgets/cycling_dots.h"
 
 namespace engine {
@@ -13,7 +14,8 @@ class GameOver_TapAfter;
 class GlyphTextCvsW;
 class MapSelectSceneMana;
 
-class MapSelectGameOverMana : public engine::Component {
+// Its layer is the tap surface: a tap that a box or a button takes does not reach it.
+class MapSelectGameOverMana : public engine::Component, public engine::PointerListener {
 public:
     explicit MapSelectGameOverMana(MapSelectSceneMana& screen) : screen_(screen) {}
 
@@ -25,6 +27,7 @@ public:
 
     bool awaitsFirstTap() const { return awaitsFirstTap_; }
     void onFrame() override;
+    void onPointerClick() override;
 
     // Holds everything that the game over shows.
     engine::Node* gameovertitleObj = nullptr;

@@ -3,7 +3,6 @@
 #include "data/localize.h"
 #include "data/rules/reward_rules.h"
 #include "engine/core/clock.h"
-#include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "map/game_over/choices.h"
 #include "map/game_over/page_texts.h"
@@ -86,6 +85,10 @@ bool GameOver_TapAfter::AllTextOK() {
     return false;
 }
 
+void GameOver_TapAfter::Tap() {
+    if (takesTaps()) Click();
+}
+
 void GameOver_TapAfter::Click() {
     if (AllTextOK()) Next();
 }
@@ -103,7 +106,6 @@ void GameOver_TapAfter::onFrame() {
     const float dt = engine::deltaTime();
     tapOkTime += dt;
     isNextClickOKTimer -= dt;
-    if (takesTaps() && engine::input::pointerWentUp()) Click();
     if (dots_.advance(dt)) tapText->setText(dots_.text());
     for (int pass = 0; pass < kTypingPasses; ++pass) {
         if (typewriter_.advanceEvenly(dt, textSpeed * kCharacterSeconds, textSpeed * kMostCarriedSeconds))

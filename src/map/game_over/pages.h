@@ -17,8 +17,8 @@ public:
     void GameOverReInit();
     // `times` counts this game over too. `ended` runs once, when the player is through.
     void TextStart(const engine::Action& ended, int times);
-    // Turns the page, or completes its text, without waiting for the page's time.
-    void Click();
+    // A tap on the page: once the page's time is up, it turns the page or completes its text.
+    void Tap();
     void End();
     // Whether a tap would turn the page now.
     bool awaitsTap() const { return takesTaps() && typewriter_.isComplete(); }
@@ -30,6 +30,8 @@ public:
     GameOverChoices* choices = nullptr;
 
 private:
+    // Turns the page, or completes its text, without waiting for the page's time.
+    void Click();
     void Next();
     void show(const GameOverPage& page);
     // Completes the text. True if it was complete already.

@@ -1,7 +1,9 @@
 #include "battle/battle_screen.h"
 #include "data/items/item_catalog.h"
 #include "data/items/item_ids.h"
+#include "map/game_over/game_over.h"
 #include "map/map_facade.h"
+#include "map/screen/entry_events.h"
 #include "save/battle_stats.h"
 #include "save/main_record.h"
 #include "save/play_events.h"
@@ -69,6 +71,28 @@ TEST_F(GameOverTest, TheFirstCannotBeHurriedAndGivesItsGiftOnce) {
     waitForTheNewRun();
     EXPECT_EQ(swords(), 1);
     EXPECT_EQ(DataVIro38::inst->coin(), 0);
+}
+
+TEST_F(GameOverTest, TheTapThatClosesABoxNeitherStartsNorTurnsThePages) {
+    const auto answerNoToTheQuitBox = [this] {
+        game->back();
+        game->until("MessageBox");
+        game->click("Button2");
+        game->wait(1);
+    };
+    beginAsVeteran(60);
+    lose();
+    game->until("GameOver");
+    answerNoToTheQuitBox();
+    EXPECT_TRUE(MapSelectAllEventMana::inst->mapSelectGameOverMana->awaitsFirstTap());
+
+    turnPages(1);
+    game->until("GameOver");
+    answerNoToTheQuitBox();
+    EXPECT_FALSE(shows("Next"));
+    turnPages(1);
+    game->until("GameOver");
+    EXPECT_TRUE(shows("Next"));
 }
 
 TEST_F(GameOverTest, TheExperienceWaitsInTheSaveUntilOneItemTakesIt) {
