@@ -111,6 +111,7 @@ void MapSelectUIMana::MenuButton_BackAnime_Start(bool isInit, MapSelectSceneStar
     Node& shop = ButtonW_LabelGTXW_ShopButton->node();
     menu.setActive(true);
     shop.setActive(hasVisitedTown());
+    (shop.activeSelf() ? mapTopBesideShop : mapTopAlone).applyTo(*mapTopButton);
     if (isInit) return;
     slideIn(shop, -kSlideDistance);
     const engine::Tween slide = slideIn(menu, kSlideDistance);

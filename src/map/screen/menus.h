@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "map/screen/backdrop.h"
 #include "map/start_type.h"
+#include "theme/box.h"
 
 class ButtonW;
 class GlyphTextCvsW;
@@ -41,6 +42,9 @@ public:
     engine::Group* battleBackMaskCG = nullptr;
     // The invitation to choose, and the flag button, which wait for the end of a tour.
     engine::Group* prompt = nullptr;
+    engine::Node* mapTopButton = nullptr;
+    theme::Box mapTopBesideShop;
+    theme::Box mapTopAlone;
     MapSelectUIFrontFilterMana _MapSelectUIFrontFilterMana;
 
     GlyphTextCvsW* bestStageText = nullptr;

@@ -93,8 +93,13 @@ void buildButtons(Node& parent, MapSelectUIMana& menus) {
 
     Node& prompt = area(parent, "Prompt", fill());
     menus.prompt = &prompt.add<engine::Group>();
-    iconButton(prompt, "MapTop", bottom(kBottom, kMenuButton.y, kMenuButton.y), "map/flag", Tone::Violet)
-        .onClick = [&menus] { menus.BUTTON_MapTopMove(); };
+    // Without the shop, the flag takes the middle of its place, so that the row stays balanced.
+    menus.mapTopBesideShop = bottom(kBottom, kMenuButton.y, kMenuButton.y);
+    menus.mapTopAlone =
+        bottomLeft(kEdge + (kMenuButton.x - kMenuButton.y) / 2, kBottom, kMenuButton.y, kMenuButton.y);
+    ButtonW& mapTop = iconButton(prompt, "MapTop", menus.mapTopBesideShop, "map/flag", Tone::Violet);
+    mapTop.onClick = [&menus] { menus.BUTTON_MapTopMove(); };
+    menus.mapTopButton = &mapTop.node();
     // On a ground of its own, so that it reads as part of the menu over whatever part of the map is below.
     Node& ground = pill(prompt, bottom(kBottom + kMenuButton.y + 10, 400, 50)).node();
     label(ground, fill(20, 0, 20, 0), kCaption.sized(28).colored(kLilac),
