@@ -157,10 +157,9 @@ ItemKakuteiBoxCostSkillWindow& buildBoxPoints(Node& layer) {
     auto& points = frame.root.add<ItemKakuteiBoxCostSkillWindow>();
     frame.close.onClick = [&points] { points.BUTTON_close(); };
 
-    Stack rows{.y = 16};
-    Node& overview = panel(frame.content, rows.next(520)).node();
+    Stack rows{.y = 56}; // below the cross
+    Node& overview = panel(frame.content, rows.next(500)).node();
     points.LabelGTXW_setumei1 = &label(overview, fill(24), kBody.centered());
-    rows.next(16);
     heading(frame.content, rows.next(56), mainText("選択してください"));
     layRarityCells(points.TBoxSlotList, area(frame.content, "Boxes", rows.next(222)), true);
     return points;
