@@ -33,8 +33,10 @@ float rollAboutOne() {
 }
 
 Vec2 DamageTextPos(const EnemyOneMana& enemy) {
-    const float aside = QVRRandom::plusMinus_range_base0(0.5f, 0.5f) * (enemy.enemySizeW * 0.015f + 9);
-    const float above = QVRRandom::plusMinus_range_base0(0.4f, 0.6f) * 5 + enemy.enemySizeH + 14;
+    engine::Random& random = engine::cosmeticRandom();
+    const float aside =
+        QVRRandom::plusMinus_range_base0(0.5f, 0.5f, random) * (enemy.enemySizeW * 0.015f + 9);
+    const float above = QVRRandom::plusMinus_range_base0(0.4f, 0.6f, random) * 5 + enemy.enemySizeH + 14;
     return enemy.TF.position() + Vec2(aside, above);
 }
 

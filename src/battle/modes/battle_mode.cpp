@@ -35,8 +35,8 @@ constexpr std::string_view kHurtColor = "E36";
 
 // Near the guarded sword's hilt.
 engine::Vec2 drawNumberPlace() {
-    const float x = engine::random().range(-15.0f, 15.0f);
-    const float y = engine::random().range(-5.0f, 15.0f);
+    const float x = engine::cosmeticRandom().range(-15.0f, 15.0f);
+    const float y = engine::cosmeticRandom().range(-5.0f, 15.0f);
     return {Config::mapSordV2.x + 20 + x, -95 + y};
 }
 

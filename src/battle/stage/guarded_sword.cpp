@@ -71,9 +71,9 @@ void MapSordObj::stepFlash() {
         hitAnimeType = darkening ? Flash::Recovering : Flash::Idle;
         hitTime = 0;
     } else if (darkening) {
-        level = 1 - share * engine::random().value() * 0.4f;
+        level = 1 - share * engine::cosmeticRandom().value() * 0.4f;
     } else {
-        level = kReddest + share * (1 - kReddest) * engine::random().range(0.6f, 1.0f);
+        level = kReddest + share * (1 - kReddest) * engine::cosmeticRandom().range(0.6f, 1.0f);
     }
     sr->color.g = sr->color.b = level;
 }

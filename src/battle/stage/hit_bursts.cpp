@@ -70,7 +70,7 @@ void EnemyDamageEffectMana::startBurst() {
     const Vec2 middle =
         std::accumulate(listY.begin(), listY.end(), Vec2{0, 0}) / static_cast<float>(listY.size());
     if (auto* spark = generalEneDamageEffect->GetEffect())
-        spark->SetCritical(0, middle, effectScale * 1.25f + engine::random().value() * 0.5f + 4);
+        spark->SetCritical(0, middle, effectScale * 1.25f + engine::cosmeticRandom().value() * 0.5f + 4);
 }
 
 void EnemyDamageEffectMana::playBatch() {
@@ -80,7 +80,8 @@ void EnemyDamageEffectMana::playBatch() {
     const std::size_t end = std::min(effectStartI1 + batchSize_, listY.size());
     for (; effectStartI1 < end; ++effectStartI1) {
         if (auto* spark = generalEneDamageEffect->GetEffect())
-            spark->Set(firstFrame, listY[effectStartI1], effectScale + engine::random().value() * 0.2f);
+            spark->Set(firstFrame, listY[effectStartI1],
+                       effectScale + engine::cosmeticRandom().value() * 0.2f);
     }
     if (end == listY.size()) endBurst();
 }

@@ -39,7 +39,7 @@ void MapLiteRayAnime::onCreate() {
     for (Sun& ray : sunSp) {
         ray.base = ray.sr->node().scale();
         ray.srBaseAlpa = ray.sr->color.a;
-        ray.time = engine::random().value() * 100;
+        ray.time = engine::cosmeticRandom().value() * 100;
     }
 }
 

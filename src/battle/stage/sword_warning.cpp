@@ -50,7 +50,7 @@ void MapSordWarning::onDisable() {
 }
 
 void MapSordWarning::jolt() {
-    engine::Random& random = engine::random();
+    engine::Random& random = engine::cosmeticRandom();
     const float swing = kAmplitude * yureHanten * std::min(1 + yureScale2 * 0.01f, 2.5f);
     Vec2 offset;
     offset.x = random.range(0.3f, 1.0f) * swing;

@@ -109,7 +109,7 @@ float DamegeText::pop() {
     if (uptTimes >= std::size(kPop)) return 0;
     const auto [swell, jitter] = kPop[uptTimes++];
     node().setScale(scale + swell);
-    return jitter > 0 ? engine::random().range(-jitter, jitter) : 0;
+    return jitter > 0 ? engine::cosmeticRandom().range(-jitter, jitter) : 0;
 }
 
 void DamegeText::settleDigits() {
@@ -157,7 +157,7 @@ DamegeText* EffectNumMana::OnDamegeText(double damege, Vec2 v, int syu, float sc
     if (!number && crowded) return nullptr;
     if (!number) number = freeSlot(kUncrowded, damageTextObjC.size());
     if (!number)
-        number = damageTextObjC[static_cast<std::size_t>(engine::random().range(0, 11)) % kUncrowded];
+        number = damageTextObjC[static_cast<std::size_t>(engine::cosmeticRandom().range(0, 11)) % kUncrowded];
 
     number->node().setWorldPosition(v);
     OnDamegeText2(*number, damege, syu, scale, updBaisoku);

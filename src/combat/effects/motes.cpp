@@ -10,7 +10,6 @@
 #include <algorithm>
 
 using engine::Vec2;
-using QVRRandom::chance;
 
 namespace {
 
@@ -24,12 +23,21 @@ constexpr float kKick = 7;
 constexpr float kFaintness = 0.3f;
 constexpr int kStepsToAFlicker = 4;
 
+// Motes are only looked at, and their number and pace follow the graphics quality.
+engine::Random& moteRandom() {
+    return engine::cosmeticRandom();
+}
+
 float between(float from, float to) {
-    return engine::random().range(from, to);
+    return moteRandom().range(from, to);
+}
+
+bool chance(float probability) {
+    return QVRRandom::chance(probability, moteRandom());
 }
 
 void calm(float& drift) {
-    if (std::abs(drift) > 1) drift -= std::copysign(engine::random().value() * 0.5f, drift);
+    if (std::abs(drift) > 1) drift -= std::copysign(moteRandom().value() * 0.5f, drift);
 }
 
 float towardZero(float value, float step) {
@@ -39,7 +47,7 @@ float towardZero(float value, float step) {
 // Now and then turns a mote back that has strayed past a bound somewhere between the two given.
 void herd(float place, float& drift, int nearest, int farthest) {
     if (!chance(0.05f)) return;
-    const auto bound = static_cast<float>(engine::random().range(nearest, farthest));
+    const auto bound = static_cast<float>(moteRandom().range(nearest, farthest));
     if (std::abs(place) > bound) drift -= std::copysign(0.25f, place);
 }
 
@@ -59,8 +67,8 @@ float brightnessOver(int background, int variant) {
 // Behind the enemies or in front of them.
 int anyOrder() {
     using namespace Config;
-    return chance(0.5f) ? engine::random().range(MapRyusi_OrderInLayer1_Start, MapRyusi_OrderInLayer1_End)
-                        : engine::random().range(MapRyusi_OrderInLayer2_Start, MapRyusi_OrderInLayer2_End);
+    return chance(0.5f) ? moteRandom().range(MapRyusi_OrderInLayer1_Start, MapRyusi_OrderInLayer1_End)
+                        : moteRandom().range(MapRyusi_OrderInLayer2_Start, MapRyusi_OrderInLayer2_End);
 }
 
 } // namespace
@@ -72,7 +80,7 @@ void Ensyutu_Ryusi::StartMap(float brightness, float w_s) {
     pos_.y = between(-350, 300);
     sr->node().setPosition(pos_);
 
-    faint_ = engine::random().range(0, 3) == 0;
+    faint_ = moteRandom().range(0, 3) == 0;
     drift_.x = between(-1, 1);
     drift_.y = between(-1, 1);
     Vec2 size(faint_ ? 0.85f : 0);

@@ -65,5 +65,5 @@ void SpriteEffect::onFrame() {
     }
     sr->sprite = frames()[eff++];
     if (autoRotaUPD && sptype != Phase::End)
-        node().setRotation(static_cast<float>(engine::random().range(-180, 180)));
+        node().setRotation(static_cast<float>(engine::cosmeticRandom().range(-180, 180)));
 }

@@ -48,7 +48,7 @@ constexpr float kNoCooldown = -1;
 constexpr float kAutomaticSwingPitch = 0.7f;
 
 float randomPitch(float lowest, float highest) {
-    return engine::random().range(lowest, highest);
+    return engine::cosmeticRandom().range(lowest, highest);
 }
 
 } // namespace

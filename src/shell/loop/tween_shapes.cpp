@@ -61,9 +61,10 @@ Tween LocalJump_AngleAim(Node& target, Vec2 endValue, float jumpPower, float dur
 
 Tween LocalJump_MovingH_AngleAim(Node& target, Vec2 endValue, float jumpPower, float duration) {
     const Jump jump{target.position(), endValue, jumpPower};
-    const float speed = engine::random().range(3.0f, 4.5f);
-    const float size = engine::random().range(80.0f, 100.0f);
-    const float wholeAngle = QVRRandom::plusMinus() * speed * duration;
+    engine::Random& random = engine::cosmeticRandom();
+    const float speed = random.range(3.0f, 4.5f);
+    const float size = random.range(80.0f, 100.0f);
+    const float wholeAngle = QVRRandom::plusMinus(0.5f, random) * speed * duration;
     return engine::tween::progress(target, duration, [&target, jump, size, wholeAngle](float p) {
         moveFacing(target, jump.at(p) + Vec2{0, 0.2f * (1 - p) * std::sin(wholeAngle * p) * size});
     });

@@ -11,30 +11,30 @@
 
 namespace QVRRandom {
 
-bool chance(float probability) {
-    return engine::random().value() < probability;
+bool chance(float probability, engine::Random& random) {
+    return random.value() < probability;
 }
 
-float plusMinus(float r) {
-    return chance(r) ? 1.0f : -1.0f;
+float plusMinus(float r, engine::Random& random) {
+    return chance(r, random) ? 1.0f : -1.0f;
 }
 
 int plusMinus_int() {
     return chance(0.5f) ? 1 : -1;
 }
 
-float plusMinus_range_base0(float plusMin, float r) {
-    const float sign = plusMinus();
-    return sign * (plusMin + engine::random().value() * r);
+float plusMinus_range_base0(float plusMin, float r, engine::Random& random) {
+    const float sign = plusMinus(0.5f, random);
+    return sign * (plusMin + random.value() * r);
 }
 
 float plusMinus_range_base1(float plusMin, float r) {
     return 1 + plusMinus_range_base0(plusMin, r);
 }
 
-int RandomRangeBase(int a1, int a2, float start, float end) {
+int RandomRangeBase(int a1, int a2, float start, float end, engine::Random& random) {
     const auto span = static_cast<float>(a2 - a1);
-    return engine::random().range(a1 + engine::toInt(span * start), a1 + engine::toInt(span * end));
+    return random.range(a1 + engine::toInt(span * start), a1 + engine::toInt(span * end));
 }
 
 int GetIDRandomWeightList(std::span<const float> weightList) {

@@ -1,6 +1,7 @@
 // The draws that the game makes again and again, on the engine's generator.
 // Seeded content depends on how many draws each one takes, so that number is part of its promise: one,
-// unless it says otherwise.
+// unless it says otherwise. Those that take a generator draw from the game's unless they are given another:
+// what is only looked at or heard passes engine::cosmeticRandom().
 #pragma once
 
 #include "engine/core/random.h"
@@ -31,16 +32,16 @@ constexpr int addToSeed(int seed, int offset) {
 namespace QVRRandom {
 
 // True with the given probability: a draw from 0 to 1 falls below it.
-bool chance(float probability);
+bool chance(float probability, engine::Random& random = engine::random());
 
 // 1 with the probability r, else -1.
-float plusMinus(float r = 0.5f);
+float plusMinus(float r = 0.5f, engine::Random& random = engine::random());
 int plusMinus_int();
 // Between plusMin and plusMin + r away from 0, or from 1, on either side. Two draws.
-float plusMinus_range_base0(float plusMin, float r);
+float plusMinus_range_base0(float plusMin, float r, engine::Random& random = engine::random());
 float plusMinus_range_base1(float plusMin, float r);
 // An integer from the part of a1..a2 that lies between the shares `start` and `end`; the top is excluded.
-int RandomRangeBase(int a1, int a2, float start, float end);
+int RandomRangeBase(int a1, int a2, float start, float end, engine::Random& random = engine::random());
 // An index, as likely as its weight; -1 for no weights. A draw on a boundary goes to the earlier index.
 int GetIDRandomWeightList(std::span<const float> weightList);
 // The value from 0 to 1 that belongs to a seed. Takes no draw from the running sequence.

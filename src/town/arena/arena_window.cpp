@@ -42,7 +42,7 @@ void refreshServerTime() {
 }
 
 engine::Wait randomWait(float shortest, float longest) {
-    return engine::wait::seconds(engine::random().range(shortest, longest));
+    return engine::wait::seconds(engine::cosmeticRandom().range(shortest, longest));
 }
 
 std::string stressed(std::string_view value) {

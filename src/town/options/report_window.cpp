@@ -63,7 +63,8 @@ void Option_HuguaiHoukokuWindow::BUTTON_Close() {
 void Option_HuguaiHoukokuWindow::sousin(const std::string& inputStr) {
     if (utf16Length(inputStr) < kShortestReport) return;
     PopWindowMana::SousaHunouOpen(false);
-    VyoUpdate::DelayFunc(*this, engine::random().range(2.0f, 2.5f), [this, inputStr] { sousin2(inputStr); });
+    VyoUpdate::DelayFunc(*this, engine::cosmeticRandom().range(2.0f, 2.5f),
+                         [this, inputStr] { sousin2(inputStr); });
 }
 
 void Option_HuguaiHoukokuWindow::sousin2(const std::string& inputStr) {

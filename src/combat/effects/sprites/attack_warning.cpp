@@ -38,8 +38,8 @@ void GeneralSpriteEffectOne_EneAttackWarning::Set(const EnemyOneMana& enemy, flo
     eneH = enemy.enemySizeH;
     maxSize = size;
     animeType = State::Growing;
-    time1 = engine::random().range(0.0f, kLatestPhase);
-    time2 = engine::random().range(0.0f, kLatestPhase);
+    time1 = engine::cosmeticRandom().range(0.0f, kLatestPhase);
+    time2 = engine::cosmeticRandom().range(0.0f, kLatestPhase);
     cScale = 0;
     TF.setScale(0);
     TF.setPosition(enemy.node().position() + Vec2{0, eneH});

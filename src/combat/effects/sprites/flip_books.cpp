@@ -11,7 +11,7 @@ constexpr int kMostPuffs = 20;
 constexpr float kPuffFrameSeconds = 0.057f;
 
 float anyAngle() {
-    return engine::random().range(0.0f, 360.0f);
+    return engine::cosmeticRandom().range(0.0f, 360.0f);
 }
 
 // Grows with the enemy, and half as fast for a tall one.

@@ -11,8 +11,8 @@ constexpr engine::Color kCriticalTint{1, 0.25f, 0, 1};
 
 // Nearly level, or slanting.
 float slashAngle() {
-    return QVRRandom::chance(0.5f) ? engine::random().range(85.0f, 110.0f)
-                                   : engine::random().range(-40.0f, -15.0f);
+    engine::Random& random = engine::cosmeticRandom();
+    return QVRRandom::chance(0.5f, random) ? random.range(85.0f, 110.0f) : random.range(-40.0f, -15.0f);
 }
 
 } // namespace

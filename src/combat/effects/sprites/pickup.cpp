@@ -47,14 +47,14 @@ float GeneralSpriteEffectOne_GetBattleItemCoinOther::bearing() const {
 }
 
 void GeneralSpriteEffectOne_GetBattleItemCoinOther::Set(Vec2 pos, const engine::Node& target) {
-    engine::Random& random = engine::random();
+    engine::Random& random = engine::cosmeticRandom();
     targetTF = &target;
     pos.x += random.range(-kScatter, kScatter);
     pos.y += random.range(-kScatter, kScatter);
     TF.setPosition(pos);
 
     direction = bearing() + random.range(-60.0f, 60.0f);
-    direction += 120 * QVRRandom::plusMinus();
+    direction += 120 * QVRRandom::plusMinus(0.5f, random);
     time = random.range(0.0f, 0.3f);
     collected_ = false;
 
@@ -114,7 +114,7 @@ GeneralSpriteEffectMana_GetBattleItemCoinOther::GetEffect(Kind coin_item) {
         pickup->SetSp(&itemSp, kTreasureScale);
     } else {
         coinSp = withWidth(*otherSprite(Other::Coin), kCoinWidth / kCoinScale);
-        pickup->SetSp(&coinSp, kCoinScale * engine::random().range(0.8f, 1.0f));
+        pickup->SetSp(&coinSp, kCoinScale * engine::cosmeticRandom().range(0.8f, 1.0f));
     }
     return pickup;
 }

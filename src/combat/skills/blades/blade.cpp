@@ -18,7 +18,7 @@ float bladeRotation(float radians) {
 
 int anyBladeOrder() {
     return QVRRandom::RandomRangeBase(Config::skill_OrderInLayer_Start, Config::skill_OrderInLayer_END, 0.5f,
-                                      0.9f);
+                                      0.9f, engine::cosmeticRandom());
 }
 
 bool BladeEdges::moveTo(Vec2 center, float reach) {

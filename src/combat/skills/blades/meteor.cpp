@@ -26,7 +26,8 @@ void MySkill_MeteoSord_one::ObjON(float targetX, double atk, float range_s, floa
     const float length = skill::bladeLength(*sr->sprite) * scale;
     const float hitRange = (length * 0.35f + 50) * range_s;
     const Vec2 impact(targetX, Config::gameGamenZimenY);
-    const Vec2 start(targetX + engine::random().range(-kWidestSlant, kWidestSlant), Config::gameGamenU);
+    const Vec2 start(targetX + engine::cosmeticRandom().range(-kWidestSlant, kWidestSlant),
+                     Config::gameGamenU);
     const float angle = QVRMath::getAim(start, impact);
     const Vec2 blade = length * skill::heading(angle);
 
@@ -34,7 +35,7 @@ void MySkill_MeteoSord_one::ObjON(float targetX, double atk, float range_s, floa
     TF.setScale(scale);
     TF.setRotation(skill::bladeRotation(angle));
     sr->material.burn = 0;
-    sr->material.burnSeed = engine::random().value();
+    sr->material.burnSeed = engine::cosmeticRandom().value();
     flames->play();
     AudioMana_Sound::Sound_Skill_MeteoHatudou();
 

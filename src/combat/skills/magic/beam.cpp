@@ -37,8 +37,10 @@ void Beam::start(const BeamShot& shot, Vec2 origin, const Kind& beamKind) {
         enemyMinSizeWH = shot.target->GetEnemyMinSizeWH();
         follow();
     } else {
-        lastEnePos.x = QVRRandom::plusMinus() * Config::blackLastKyoukaiLine;
-        lastEnePos.y = Config::GetMapPosY(0.15f + 0.7f * engine::random().value());
+        // With no target it hurts nobody, so where it points is only looked at.
+        engine::Random& random = engine::cosmeticRandom();
+        lastEnePos.x = QVRRandom::plusMinus(0.5f, random) * Config::blackLastKyoukaiLine;
+        lastEnePos.y = Config::GetMapPosY(0.15f + 0.7f * random.value());
         lastCosSin = engine::normalized(lastEnePos - startPos);
     }
 }
@@ -85,8 +87,8 @@ void Beam::recoil() {
     startPosAnimeTimer += deltaTime();
     if (startPosAnimeTimer < kTrembleSeconds) return;
     startPosAnimeTimer = 0;
-    startPos.x += 1.2f * QVRRandom::plusMinus_range_base0(0.8f, 0.4f);
-    startPos.y += 1.2f * QVRRandom::plusMinus_range_base0(0.8f, 0.4f);
+    startPos.x += 1.2f * QVRRandom::plusMinus_range_base0(0.8f, 0.4f, engine::cosmeticRandom());
+    startPos.y += 1.2f * QVRRandom::plusMinus_range_base0(0.8f, 0.4f, engine::cosmeticRandom());
 }
 
 Vec2 Beam::tip() const {

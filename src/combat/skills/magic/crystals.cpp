@@ -57,7 +57,7 @@ void MySkill_RedCrystalPiece_One::ObjON(Vec2 start, Vec2 aim, int index, const S
         sr->node().setScale({1, kLooks[kind].thickness});
         sr->color = glitter->style.startColor = kLooks[kind].color;
     }
-    sr->flipY = QVRRandom::chance(0.5f);
+    sr->flipY = QVRRandom::chance(0.5f, engine::cosmeticRandom());
 
     const float delay = 0.04f * static_cast<float>(index);
     TF.setScale(0);

@@ -42,7 +42,8 @@ void MySkill_RazerBeam_One_PulseForge_Laser::ObjON(const BeamShot& shot, const B
 
 void MySkill_RazerBeam_One_JZP_Laser::ObjON(const BeamShot& shot, const BeamLook& look) {
     begin({});
-    const Vec2 origin = MyMana::GetPos(0.5f) + Vec2(QVRRandom::plusMinus_range_base0(40, 40), 100);
+    const Vec2 origin =
+        MyMana::GetPos(0.5f) + Vec2(QVRRandom::plusMinus_range_base0(40, 40, engine::cosmeticRandom()), 100);
     beam.start(shot, origin, {.width = 119, .knockBack = 0.1f, .closeRecoil = 1.25f});
     view->dress(look, beam);
 }
