@@ -34,6 +34,7 @@ void MySkill_KakuseiMana::SkillInit() {
     KakuseiGauge->init(GameDataMana::inst->kakuseiHatudouTime, L::Main("覚醒"), nullptr);
     initShadowSwordGauges();
     initSkillGauges();
+    fitColumnWidth();
 }
 
 void MySkill_KakuseiMana::initShadowSwordGauges() const {
@@ -64,6 +65,20 @@ void MySkill_KakuseiMana::initSkillGauges() {
     if (!skillGaugeList.empty()) return;
     skillGaugeOneP->init(1, L::Main("スキルはアイテムが必要です"), nullptr);
     skillGaugeOneP->set(0.05f);
+}
+
+void MySkill_KakuseiMana::fitColumnWidth() const {
+    const auto eachGauge = [this](auto&& apply) {
+        for (SkillGaugeOne* gauge : {KakuseiGauge, autoAtkGauge, auto2AtkGauge, skillGaugeOneP})
+            apply(*gauge);
+        for (SkillGaugeOne* gauge : skillGaugePoolList)
+            apply(*gauge);
+    };
+    float width = kNarrowestRow;
+    eachGauge([&](const SkillGaugeOne& gauge) {
+        if (gauge.node().activeSelf()) width = std::max(width, gauge.fullCaptionWidth());
+    });
+    eachGauge([&](const SkillGaugeOne& gauge) { gauge.setWidth(std::min(width, kWidestRow)); });
 }
 
 SkillGaugeOne& MySkill_KakuseiMana::gaugeForRow(std::size_t row) {

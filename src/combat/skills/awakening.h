@@ -13,6 +13,9 @@ public:
     static inline MySkill_KakuseiMana* inst = nullptr;
     // From one gauge of the column to the next, in canvas units.
     static constexpr float kRowPitch = 54;
+    // The column is as wide as its longest caption needs, within these widths.
+    static constexpr float kNarrowestRow = 330;
+    static constexpr float kWidestRow = 470;
 
     MySkill_KakuseiMana() { inst = this; }
     ~MySkill_KakuseiMana() override { inst = nullptr; }
@@ -77,6 +80,7 @@ private:
     void initSkillGauges();
     SkillGaugeOne& gaugeForRow(std::size_t row);
     void hideSkillGauges();
+    void fitColumnWidth() const;
     void fillGauges(float seconds) const;
 
     std::vector<SkillGaugeOne*> skillGaugePoolList;

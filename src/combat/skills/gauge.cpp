@@ -52,6 +52,16 @@ void SkillGaugeOne::init(float seconds, std::string_view labelStr, const engine:
     set(engine::random().value() * kFullestStart);
 }
 
+float SkillGaugeOne::fullCaptionWidth() const {
+    const engine::Node& caption = label->node();
+    return caption.offsetMin().x + label->preferredWidth() - caption.offsetMax().x;
+}
+
+void SkillGaugeOne::setWidth(float width) const {
+    engine::Node& root = node();
+    root.setOffsets(root.offsetMin(), {root.offsetMin().x + width, root.offsetMax().y});
+}
+
 void SkillGaugeOne::set(float w) {
     gaugeNum = gaugeNumMax * w;
     TransformExtension::SetScaleX(gaugeSR->node(), std::max(w, 0.0f));

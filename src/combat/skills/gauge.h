@@ -37,6 +37,10 @@ public:
 
     std::string ToString() const;
 
+    // The width at which its caption shows at full size; and a new width, with the left edge kept.
+    float fullCaptionWidth() const;
+    void setWidth(float width) const;
+
     GlyphTextCvsW* label = nullptr;
     engine::Image* icoImage = nullptr;
     engine::Image* gaugeSR = nullptr;

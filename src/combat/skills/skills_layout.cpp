@@ -12,7 +12,7 @@ using namespace kit;
 namespace {
 
 constexpr float kPitch = MySkill_KakuseiMana::kRowPitch;
-constexpr Vec2 kGaugeSize{330, 42};
+constexpr Vec2 kGaugeSize{MySkill_KakuseiMana::kNarrowestRow, 42};
 
 constexpr Color kAwakeningBar = Color::rgb(0xF0564A);
 constexpr Color kShadowSwordBar = Color::rgb(0x9A72F0);

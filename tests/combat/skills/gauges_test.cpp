@@ -2,8 +2,11 @@
 #include "combat/hits.h"
 #include "combat/skills/blades/knives.h"
 #include "combat/sword/hero_sword.h"
+#include "data/items/item_catalog.h"
 #include "data/items/item_ids.h"
+#include "data/localize.h"
 #include "engine/ui/image.h"
+#include "shell/widgets/text_label.h"
 #include "support/skill_test.h"
 
 namespace {
@@ -152,6 +155,21 @@ TEST_F(Gauges, AwakeningRunsDownAndHitsWinTimeBackWhileTheirChargesLast) {
     game.wait(0.3);
     EXPECT_FALSE(MySkill_KakuseiMana::IsKakusei());
     EXPECT_LT(shown(gauges().KakuseiGauge), 0.02);
+}
+
+TEST_F(Gauges, EverySkillsCaptionShowsAtFullSizeInAColumnOfOneWidthInEveryLanguage) {
+    stats().isKageKen1 = true;
+    for (int language = static_cast<int>(L::E::JA); language <= static_cast<int>(L::E::DE); ++language) {
+        L::ChangeLocalize(static_cast<L::E>(language));
+        for (const ItemOne* item : ItemDataMana::inst->GetAllSkillList()) {
+            equip({SkillID::メテオソード, item->ItemID});
+            const SkillGaugeOne& gauge = *gauges().skillGaugeList[1];
+            EXPECT_EQ(gauge.label->renderedFontSize(), gauge.label->style.fontSize) << gauge.label->text();
+            for (const SkillGaugeOne* other :
+                 {gauges().KakuseiGauge, gauges().autoAtkGauge, gauges().skillGaugeList[0]})
+                EXPECT_EQ(other->node().size().x, gauge.node().size().x);
+        }
+    }
 }
 
 } // namespace
