@@ -113,9 +113,11 @@ SousaHunouLayer& buildBusyOverlay(Node& layer) {
 }
 
 SimpleMessagePop& buildToast(Node& layer) {
-    Node& root = plate(layer, center(0, 0, 0, 0)).node();
+    Node& place = area(layer, "ToastPlace", fill());
+    Node& root = plate(place, center(0, 0, 0, 0)).node();
     root.setName("Toast");
     auto& toast = root.add<SimpleMessagePop>();
+    toast.placeRTF = &place;
     toast.moveRTF = &root;
     toast.cg = &root.add<engine::Group>();
     toast.cg->alpha = 0;

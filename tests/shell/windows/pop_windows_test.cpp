@@ -135,6 +135,32 @@ TEST_F(PopWindowsTest, ASecondToastRestartsTheFirst) {
     EXPECT_EQ(toast.cg->alpha, 0);
 }
 
+TEST_F(PopWindowsTest, AToastKeepsClearOfTheTitleOfABoxThatOpensWithIt) {
+    const SimpleMessagePop& toast = *PopWindowMana::inst->simpleMessagePop;
+    const auto bounds = [](const engine::Node& node) { return node.toWorld().bounds(node.rect()); };
+    for (const float height : {700.0f, 1000.0f, 1400.0f}) {
+        CommonPopWindow& box = ask("Buy it?");
+        box.SetWH(760, height);
+        PopWindowMediator::StartSimpleMesage("Bought");
+        // The toast finds its place a frame late, after the box has begun to pop.
+        runFrames(1);
+        bool moved = false;
+        for (int frame = 0; frame < 120; ++frame) {
+            runFrames(1);
+            EXPECT_FALSE(bounds(*toast.moveRTF).overlaps(bounds(box.titleText->node()))) << height;
+            EXPECT_LT(bounds(*toast.moveRTF).max.y, bounds(*toast.placeRTF).max.y) << height;
+            moved = moved || toast.placeRTF->position().y != 0;
+        }
+        EXPECT_TRUE(moved) << height;
+        tap(box.button2->node());
+        settle();
+        ASSERT_FALSE(anyOpen());
+    }
+    PopWindowMediator::StartSimpleMesage("Nothing in the way");
+    runFrames(1);
+    EXPECT_EQ(toast.placeRTF->position().y, 0);
+}
+
 TEST_F(PopWindowsTest, TheBusyOverlayBlocksTouchesUntilItHasFadedOut) {
     CommonPopWindow& box = ask();
     PopWindowMediator::SousaHunouOpen(false);
