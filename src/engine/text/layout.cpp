@@ -50,10 +50,23 @@ Vec2 Layout::naturalSize(bool wrapped) {
     return breakLines(limit_.x, wrapped && style_.wrap).size;
 }
 
+bool Layout::opensParagraph(std::size_t first) const {
+    return first == 0 || text_.extents[first - 1].after == LineBreak::Forced;
+}
+
+bool Layout::endsParagraphAlone(const Line& line) const {
+    const bool endsParagraph =
+        line.end == text_.characters.size() || text_.extents[line.end - 1].after == LineBreak::Forced;
+    const auto shown =
+        std::count_if(text_.characters.begin() + static_cast<std::ptrdiff_t>(line.first),
+                      text_.characters.begin() + static_cast<std::ptrdiff_t>(line.end),
+                      [](const Character& character) { return !isBlank(character.codePoint); });
+    return endsParagraph && shown == 1;
+}
+
 Layout::Line Layout::fillLine(std::size_t first, float width, bool wrap, bool& cutsWord) {
     const Format& opening = text_.characters[first].format;
-    const bool opensParagraph = first == 0 || text_.extents[first - 1].after == LineBreak::Forced;
-    float pen = opening.indent.within(width) + (opensParagraph ? opening.lineIndent.within(width) : 0);
+    float pen = opening.indent.within(width) + (opensParagraph(first) ? opening.lineIndent.within(width) : 0);
 
     Line line{first, first, 0, 0, opening.align};
     std::optional<Line> atLastBreak;
@@ -98,6 +111,22 @@ Layout::Block Layout::breakLines(float width, bool wrap) {
     float sizeAbove = 0;
     for (std::size_t next = 0; next < text_.characters.size();) {
         Line line = fillLine(next, width, wrap, block.cutsWord);
+        if (wrap && endsParagraphAlone(line) && !lines_.empty() && !opensParagraph(line.first)) {
+            // Scripts that break between any two characters can leave the last one of a paragraph on a
+            // line of its own; the line above then gives up what follows its previous break, unless that
+            // would not fit beside it.
+            Line& above = lines_.back();
+            bool cuts = false;
+            const Line shorter = fillLine(above.first, above.width - 2 * kTolerance, wrap, cuts);
+            const Line joined = shorter.end > above.first ? fillLine(shorter.end, width, wrap, cuts) : line;
+            if (!cuts && shorter.end > above.first && shorter.end < above.end && joined.end == line.end) {
+                above = {above.first, shorter.end, shorter.width, above.baseline, shorter.align};
+                line = joined;
+            } else {
+                fillLine(above.first, width, wrap, cuts); // puts back the pens of both lines
+                line = fillLine(line.first, width, wrap, cuts);
+            }
+        }
         const float size = tallestSize(line);
         line.baseline = size * kAscent;
         if (next > 0) {
@@ -111,6 +140,9 @@ Layout::Block Layout::breakLines(float width, bool wrap) {
         sizeAbove = size;
         next = line.end;
     }
+    block.size.x = 0;
+    for (const Line& line : lines_)
+        block.size.x = std::max(block.size.x, line.width);
     return block;
 }
 

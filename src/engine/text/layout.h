@@ -39,6 +39,9 @@ private:
 
     Block breakLines(float width, bool wrap);
     Line fillLine(std::size_t first, float width, bool wrap, bool& cutsWord);
+    bool opensParagraph(std::size_t first) const;
+    // The line ends its paragraph and shows a single character.
+    bool endsParagraphAlone(const Line& line) const;
     float tallestSize(const Line& line) const;
     bool fitsAt(float scale);
     void chooseScale();

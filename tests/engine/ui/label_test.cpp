@@ -53,6 +53,10 @@ TEST_F(LabelTest, WrapsByTheRulesOfEachScript) {
     EXPECT_EQ(wrapped("one two three", widthOf("one two")), "one two |three");
     EXPECT_EQ(wrapped("one <nobr>two six</nobr>", widthOf("one two")), "one |two six");
     EXPECT_EQ(wrapped("剣を守れ。次へ", 160), "剣を守|れ。次へ");
+    // The last character of a paragraph does not stand alone.
+    EXPECT_EQ(wrapped("鍛冶屋でできます\n次へ", 300), "鍛冶屋ででき|ます\n|次へ");
+    EXPECT_EQ(wrapped("one two x", widthOf("one two")), "one |two x");
+    EXPECT_EQ(wrapped("i twothree W", widthOf("i twothree")), "i twothree |W");
     EXPECT_EQ(wrapped("검을 지켜라", 170), "검을 |지켜라");
     EXPECT_EQ(wrapped("a\n\nb", 500), "a\n|\n|b");
     EXPECT_EQ(wrapped("MMM", 1), "M|M|M");
