@@ -27,7 +27,9 @@ constexpr Scenario kScenarios[] = {
     {"worstBattle/100", [] { return bench::worstBattle(100); }},
     {"worstBattle/250", [] { return bench::worstBattle(250); }},
     {"worstBattle/magic", [] { return bench::worstBattle(250, "magic"); }},
-    {"worstBattle/counts", bench::worstBattleCounts},
+    {"worstBattle/counts", [] { return bench::worstBattleCounts("blades"); }},
+    // Kills that set off more shards.
+    {"worstBattle/countsMagic", [] { return bench::worstBattleCounts("magic"); }},
     {"worstBattle/drawn", bench::worstBattleDrawn},
     {"usualBattle", bench::usualBattle},
     {"map", bench::map},

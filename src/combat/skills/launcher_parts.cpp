@@ -1,5 +1,7 @@
 #include "combat/skills/launcher_parts.h"
 
+#include <cmath>
+
 using engine::Between;
 using engine::Node;
 using engine::ParticleStyle;
@@ -34,12 +36,15 @@ engine::ParticleSystem& addParticles(Node& parent, int order, ParticleStyle styl
 }
 
 ParticleStyle glitterTrail(float rate, Between size) {
+    constexpr float kLongestLife = 0.3f;
     return {.sprite = picture("glint"),
             .looping = true,
             .rate = rate,
+            // What the rate keeps alive, and one more.
+            .maxParticles = static_cast<int>(std::ceil(rate * kLongestLife)) + 1,
             .extent = {5, 5},
             .worldSpace = true,
-            .lifetime = {0.18f, 0.3f},
+            .lifetime = {0.18f, kLongestLife},
             .speed = {5, 35},
             .size = size,
             .rotation = {0, 90},

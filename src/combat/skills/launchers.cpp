@@ -38,6 +38,8 @@ void EffectMySkill::Init() const {
         for (const char* folder : {"effects/skills", "effects/beams", "effects/gauges"})
             engine::preloadSprites(folder);
         if (skill->item->TypeID == SkillID::千本切り) engine::preloadSprites("effects/thousand_cuts");
+        // The three crystals share one kind of skill.
+        if (skill->item->TypeID == SkillID::欠けた赤い水晶) _RedCrystalPiece->reserve();
     }
 }
 

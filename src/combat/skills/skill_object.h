@@ -22,10 +22,12 @@ public:
     engine::SpriteRenderer* sr = nullptr;
 
 protected:
+    // Room to meet every enemy, so that no use allocates.
+    SkillObject() { hitObj.reserve(EnemyMana_CommonType::MAXENEMY); }
+
     // Shows it there, with nobody hit yet.
     void begin(engine::Vec2 position) {
         hitObj.clear();
-        hitObj.reserve(EnemyMana_CommonType::MAXENEMY);
         TF.setPosition(position);
         TF.setActive(true);
     }

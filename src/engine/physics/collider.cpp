@@ -6,6 +6,14 @@
 
 namespace engine {
 
+Collider::Collider(int kind) : kind_(kind) {
+    Triggers::current().join(kind);
+}
+
+Collider::~Collider() {
+    Triggers::current().leave(kind_);
+}
+
 void Collider::setBox(Vec2 size) {
     const Vec2 half = size * 0.5f;
     setPolygon({-half, {half.x, -half.y}, half, {-half.x, half.y}});

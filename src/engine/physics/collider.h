@@ -20,7 +20,8 @@ public:
     static constexpr std::size_t kMostCorners = 8;
 
     // `kind`, below kKinds, is the game's own number for what this is.
-    explicit Collider(int kind) : kind_(kind) {}
+    explicit Collider(int kind);
+    ~Collider() override;
     int kind() const { return kind_; }
 
     // Shapes are in the node's space, about `offset`. A circle grows with the larger of the two scales.

@@ -1,6 +1,7 @@
 #include "engine/physics/triggers.h"
 
 #include "engine/core/log.h"
+#include "engine/core/room.h"
 #include "engine/scene/node.h"
 
 #include <box2d/b2_distance.h>
@@ -30,6 +31,17 @@ Triggers::~Triggers() {
 Triggers& Triggers::current() {
     assert(running && "colliders need a World");
     return *running;
+}
+
+void Triggers::join(int kind) {
+    const auto index = static_cast<std::size_t>(kind);
+    keepRoomFor(byKind_.at(index), ++populationByKind_[index]);
+    keepRoomFor(touching_, ++population_);
+}
+
+void Triggers::leave(int kind) {
+    --population_;
+    --populationByKind_.at(static_cast<std::size_t>(kind));
 }
 
 void Triggers::add(Collider& collider) {
@@ -66,6 +78,13 @@ void Triggers::findEntries(const Shape& listener) {
             if (std::ranges::find(collider.contacts_, touching_.back()) == collider.contacts_.end())
                 entries_.push_back({&collider, other.collider});
         }
+    }
+    // Once it touches more than it has room for, it gets room for all that it can touch.
+    if (collider.contacts_.capacity() < touching_.size()) {
+        std::size_t touchable = 0;
+        for (const int kind : collider.heardKinds_)
+            touchable += populationByKind_.at(static_cast<std::size_t>(kind));
+        collider.contacts_.reserve(std::max(touchable, touching_.size()));
     }
     collider.contacts_ = touching_;
 }

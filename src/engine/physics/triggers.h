@@ -17,6 +17,11 @@ public:
 
     static Triggers& current();
 
+    // A collider is made or deleted. The lists keep room for every collider there is, so that switching
+    // pooled objects on never makes them grow.
+    void join(int kind);
+    void leave(int kind);
+
     void add(Collider& collider);
     void remove(Collider& collider);
     void step();
@@ -42,6 +47,8 @@ private:
     std::array<std::vector<Shape>, Collider::kKinds> byKind_;
     std::vector<Collider::Contact> touching_;
     std::vector<Entry> entries_;
+    std::size_t population_ = 0;
+    std::array<std::size_t, Collider::kKinds> populationByKind_{};
 };
 
 } // namespace engine

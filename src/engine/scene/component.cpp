@@ -17,6 +17,10 @@ Component::Component() : node_(std::exchange(nodeBeingExtended_, nullptr)), seri
     assert(node_ && "components are made by Node::add");
 }
 
+Component::~Component() {
+    if (counted_) Scheduler::current().leave(phases_);
+}
+
 // A builder may switch a component off before its references are set, so that alone does not create it.
 void Component::setEnabled(bool enabled) {
     enabled_ = enabled;

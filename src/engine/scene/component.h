@@ -18,7 +18,7 @@ class Component : public Tracked {
 public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
-    virtual ~Component() = default;
+    virtual ~Component();
 
     // Usable from the constructor on.
     Node& node() const { return *node_; }
@@ -65,6 +65,7 @@ private:
     bool live_ = false;
     bool started_ = false;
     bool retired_ = false;
+    bool counted_ = false; // in the scheduler's population
 };
 
 enum class Phase { FixedStep, Frame, AfterFrame };

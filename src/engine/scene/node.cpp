@@ -111,6 +111,8 @@ void Node::wake() {
 void Node::adopt(Component& component, std::uint8_t phases) {
     component.phases_ = phases;
     components_.push_back(&component);
+    Scheduler::current().join(phases);
+    component.counted_ = true;
     if (activeInTree_) Scheduler::current().wakeLater(component);
 }
 

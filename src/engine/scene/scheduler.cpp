@@ -1,6 +1,7 @@
 #include "engine/scene/scheduler.h"
 
 #include "engine/core/log.h"
+#include "engine/core/room.h"
 
 #include <algorithm>
 #include <cassert>
@@ -76,6 +77,20 @@ void Scheduler::run(Phase phase) {
         if (component && !component->live_) component->listed_ &= static_cast<std::uint8_t>(~phaseBit(phase));
         return !component || !component->live_;
     });
+}
+
+void Scheduler::join(std::uint8_t phases) {
+    keepRoomFor(arrivals_, ++population_);
+    for (std::size_t i = 0; i < byPhase_.size(); ++i) {
+        if (phases & phaseBit(static_cast<Phase>(i))) keepRoomFor(byPhase_[i], ++populationByPhase_[i]);
+    }
+}
+
+void Scheduler::leave(std::uint8_t phases) {
+    --population_;
+    for (std::size_t i = 0; i < byPhase_.size(); ++i) {
+        if (phases & phaseBit(static_cast<Phase>(i))) --populationByPhase_[i];
+    }
 }
 
 void Scheduler::destroyPending() {

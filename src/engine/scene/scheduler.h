@@ -29,6 +29,11 @@ public:
     void destroyLater(Node& node) { doomedNodes_.emplace_back(node); }
     void destroyLater(Component& component) { doomedComponents_.emplace_back(component); }
 
+    // A component is made or deleted, with the per-frame callbacks that it overrides. The lists keep room for
+    // every component there is, so that switching pooled objects on never makes them grow.
+    void join(std::uint8_t phases);
+    void leave(std::uint8_t phases);
+
 private:
     using Components = std::vector<Handle<Component>>;
 
@@ -40,6 +45,8 @@ private:
     std::array<Components, 3> byPhase_; // each sorted by serial
     Components doomedComponents_;
     std::vector<Handle<Node>> doomedNodes_;
+    std::size_t population_ = 0;
+    std::array<std::size_t, 3> populationByPhase_{};
 };
 
 } // namespace engine

@@ -36,6 +36,9 @@ void Layout::update(std::string_view markup, bool markupChanged, const TextStyle
         style_ = style;
         language_ = wanted;
         text_.set(markup, style, wanted);
+        lines_.reserve(kShortText);
+        pens_.reserve(kShortText);
+        places_.reserve(kShortText);
     }
     const Margins& margins = style.margins;
     rect_ = rect;

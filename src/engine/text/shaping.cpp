@@ -71,6 +71,9 @@ float spriteWidth(const Character& character) {
 } // namespace
 
 void ShapedText::set(std::string_view markup, const TextStyle& style, std::string_view language) {
+    characters.reserve(kShortText);
+    extents.reserve(kShortText);
+    glyphs.reserve(kShortText);
     parseMarkup(markup, style, characters);
     glyphs.clear();
     extents.clear();

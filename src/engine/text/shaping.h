@@ -30,6 +30,10 @@ struct Extent {
     LineBreak after = LineBreak::Never;
 };
 
+// The lists of a text keep room for this many characters from the start, so that a count which gains a digit
+// allocates nothing.
+inline constexpr std::size_t kShortText = 16;
+
 struct ShapedText {
     std::vector<Character> characters;
     // One for each character.

@@ -10,16 +10,21 @@ namespace {
 
 constexpr int kMostStartsInAFrame = 10;
 constexpr std::size_t kMostSources = 16;
+// More than the game has, so that the list of cooldowns never grows.
+constexpr std::size_t kMostIds = 64;
 
 } // namespace
 
-SoundGate::SoundGate(engine::Node& home) : home_(home) {
+SoundGate::SoundGate(engine::Node& home) {
     pool.reserve(kMostSources);
+    nextSoundPlayTimeDict.reserve(kMostIds);
+    for (std::size_t i = 0; i < kMostSources; ++i)
+        pool.push_back({&home.addChild("SE").add<engine::AudioSource>()});
 }
 
 void SoundGate::play(int id, std::string_view clip, float pitch, float volume, float cooldown) {
     if (maxVolume <= 0 || thisFrameSoundTimes >= kMostStartsInAFrame) return;
-    float& cooldownLeft = nextSoundPlayTimeDict[id];
+    float& cooldownLeft = cooldownOf(id);
     if (cooldownLeft > 0) return;
     engine::AudioSource* source = GetAS(pitch, volume);
     if (!source) return;
@@ -31,8 +36,14 @@ void SoundGate::play(int id, std::string_view clip, float pitch, float volume, f
 
 void SoundGate::endFrame() {
     thisFrameSoundTimes = 0;
-    for (auto& [id, cooldownLeft] : nextSoundPlayTimeDict)
-        cooldownLeft -= engine::deltaTime();
+    for (Cooldown& cooldown : nextSoundPlayTimeDict)
+        cooldown.left -= engine::deltaTime();
+}
+
+float& SoundGate::cooldownOf(int id) {
+    const auto found = std::ranges::find(nextSoundPlayTimeDict, id, &Cooldown::id);
+    return found != nextSoundPlayTimeDict.end() ? found->left
+                                                : nextSoundPlayTimeDict.emplace_back(id, 0).left;
 }
 
 engine::AudioSource* SoundGate::GetAS(float pitch, float volume) {
@@ -40,10 +51,7 @@ engine::AudioSource* SoundGate::GetAS(float pitch, float volume) {
     auto slot = std::ranges::find_if(pool, [&](const AudioSourceWrapper& each) {
         return (each.pitch == pitch && each.volume == volume) || !each.AS->isPlaying();
     });
-    if (slot == pool.end()) {
-        if (pool.size() == kMostSources) return nullptr;
-        slot = pool.insert(slot, {&home_.addChild("SE").add<engine::AudioSource>()});
-    }
+    if (slot == pool.end()) return nullptr;
     slot->pitch = pitch;
     slot->volume = volume;
     slot->AS->setPitch(pitch);

@@ -1,9 +1,8 @@
 // Decides whether an effect may sound, and on which source. An effect that is turned away leaves no trace.
 #pragma once
 
-#include "engine/core/ordered_map.h"
-
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class AudioSource;
@@ -14,7 +13,7 @@ class SoundGate {
 public:
     static constexpr float kLoudest = 0.8f;
 
-    // Sources are made as children of `home` when they are first needed.
+    // Its sources are made at once, as children of `home`.
     explicit SoundGate(engine::Node& home);
 
     void play(int id, std::string_view clip, float pitch, float volume, float cooldown);
@@ -32,9 +31,14 @@ private:
 
     // A source set to this pitch and volume, or null when all are busy with others.
     engine::AudioSource* GetAS(float pitch, float volume);
+    float& cooldownOf(int id);
 
-    engine::Node& home_;
     std::vector<AudioSourceWrapper> pool;
-    engine::OrderedMap<int, float> nextSoundPlayTimeDict; // by id, the cooldown that is left
+    struct Cooldown {
+        int id;
+        float left;
+    };
+    // What is left of the cooldown of each id that has sounded. There are few, so a list is quickest.
+    std::vector<Cooldown> nextSoundPlayTimeDict;
     int thisFrameSoundTimes = 0;
 };

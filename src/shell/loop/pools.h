@@ -59,6 +59,17 @@ public:
         return copy;
     }
     static T& GetObj(const Template<T>& pattern) { return GetObj(pattern, *pattern.parent); }
+    // A free member, in use from now on, or null; the pool does not grow.
+    static T* GetFreeObj() { return search.take(poolList); }
+    // Makes free copies until the pool holds `count`, so that handing them out allocates nothing.
+    static void Reserve(const Template<T>& pattern, engine::Node& parent, int count) {
+        poolList.reserve(static_cast<std::size_t>(count));
+        while (GetPoolCount() < count) {
+            T& copy = pattern.make(parent);
+            copy.self_ = poolList.emplace_back(&copy);
+            copy.isPoolOK = true;
+        }
+    }
 
     // Marks it free; a second time changes nothing.
     void ReturnPool() { isPoolOK = true; }

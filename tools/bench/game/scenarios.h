@@ -12,7 +12,7 @@ using Figures = std::map<std::string, double>;
 // The logic and the building of the draw lists, with no GL. The driver's preset chooses the skills.
 Figures worstBattle(int enemies, const char* preset = "blades");
 // A short one at full strength, which throws when it passes the limit of draw calls or allocates.
-Figures worstBattleCounts();
+Figures worstBattleCounts(const char* preset);
 // At full strength and really drawn.
 Figures worstBattleDrawn();
 

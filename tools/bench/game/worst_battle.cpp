@@ -186,10 +186,11 @@ Figures worstBattle(int enemies, const char* preset) {
     return measure(battle, 60, &Cost::cpuMs);
 }
 
-// By chance a pool may still grow in one stretch. What allocates for each frame, hit or skill does so in all.
-Figures worstBattleCounts() {
+// By chance a cache may still grow in one stretch. What allocates for each frame, hit or skill does so in
+// all.
+Figures worstBattleCounts(const char* preset) {
     constexpr int kStretches = 5;
-    WorstBattle battle(kFullField);
+    WorstBattle battle(kFullField, preset);
     battle.warmUp(20);
     Figures figures;
     for (int i = 0; i < kStretches; ++i) {

@@ -37,11 +37,23 @@ void MySkill_RedCrystalPiece::SkillON_FromEnemy(Vec2 point, ShardGroup group) co
     launch(point, group);
 }
 
+void MySkill_RedCrystalPiece::reserve() const {
+    MySkill_RedCrystalPiece_One::Reserve(objCP, node(), kMostShards);
+}
+
 void MySkill_RedCrystalPiece::launch(Vec2 start, const ShardGroup& group) const {
     const Vec2 aim = skill::aimAt(skill::anyEnemy());
-    for (int i = 0; i < group.tamaTimes; ++i)
-        take().ObjON(start, aim, i, group);
+    for (int i = 0; i < group.tamaTimes; ++i) {
+        MySkill_RedCrystalPiece_One* shard = free();
+        if (!shard) break;
+        shard->ObjON(start, aim, i, group);
+    }
     AudioMana_Sound::Sound_Skill_CrystalPiece();
+}
+
+MySkill_RedCrystalPiece_One* MySkill_RedCrystalPiece::free() const {
+    using Shard = MySkill_RedCrystalPiece_One;
+    return Shard::GetPoolCount() < kMostShards ? &take() : Shard::GetFreeObj();
 }
 
 void MySkill_RedCrystalPiece_One::ObjON(Vec2 start, Vec2 aim, int index, const ShardGroup& shards) {

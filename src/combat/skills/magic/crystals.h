@@ -42,6 +42,12 @@ private:
 
 class MySkill_RedCrystalPiece : public SkillLauncher<MySkill_RedCrystalPiece_One> {
 public:
+    // A chain of kills could go on for as long as enemies come, so there are this many at most: two for each
+    // enemy that the field holds, and six skills' launches at their largest. A chain stops when all are out.
+    static constexpr int kMostShards = 2 * EnemyMana_CommonType::MAXENEMY + 6 * 12;
+
+    // Makes them all, before a battle in which the skill is equipped.
+    void reserve() const;
     // From the hero.
     void SkillON(double atk, int count, float decayPercent, int colorNum) const;
     // From a kill: at least two shards, of at least 1 damage.
@@ -49,4 +55,5 @@ public:
 
 private:
     void launch(engine::Vec2 start, const ShardGroup& group) const;
+    MySkill_RedCrystalPiece_One* free() const;
 };

@@ -65,6 +65,8 @@ Affine placeOf(const Particle& particle, const ParticleStyle& style, float scale
 
 ParticleSystem::ParticleSystem(ParticleStyle emitted, int drawOrder) : style(std::move(emitted)) {
     order = drawOrder;
+    // Now, so that a pooled effect allocates nothing when it first plays.
+    particles_.reserve(static_cast<std::size_t>(std::max(style.maxParticles, 0)));
 }
 
 void ParticleSystem::play() {
