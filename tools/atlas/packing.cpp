@@ -9,8 +9,8 @@ namespace atlas {
 namespace {
 
 constexpr int kSmallestPage = 128;
-// Enough for all enemies, who are drawn in any order and would otherwise switch pages all the time.
-constexpr int kLargestPage = 2816;
+// What every GLES 3 device can load.
+constexpr int kLargestPage = 2048;
 constexpr int kMargin = 2;
 // A picture this large gains little from sharing a draw call, and would be loaded by all who need its
 // neighbours.

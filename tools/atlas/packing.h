@@ -17,7 +17,7 @@ struct Atlas {
     std::vector<Place> places; // in the pictures' order
 };
 
-// Pages are at most 2816 pixels square and cropped to what is used; a large picture gets one of its own.
+// Pages are at most 2048 pixels square and cropped to what is used; a large picture gets one of its own.
 // Each picture's edge pixels are repeated twice all round, so that filtering never shows a seam.
 Atlas pack(const std::vector<Picture>& pictures);
 
