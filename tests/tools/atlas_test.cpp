@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <memory>
@@ -70,7 +71,7 @@ TEST_F(AtlasToolTest, PicturesAndTheirMarginsNeverOverlapAcrossPages) {
     draw("a", R"(viewBox="0 0 550 550")", "red");
     draw("b", R"(viewBox="0 0 550 550")", "lime");
     draw("c", R"(viewBox="0 0 10.3 7.7" data-density="1.5")", "blue");
-    draw("d", R"(viewBox="0 0 1500 4")", "white");
+    draw("d", R"(viewBox="0 0 1000 4")", "white");
     ASSERT_TRUE(run());
     expectFilled(1, {255, 0, 0, 255});
     expectFilled(2, {0, 255, 0, 255});
@@ -78,9 +79,22 @@ TEST_F(AtlasToolTest, PicturesAndTheirMarginsNeverOverlapAcrossPages) {
     expectFilled(4, {255, 255, 255, 255});
 }
 
+TEST_F(AtlasToolTest, PicturesThatFillAPageGoOnToTheNextOneWithinWhatEveryDeviceLoads) {
+    constexpr int kPictures = 30; // of 400 pixels square, more than a page of 2048 holds
+    for (int i = 0; i < kPictures; ++i)
+        draw(fmt::format("p{:02}", i), R"(viewBox="0 0 200 200")");
+    ASSERT_TRUE(run());
+    int pages = 0;
+    for (int width = 0, height = 0;
+         stbi_info(file(fmt::format("page_{}.png", pages)).c_str(), &width, &height, nullptr) != 0; ++pages)
+        EXPECT_LE(std::max(width, height), 2048) << pages;
+    EXPECT_EQ(pages, 2);
+    expectFilled(kPictures, {255, 0, 0, 255});
+}
+
 TEST_F(AtlasToolTest, ABadPictureFailsWithItsFileName) {
     for (const char* attributes :
-         {R"(width="9" height="9")", R"(viewBox="0 0 9 9" <)", R"(viewBox="0 0 9000 9")",
+         {R"(width="9" height="9")", R"(viewBox="0 0 9 9" <)", R"(viewBox="0 0 1100 9")",
           R"(viewBox="0 0 9 9" data-pivot="1")", R"(viewBox="0 0 9 9" data-density="0")",
           R"(viewBox="0 0 9 9" data-border="5 0 5 0")"}) {
         draw("bad", attributes);

@@ -15,8 +15,8 @@ namespace atlas {
 namespace {
 
 constexpr double kDefaultDensity = 2;
-// With its margin, still a texture that any phone takes.
-constexpr int kLongestSide = 4092;
+// With its margin, it fits a page of 2048, the largest texture that every GLES 3 device takes.
+constexpr int kLongestSide = 2044;
 
 using Attributes = std::map<std::string, std::string>;
 

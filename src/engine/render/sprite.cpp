@@ -68,4 +68,10 @@ void preloadSprites(std::string_view folder) {
         TextureStore::inst->bind(page);
 }
 
+void keepSprites(std::string_view folder) {
+    if (!TextureStore::inst) return;
+    for (const auto& [index, page] : atlasOf(folder).pages())
+        TextureStore::inst->keep(page);
+}
+
 } // namespace engine

@@ -46,5 +46,7 @@ const Sprite* whiteSprite();
 
 // Loads a folder's pages now, so that their first frame does not stall. Does nothing without a renderer.
 void preloadSprites(std::string_view folder);
+// The same, and they stay loaded: for what a screen shows with no black to load it behind.
+void keepSprites(std::string_view folder);
 
 } // namespace engine

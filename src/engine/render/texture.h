@@ -53,6 +53,7 @@ private:
     mutable int staleTop_ = 0; // the rows written since the last upload
     mutable int staleBottom_ = 0;
     mutable std::int64_t lastDrawn_ = 0;
+    mutable bool kept_ = false; // never given back to make room
 };
 
 } // namespace engine

@@ -30,9 +30,10 @@ void MapSelectSceneMana::SceneEnd() {
 engine::Task<> MapSelectSceneMana::SceneFeadNow(StartType startType) {
     currentMapSelectSceneMode = MapSelectMode::開始アニメ;
     node().setActive(true);
-    // Now, while the screen changes, since most of the map's windows show these.
-    for (const char* folder : {"items", "skills"})
-        engine::preloadSprites(folder);
+    // Now, while the screen changes, since most of the map's windows show these. A battle's result shows
+    // items too, over the battle, and so they stay loaded through it.
+    engine::keepSprites("items");
+    engine::preloadSprites("skills");
     co_await mapSelectSceneStart(startType);
 }
 

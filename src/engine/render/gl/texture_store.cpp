@@ -69,6 +69,11 @@ void TextureStore::bind(const Texture& texture) {
     texture.staleTop_ = texture.staleBottom_ = 0;
 }
 
+void TextureStore::keep(const Texture& texture) {
+    texture.kept_ = true;
+    bind(texture);
+}
+
 void TextureStore::bindAsPage(const Texture& blank) {
     create(blank);
     allocatePage(blank.width_, blank.height_);
@@ -99,6 +104,7 @@ void TextureStore::makeRoomFor(const Texture& page) {
         for (const Texture* texture : held_) {
             if (texture->asset_.empty()) continue;
             pixels += pixelsOf(*texture);
+            if (texture->kept_) continue;
             if (!oldest || texture->lastDrawn_ < oldest->lastDrawn_) oldest = texture;
         }
         if (pixels <= kPageBudgetPixels || !oldest || frame_ - oldest->lastDrawn_ < kFramesUntilUnused)

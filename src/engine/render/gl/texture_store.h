@@ -19,6 +19,8 @@ public:
 
     // Makes it GL's current texture, loading or refreshing it first.
     void bind(const Texture& texture);
+    // Binds it, and never gives it back to make room for others.
+    void keep(const Texture& texture);
     // Binds a new texture in the form that atlas pages have, with no pixels.
     void bindAsPage(const Texture& blank);
     void release(const Texture& texture);
