@@ -45,6 +45,9 @@ void Scheduler::enlist(Component& component) {
 }
 
 void Scheduler::startPending() {
+    // Here rather than as components are made, which may be during a walk of these lists.
+    for (std::size_t i = 0; i < byPhase_.size(); ++i)
+        keepRoomFor(byPhase_[i], populationByPhase_[i]);
     while (!unwoken_.empty() || !arrivals_.empty()) {
         drain(unwoken_, [](Component& component) { component.refresh(); });
         drain(arrivals_, [this](Component& component) { admit(component); });
@@ -80,9 +83,10 @@ void Scheduler::run(Phase phase) {
 }
 
 void Scheduler::join(std::uint8_t phases) {
+    // Arrivals are visited by index, so they may move.
     keepRoomFor(arrivals_, ++population_);
     for (std::size_t i = 0; i < byPhase_.size(); ++i) {
-        if (phases & phaseBit(static_cast<Phase>(i))) keepRoomFor(byPhase_[i], ++populationByPhase_[i]);
+        if (phases & phaseBit(static_cast<Phase>(i))) ++populationByPhase_[i];
     }
 }
 

@@ -70,6 +70,27 @@ TEST_F(Scene, FrameOrderIsTheOrderOfAddingWhateverWasSwitchedSince) {
     EXPECT_EQ(read(), "aF bF ");
 }
 
+// The lists keep room for every component, and must not move while they are walked.
+TEST_F(Scene, ComponentsMadeInsideACallbackStartOnTheNextFrame) {
+    constexpr int kMadeEachFrame = 300;
+    auto& maker = root.addChild("maker").add<Witness>(text, "m");
+    maker.eachFrame = [&] {
+        for (int i = 0; i < kMadeEachFrame; ++i)
+            root.addChild("made").add<Witness>(text, "o");
+    };
+    runFrames(3);
+    const std::string diary = read();
+    const auto count = [&](std::string_view entry) {
+        std::size_t found = 0;
+        for (std::size_t at = diary.find(entry); at != std::string::npos; at = diary.find(entry, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("mF"), 3U);
+    // Those of the first frame have had two frames, those of the second one.
+    EXPECT_EQ(count("oF"), 3U * kMadeEachFrame);
+}
+
 TEST_F(Scene, DestroyingInsideACallbackWaitsForTheEndOfTheFrame) {
     Node& parent = root.addChild("parent");
     Node& child = parent.addChild("child");

@@ -7,6 +7,7 @@
 #include "bench/game/meter.h"
 #include "bench/game/scenarios.h"
 #include "combat/skills/awakening.h"
+#include "combat/skills/magic/crystals.h"
 #include "data/constants.h"
 #include "data/enemies/enemy_catalog.h"
 #include "engine/core/clock.h"
@@ -193,6 +194,11 @@ Figures worstBattleCounts(const char* preset) {
     WorstBattle battle(kFullField, preset);
     battle.warmUp(20);
     Figures figures;
+    // Made whole when a battle with them starts, the shards' pool never needs to grow.
+    const int shards = MySkill_RedCrystalPiece_One::GetPoolCount();
+    if (shards != 0 && shards != MySkill_RedCrystalPiece::kMostShards)
+        throw std::runtime_error(fmt::format("{} crystal shards, not the {} made at the start", shards,
+                                             MySkill_RedCrystalPiece::kMostShards));
     for (int i = 0; i < kStretches; ++i) {
         figures = measure(battle, 6, &Cost::cpuMs);
         if (figures["draw_calls"] > kMostDrawCalls) break;
