@@ -32,7 +32,7 @@ function(add_atlases outputs)
         list(FILTER pictures INCLUDE REGEX ${not_shared})
         add_custom_command(
             OUTPUT ${built_assets}/${folder}/atlas.tsv
-            COMMAND ${cached} ${built_assets}/${folder} ${atlas_tool_sources} ${sources}
+            COMMAND ${cached} --replace ${built_assets}/${folder} ${atlas_tool_sources} ${sources}
                     -- $<TARGET_FILE:swordward-atlas> ${pictures}
             DEPENDS swordward-atlas ${sources}
             COMMENT "Drawing ${folder}"
