@@ -1,6 +1,7 @@
 #include "battle/modes/normal_battle.h"
 #include "drive/bot/bot.h"
 #include "drive/monkey.h"
+#include "support/driver_process.h"
 #include "support/game_test.h"
 
 namespace {
@@ -44,6 +45,22 @@ TEST_F(BotTest, PlaysOnFromWhereverAMonkeyLeavesTheGame) {
     }
     bot.play(1);
     EXPECT_EQ(bot.battles.size(), 1u);
+}
+
+// The battles that the bot reported, without the state that follows them.
+std::string battlesIn(const std::string& replies) {
+    const std::size_t from = replies.rfind("\"battles\"");
+    return replies.substr(from, replies.find("\"surprises\"", from) - from);
+}
+
+// A box or a page takes longer to type in one language than in another. Nothing that the bot then does may
+// depend on that: a tap on a different frame would change every battle after it. On this seed the first
+// run meets the blacksmith's message box, and the last battle follows the first game over's typed pages.
+TEST(BotLanguages, FightTheSameBattlesInEveryLanguage) {
+    const std::string commands = "blind\nplay 21\n";
+    const std::string german = battlesIn(runDriver("--seed 3 --lang de", commands));
+    EXPECT_EQ(battlesIn(runDriver("--seed 3 --lang ja", commands)), german);
+    EXPECT_NE(german.find("\"run\":2"), std::string::npos) << "the game over was not reached";
 }
 
 } // namespace

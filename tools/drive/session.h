@@ -22,6 +22,8 @@ struct Failure : std::runtime_error {
 class Session {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
+    // What a tap takes: a frame each to touch, hold and let go.
+    static constexpr double kTapSeconds = 3 * kFrameSeconds;
     static constexpr double kUsualPatience = 60;
 
     explicit Session(const app::Options& options = {});

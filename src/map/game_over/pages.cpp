@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kFirstTapSeconds = 0.5f;
 constexpr float kDotsFadeSeconds = 0.5f;
-constexpr float kWaitAfterCompleting = 0.5f;
 
 constexpr int kTypingPasses = 2;
 constexpr float kCharacterSeconds = 0.075f;

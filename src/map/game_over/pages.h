@@ -13,6 +13,9 @@ struct GameOverPage;
 
 class GameOver_TapAfter : public engine::Component {
 public:
+    // How long a page holds on once a tap has completed its text.
+    static constexpr float kWaitAfterCompleting = 0.5f;
+
     // Clears what the last game over left showing.
     void GameOverReInit();
     // `times` counts this game over too. `ended` runs once, when the player is through.
@@ -22,6 +25,10 @@ public:
     void End();
     // Whether a tap would turn the page now.
     bool awaitsTap() const { return takesTaps() && typewriter_.isComplete(); }
+    // Whether a tap would turn the page or complete its text.
+    bool takesTaps() const;
+    // Whether a page is still being typed, so that a tap would complete it.
+    bool isTyping() const { return isStart && !isNextEnd && !typewriter_.isComplete(); }
 
     void onFrame() override;
 
@@ -36,7 +43,6 @@ private:
     void show(const GameOverPage& page);
     // Completes the text. True if it was complete already.
     bool AllTextOK();
-    bool takesTaps() const;
 
     engine::Action enfFunc;
     int gameOverTimes = 0;

@@ -42,6 +42,7 @@ public:
     void InitOpen();
     void setTexts(std::string_view title, std::string_view main);
     bool hasMainText() const { return !typewriter_.isEmpty(); }
+    bool isTyping() const { return !typewriter_.isComplete(); }
     // From now on a tap anywhere is a press of button 1.
     void enterTapMode();
     void SetWH(float w, float h);

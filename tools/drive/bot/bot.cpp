@@ -8,6 +8,7 @@
 #include "drive/fighter.h"
 #include "drive/game_state.h"
 #include "engine/core/clock.h"
+#include "map/game_over/pages.h"
 #include "map/route/route_map.h"
 
 #include <fmt/core.h>
@@ -22,6 +23,8 @@ constexpr double kPatienceSeconds = 300;
 constexpr float kAimError = 18;
 // Looking at the whole screen is dear, so he keeps his eyes on the field for this many blows.
 constexpr int kBlowsPerLook = 20;
+
+const engine::Vec2 kPageCentre{0.5f, 0.5f};
 
 constexpr std::array kErrands{equip, visitTown, spendStones, absorb};
 
@@ -99,10 +102,24 @@ void Bot::report() {
 }
 
 void Bot::passGameOver(const View& view) {
+    if (view.frontName() == "GameOver" && readPage(*view.windows.front())) return;
     if (!view.isReady(view.frontName())) return;
     if (view.frontName() == "StartLevel") return startRun(hand_);
     if (view.button("Next")) return endRun(hand_);
-    session_.tap({0.5f, 0.5f});
+    session_.tap(kPageCentre);
+}
+
+// A page that is still typing takes a tap to complete, and then holds on for a moment. He gives every page
+// that moment, typed or not, so that the time that he spends on it does not depend on its language.
+bool Bot::readPage(const engine::Node& window) {
+    const auto* pages = window.getInChildren<GameOver_TapAfter>();
+    if (!pages || !pages->takesTaps()) return false;
+    const std::int64_t before = engine::frameCount();
+    if (pages->isTyping()) session_.tap(kPageCentre);
+    const auto tapped = static_cast<double>(engine::frameCount() - before) * Session::kFrameSeconds;
+    session_.wait(Session::kTapSeconds - tapped + GameOver_TapAfter::kWaitAfterCompleting);
+    session_.tap(kPageCentre);
+    return true;
 }
 
 void Bot::runErrands() {

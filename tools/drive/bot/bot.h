@@ -41,6 +41,7 @@ private:
     void fight(const View& view);
     void report();
     void passGameOver(const View& view);
+    bool readPage(const engine::Node& window);
     void runErrands();
     void watchProgress(const View& view);
 

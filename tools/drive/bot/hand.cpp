@@ -1,9 +1,11 @@
 #include "drive/bot/hand.h"
 
 #include "drive/bot/judgement.h"
+#include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/scene/node.h"
 #include "hero/skills/new_skill_window.h"
+#include "shell/windows/message_box.h"
 #include "shell/windows/pop_windows.h"
 
 #include <fmt/core.h>
@@ -76,11 +78,23 @@ void Hand::pressEntry(std::string_view prefix, int index) {
     throw Failure(fmt::format("{}{} could not be reached", prefix, index));
 }
 
-// A press on a box that is still typing only completes its text.
 void Hand::agree(std::string_view button) {
-    press(button);
+    expect("MessageBox");
     pause();
-    if (const View view = View::take(); view.isReady("MessageBox")) tryPress(view, button);
+    read(View::take(), [&](const View& view) { tryPress(view, button); });
+    press(button);
+}
+
+// A press on a box that is still typing only completes its text, and a short text is complete by the time
+// that he looks. So he gives every box one look for its text, typed or not: how long he spends on it then
+// depends neither on the text's length nor on its language, and nor does anything that comes after.
+void Hand::read(const View& view, const engine::Callback<void(const View&)>& complete) {
+    const auto* box = view.windows.empty() ? nullptr : view.windows.front()->get<CommonPopWindow>();
+    if (!box) return;
+    const std::int64_t before = engine::frameCount();
+    if (box->isTyping()) complete(view);
+    session_.wait(Session::kTapSeconds -
+                  static_cast<double>(engine::frameCount() - before) * Session::kFrameSeconds);
 }
 
 void Hand::backTo(std::string_view name) {
@@ -99,7 +113,14 @@ void Hand::dismiss(const View& view) {
     if (window == "NewSkill") return placeNewSkill(view);
     if (window == "Tutorial") return session_.tap({0.5f, 0.5f});
     if (tryPress(view, "Next")) return;
+    if (window != "MessageBox") return leave(view);
+    read(view, [this](const View&) { session_.back(); });
+    pause();
+    if (const View now = View::take(); now.isReady(window)) leave(now);
+}
 
+// Mostly the back key, and now and then the window's own way out.
+void Hand::leave(const View& view) {
     constexpr std::size_t kBackKeysInTurn = 4;
     if (++tries_ % (kBackKeysInTurn + 1) != 0) return session_.back();
     constexpr std::array kWaysOut{"Close", "Confirm"};

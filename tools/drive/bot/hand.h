@@ -17,7 +17,7 @@ public:
     void press(std::string_view button);
     // The same for the entry named `prefix` and `index` of a list, which it drags until that shows.
     void pressEntry(std::string_view prefix, int index);
-    // Presses the message box's one button, or the first of two, until the box has gone.
+    // Presses the message box's one button, or the first of two, once its text is complete.
     void agree(std::string_view button = "ButtonC");
     // Closes windows until `name` is in front.
     void backTo(std::string_view name);
@@ -29,6 +29,10 @@ public:
     Session& session() { return session_; }
 
 private:
+    // Gives the message box in front, if any, the same time whether or not its text is complete, and
+    // completes it if not.
+    void read(const View& view, const engine::Callback<void(const View&)>& complete);
+    void leave(const View& view);
     void placeNewSkill(const View& view);
     bool tryPress(const View& view, std::string_view button);
 
