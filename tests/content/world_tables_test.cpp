@@ -189,7 +189,8 @@ TEST_F(WorldContent, BattlesCanBeFoughtToTheEnd) {
         need(within(row.MapWidth, 0.8, 1.25), "MapWidth is 0.8 to 1.25");
         need(within(row.EnemyPos, 0, 1), "EnemyPos is 0 to 1");
         need(std::min({row.ATKLV, row.HPLV, row.SPEEDLV, row.NKLV}) > 0, "its four percentages are above 0");
-        need(within(row.MapBaseEneTimes, 15, 40), "MapBaseEneTimes is 15 to 40");
+        // The opening's are the largest: many weak enemies give a beginner time to learn.
+        need(within(row.MapBaseEneTimes, 15, 80), "MapBaseEneTimes is 15 to 80");
         need(row.EneAddTime1 > 0 && row.EneAddTimes1 >= 1, "the first spawner runs, or bosses never come");
         float previousWave = 1;
         for (const float wave : row.Wave)
