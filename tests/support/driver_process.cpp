@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 std::string runDriver(std::string_view options, std::string_view commands) {
     const TempFolder folder;
@@ -70,4 +71,68 @@ std::string runDriverAndKill(std::string_view options, std::string_view commands
     EXPECT_EQ(replies.find("\"ok\":false"), std::string::npos) << replies;
     EXPECT_NE(replies.rfind("\"errors\":0}"), std::string::npos) << replies;
     return replies;
+}
+
+std::string script(std::initializer_list<std::string_view> lines) {
+    std::string text;
+    for (const std::string_view line : lines)
+        text += fmt::format("{}\n", line);
+    return text;
+}
+
+namespace {
+
+double number(const std::string& reply, std::string_view key) {
+    const std::string tag = fmt::format("\"{}\":", key);
+    const auto at = reply.find(tag);
+    return at == std::string::npos ? -1 : std::stod(reply.substr(at + tag.size()));
+}
+
+} // namespace
+
+DriverReplies::DriverReplies(const std::string& text) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        replies.push_back(line);
+}
+
+DriverReplies::Wallet DriverReplies::wallet(int nth) const {
+    std::vector<Wallet> wallets;
+    for (const std::string& reply : replies)
+        if (reply.find("\"coins\":") != std::string::npos)
+            wallets.push_back({number(reply, "coins"), number(reply, "crystals")});
+    const auto at = nth < 0 ? std::ssize(wallets) + nth : nth;
+    EXPECT_TRUE(at >= 0 && at < std::ssize(wallets)) << "no state " << nth;
+    return at >= 0 && at < std::ssize(wallets) ? wallets[static_cast<std::size_t>(at)] : Wallet{};
+}
+
+DriverReplies::Wallet DriverReplies::paid() const {
+    const Wallet before = wallet(0);
+    const Wallet after = wallet(-1);
+    return {before.coins - after.coins, before.crystals - after.crystals};
+}
+
+int DriverReplies::buttonsNamed(std::string_view prefix) const {
+    const auto look = std::ranges::find_if(replies.rbegin(), replies.rend(), [](const std::string& reply) {
+        return reply.find("\"buttons\":") != std::string::npos;
+    });
+    if (look == replies.rend()) return 0;
+    const std::string key = fmt::format("\"name\":\"{}", prefix);
+    int count = 0;
+    for (auto at = look->find(key); at != std::string::npos; at = look->find(key, at + 1))
+        ++count;
+    return count;
+}
+
+std::vector<std::string> DriverReplies::headingsOf(std::string_view window) const {
+    const std::string front = fmt::format("\"windows\":[\"{}\"", window);
+    constexpr std::string_view kLabel = "\"labels\":[{\"text\":\"";
+    std::vector<std::string> headings;
+    for (const std::string& reply : replies) {
+        const auto label = reply.find(kLabel);
+        if (reply.find(front) == std::string::npos || label == std::string::npos) continue;
+        const auto from = label + kLabel.size();
+        headings.push_back(reply.substr(from, reply.find_first_of("\\\"", from) - from));
+    }
+    return headings;
 }

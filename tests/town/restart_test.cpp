@@ -20,56 +20,12 @@
 #include <algorithm>
 #include <functional>
 #include <ostream>
-#include <sstream>
 
 namespace {
 
 using DataVI38W::ItemEXPType;
 
-struct Wallet {
-    double coins = 0;
-    double crystals = 0;
-};
-
-// What the first process saw: its replies, in order.
-struct Seen {
-    std::vector<std::string> replies;
-
-    // The wallet at the `nth` state command, counting from the last when negative.
-    Wallet wallet(int nth) const {
-        std::vector<Wallet> wallets;
-        for (const std::string& reply : replies)
-            if (reply.find("\"coins\":") != std::string::npos)
-                wallets.push_back({number(reply, "coins"), number(reply, "crystals")});
-        const auto at = nth < 0 ? std::ssize(wallets) + nth : nth;
-        EXPECT_TRUE(at >= 0 && at < std::ssize(wallets)) << "no state " << nth;
-        return at >= 0 && at < std::ssize(wallets) ? wallets[static_cast<std::size_t>(at)] : Wallet{};
-    }
-    Wallet paid() const {
-        const Wallet before = wallet(0);
-        const Wallet after = wallet(-1);
-        return {before.coins - after.coins, before.crystals - after.crystals};
-    }
-    // How many buttons of a name that begins so the last look found.
-    int buttonsNamed(std::string_view prefix) const {
-        const auto look =
-            std::ranges::find_if(replies.rbegin(), replies.rend(), [](const std::string& reply) {
-                return reply.find("\"buttons\":") != std::string::npos;
-            });
-        if (look == replies.rend()) return 0;
-        const std::string key = fmt::format("\"name\":\"{}", prefix);
-        int count = 0;
-        for (auto at = look->find(key); at != std::string::npos; at = look->find(key, at + 1))
-            ++count;
-        return count;
-    }
-
-    static double number(const std::string& reply, std::string_view key) {
-        const std::string tag = fmt::format("\"{}\":", key);
-        const auto at = reply.find(tag);
-        return at == std::string::npos ? -1 : std::stod(reply.substr(at + tag.size()));
-    }
-};
+using Seen = DriverReplies;
 
 struct Visit {
     std::string name;
@@ -119,13 +75,6 @@ int shopBoughtUnits() {
 
 bool wears(int skill) {
     return std::ranges::count(DataVI38W::GetCurrentSkillList(), skill) > 0;
-}
-
-std::string script(std::initializer_list<std::string_view> lines) {
-    std::string text;
-    for (const std::string_view line : lines)
-        text += fmt::format("{}\n", line);
-    return text;
 }
 
 const std::string kToFirstTown =
@@ -260,13 +209,10 @@ TEST_P(PurchaseRestart, KeepsEitherThePriceOrWhatItBought) {
     const std::string replies = runDriverAndKill("--set debug.skipTitle=true --preset " + visit.preset +
                                                      " --data-dir '" + folder.path() + "'",
                                                  visit.commands);
-    Seen seen;
-    std::istringstream lines(replies);
-    for (std::string line; std::getline(lines, line);)
-        seen.replies.push_back(line);
+    const Seen seen(replies);
 
     start({.dataFolder = folder.path(), .overrides = {"debug.skipTitle=true"}}, visit.screen);
-    const Wallet left = seen.wallet(-1);
+    const DriverReplies::Wallet left = seen.wallet(-1);
     EXPECT_EQ(DataVIro38::inst->coin(), left.coins);
     EXPECT_EQ(DataVIro38::inst->crystal(), left.crystals);
     visit.check(seen);
