@@ -70,6 +70,7 @@ SaveRecord::Values DataVIro38::lastingProgress() {
 }
 
 SaveRecord::Values DataVIro38::currentRun() {
-    return {&game1StartVer,    &game1StartSumTime, &hp_s,       &tcoin,        &soubiSkillIDA,  &mapInfo,
-            &specialBunusDict, &mapTokuyuDict,     &firstAddLV, &stageAddLVUP, &shopSoldOutDict};
+    return {&game1StartVer,   &game1StartSumTime, &hp_s,          &tcoin,      &soubiSkillIDA,
+            &mapInfo,         &specialBunusDict,  &mapTokuyuDict, &firstAddLV, &stageAddLVUP,
+            &shopSoldOutDict, &skillsOnOffer};
 }

@@ -97,6 +97,8 @@ public:
     SaveTypeW<int> stageAddLVUP{"stageAddLVUP", 0};
     // Town-and-product id to the text recorded when it was bought.
     SaveTypeWDict<int, std::string> shopSoldOutDict{"shopSoldOutDict"};
+    // Skills won in a cleared battle that wait for a slot or a sale, in the order won.
+    SaveTypeWList<int> skillsOnOffer{"skillsOnOffer"};
 
 private:
     Values timeStamps();

@@ -3,11 +3,15 @@
 #include "data/items/item.h"
 #include "data/items/item_catalog.h"
 #include "data/rules/reward_rules.h"
+#include "hero/skills/new_skill_window.h"
 #include "hero/upgrades/box_points.h"
 #include "map/map_facade.h"
 #include "map/route/node.h"
 #include "save/battle_stats.h"
+#include "save/main_record.h"
 #include "save/player_state.h"
+#include "save/save_scheduler.h"
+#include "shell/windows/pop_windows.h"
 
 #include <algorithm>
 #include <array>
@@ -24,9 +28,29 @@ void countAsTaken(int MapInfoUID, int mapItemNum) {
         DataVI38W::SetMapItemNum(MapInfoUID, DataVI38W::GetMapItemNum(MapInfoUID) + kDigits[place]);
 }
 
+std::vector<int>& offerToChange() {
+    return DataVIro38::inst->skillsOnOffer.value_ChangeON();
+}
+
+void withdrawOffer(int skill) {
+    const std::vector<int>& offers = DataVIro38::inst->skillsOnOffer.value_ChangeNOT();
+    const auto at = std::ranges::find(offers, skill) - offers.begin();
+    if (at == std::ssize(offers)) return;
+    offerToChange().erase(offerToChange().begin() + at);
+    DataVIroSaveMana::DataSave38();
+}
+
+// A ring is handed over here rather than when the result window closes, and a skill is put on offer, so that
+// the save of the clear holds them.
 void pay(const GetKakuteiReward& reward) {
     if (reward.item) {
-        if (!reward.item->isSkill) ItemDataMana::inst->haveItem.Puls1HaveItemData(*reward.item, 1, false);
+        if (reward.item->isSkill) {
+            offerToChange().push_back(reward.item->ItemID);
+        } else {
+            ItemDataMana::inst->haveItem.Puls1HaveItemData(*reward.item, 1, false);
+        }
+    } else if (reward.slot != SlotRingType::None) {
+        MainBattleMana_NormalType_Item::ClearWindowClose_Get_Slot(reward.slot);
     } else if (reward.coin > 0) {
         DataVI38W::AddCoin(reward.coin);
     } else if (reward.hp > 0) {
@@ -84,6 +108,8 @@ void MainBattleMana_NormalType_Item::addQuestBonuses(const MapInfoOne_OPD& info)
 void MainBattleMana_NormalType_Item::BattleClearON_Get_Item_Coin() const {
     DataVI38W::AddCoin(getBattleCoin);
     std::ranges::for_each(getRewardListWhenBattleEnd, pay);
+    // Merged with the route map's save of the clear, so that no save holds one without the other.
+    DataVIroSaveMana::DataSave38();
 }
 
 void MainBattleMana_NormalType_Item::BattleGameOver() {
@@ -98,6 +124,21 @@ void MainBattleMana_NormalType_Item::ClearWindowClose_Get_Slot(SlotRingType type
 
 void MainBattleMana_NormalType_Item::ClearWindowClose_Get_Skill(int slotID, const ItemOne& currentItem) {
     DataVI38W::SetSkil_AndPlayerRefresh(slotID, currentItem.ItemID);
+}
+
+void MainBattleMana_NormalType_Item::OfferSkill(const ItemOne& skill, const engine::Action& closed) {
+    PopWindowMediator::GetSkillChangeWindowClass().Open(&skill, closed,
+                                                        [id = skill.ItemID] { withdrawOffer(id); });
+}
+
+void MainBattleMana_NormalType_Item::OfferSkillsLeft() {
+    const std::vector<int>& left = DataVIro38::inst->skillsOnOffer.value_ChangeNOT();
+    if (left.empty()) return;
+    const ItemOne* skill = ItemDataMana::GetSkill(left.front());
+    if (skill) return OfferSkill(*skill, OfferSkillsLeft);
+    // A skill that the table no longer has cannot be offered.
+    withdrawOffer(left.front());
+    OfferSkillsLeft();
 }
 
 bool MainBattleMana_NormalType_Item::IsGetSkill() const {

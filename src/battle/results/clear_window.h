@@ -1,5 +1,5 @@
-// The result window of a cleared stage. It opens the battle's boxes one after another; going on then hands
-// over the rings and skills among them, and ends the battle. Everything else was paid before it opened.
+// The result window of a cleared stage. It opens the battle's boxes one after another; going on then tells a
+// beginner of the rings among them, offers the skills, and ends the battle. All was paid before it opened.
 #pragma once
 
 #include "battle/results/result_window.h"
@@ -44,7 +44,8 @@ private:
 
     void OpenAnimeEnd() override;
     void goOn() override { NextClsoeSyori(); }
-    // Hands over the next ring or skill, whose window calls it again; with none left, ends the battle.
+    // Announces the next ring or offers the next skill, whose window calls it again; with none left, ends the
+    // battle.
     void NextClsoeSyori();
 
     // The rewards; those handed over leave it.

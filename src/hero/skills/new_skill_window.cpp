@@ -103,15 +103,13 @@ void SkillCahngeWindow::CloseAndSelectONAndAnime(int slotID) {
 
 void SkillCahngeWindow::BUTTON_Next() {
     if (isCloseAnimeing) return;
-    // Closing may open the window again, on another skill.
-    const double price = GameConst_Shop::GetSkillSellCost(currentItem->BLV);
-    const engine::Action taken = std::exchange(takenFunc, nullptr);
-    Close();
-    taken();
     AudioMana_Sound::Sound_System_Click();
-    DataVI38W::AddCoin(price);
+    std::exchange(takenFunc, nullptr)();
+    DataVI38W::AddCoin(GameConst_Shop::GetSkillSellCost(currentItem->BLV));
     MapSelectMediator::InfoUPD_HPNum_CoinNum();
     DataVIroSaveMana::DataSave38();
+    // Last, since closing may open the window again, on another skill.
+    Close();
 }
 
 void SkillCahngeWindow::Close() {

@@ -1,5 +1,6 @@
 #include "map/screen/entry_events.h"
 
+#include "battle/modes/reward_keeper.h"
 #include "data/enemies/battle_data.h"
 #include "debug/switches.h"
 #include "engine/core/log.h"
@@ -119,4 +120,6 @@ void MapSelectAllEventMana::MapSelectSceneStartAllAnimeEnd(StartType startType) 
     if (startType == StartType::ゲームオーバ画面を開始) return mapSelectGameOverMana->GameOverWindowStart();
     if (startType == StartType::ゲームオーバ画面から帰還) mapSelectGameOverMana->MapSelectStartFromGameOver();
     SetAvailableMSMSC_True(kOwnLock);
+    if (startType == StartType::このシーンから開始 || startType == StartType::タイトル画面から開始)
+        MainBattleMana_NormalType_Item::OfferSkillsLeft();
 }

@@ -6,9 +6,11 @@
 #include "battle/results/clear_window.h"
 #include "battle/results/slime_heap.h"
 #include "data/constants.h"
+#include "hero/skills/new_skill_window.h"
 #include "save/player_state.h"
 #include "shell/screens/transitions.h"
 #include "shell/widgets/text_label.h"
+#include "shell/windows/pop_windows.h"
 #include "support/window_test.h"
 
 using ItemGraphicData::SlotRingType;
@@ -91,15 +93,13 @@ TEST_F(Results, BonusesFillRowsOfTheirOwnDownToALastOneThatCanBeDraggedIntoView)
     EXPECT_TRUE(shows(skill(2)->GetDisplayName()));
 }
 
-TEST_F(Results, GoingOnHandsOverRingsBeforeSkillsAndAnnouncesThemOnlyToBeginners) {
+TEST_F(Results, GoingOnAnnouncesRingsOnlyToBeginnersAndThenOffersSkills) {
     const Rewards rewards{{.item = skill(2)},
                           {.slot = SlotRingType::通常リング},
                           {.item = gear()},
                           {.slot = SlotRingType::壊れかけリング}};
     for (const auto& [bestLevel, ringWindows] : {std::pair{25, 2}, {26, 0}}) {
         DataVI38W::setAllBestLV(bestLevel);
-        const int rings = DataVI38W::GetSkillRingTimes();
-        const int brokenRings = DataVI38W::GetSkillRingBrokenTimes();
         win(rewards);
         press("Next");
         for (int i = 0; i < ringWindows; ++i) {
@@ -107,11 +107,11 @@ TEST_F(Results, GoingOnHandsOverRingsBeforeSkillsAndAnnouncesThemOnlyToBeginners
             press("Close");
         }
         ASSERT_EQ(frontWindow(), "NewSkill");
-        EXPECT_EQ(DataVI38W::GetSkillRingTimes(), rings + 1);
-        EXPECT_EQ(DataVI38W::GetSkillRingBrokenTimes(), brokenRings + 1);
+        EXPECT_EQ(PopWindowMediator::GetSkillChangeWindowClass().skill(), skill(2));
 
         const std::vector<int>& slots = DataVI38W::GetCurrentSkillList();
-        press("Slot" + std::to_string(std::ranges::find(slots, DataVI38W::kEmptySlot) - slots.begin()));
+        const auto empty = std::ranges::find(slots, DataVI38W::kEmptySlot) - slots.begin();
+        press(empty < std::ssize(slots) ? "Slot" + std::to_string(empty) : "Sell");
         game->until("map", 10);
     }
 }
