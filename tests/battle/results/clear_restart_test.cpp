@@ -112,11 +112,11 @@ const std::string kQuest = script({"until map", "click Node31", "until StagePrev
                                    "until MessageBox", "wait 1", "click ButtonC", "until battle", "state",
                                    "click DebugClear", "until Next", "click Next", "until NewSkill", "look"});
 
-// Two boxes of skills, from a fight at level 60.
+// Two boxes of skills, from a fight at level 60 that the balance of the tables cannot lose.
 const std::string kTwoSkills = "--preset level-60 --seed 3";
 const std::string kTwoSkillsFight =
     script({"until map", "wait 1.5", "click Node55", "until StagePreview", "click Start", "until battle",
-            "fight end", "until Next", "click Next", "until NewSkill", "look"});
+            "shelter", "fight end", "until Next", "click Next", "until NewSkill", "look"});
 constexpr int kFreeLevel60Slot = 4;
 
 const Moment kMoments[] = {
