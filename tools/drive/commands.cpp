@@ -163,6 +163,7 @@ private:
         if (command == "fight") return fightUntil(session_, arguments.word());
         if (command == "watch") return watchUntil(session_, arguments.word());
         if (command == "shelter") return shelterSword();
+        if (command == "stutter") return session_.stutter(arguments.number());
         if (command == "shot") return session_.shot(std::string(arguments.text()));
         if (command == "until") {
             const double seconds = arguments.lastNumberOr(Session::kUsualPatience);

@@ -49,7 +49,8 @@ struct Session::Screen {
     engine::Renderer renderer{window};
 };
 
-Session::Session(const app::Options& options) : environment_(options), game_(environment_, options.seed) {
+Session::Session(const app::Options& options)
+    : environment_(options), stutterRandom_(options.seed), game_(environment_, options.seed) {
     // A player's game runs with the log off, but whoever drives it wants to see what went wrong.
     engine::log::setEnabled(true);
     engine::clock::useVirtualCalendar(kVirtualEpoch);
@@ -67,23 +68,26 @@ Session::Session(const app::Options& options) : environment_(options), game_(env
 
 Session::~Session() = default;
 
-void Session::frame(double seconds) {
-    if (hasQuit()) return;
+int Session::frame(double seconds) {
+    if (hasQuit()) return 1;
+    const bool stutters =
+        stutterChance_ > 0 && seconds == kFrameSeconds && stutterRandom_.value() < stutterChance_;
+    if (stutters) seconds = engine::kLongestFrame;
     beforeFrame();
     game_.world().step(seconds);
     afterFrame();
+    return stutters ? framesIn(seconds) : 1;
 }
 
 void Session::wait(double seconds) {
-    for (int i = framesIn(seconds); i > 0; --i)
-        frame();
+    for (int left = framesIn(seconds); left > 0;)
+        left -= frame();
 }
 
 void Session::waitFor(std::string_view what, const engine::Callback<bool()>& condition, double seconds) {
-    for (int left = framesIn(seconds); !condition(); --left) {
+    for (int left = framesIn(seconds); !condition(); left -= frame()) {
         if (!game_.startup().failure().empty()) throw Failure(game_.startup().failure());
         if (left <= 0 || hasQuit()) throw Failure(fmt::format("{} did not come within {} s", what, seconds));
-        frame();
     }
 }
 

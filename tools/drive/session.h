@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "drive/view.h"
+#include "engine/core/random.h"
 
 #include <memory>
 #include <stdexcept>
@@ -29,7 +30,10 @@ public:
     explicit Session(const app::Options& options = {});
     ~Session();
 
-    void frame(double seconds = kFrameSeconds);
+    // A frame of the usual length may last the longest that the game allows instead: see stutter(). Gives how
+    // many usual frames it stood for.
+    int frame(double seconds = kFrameSeconds);
+    // Runs frames for that long.
     void wait(double seconds);
     // Runs until `condition` holds. Throws Failure, naming `what`, when it has not after `seconds`.
     void waitFor(std::string_view what, const engine::Callback<bool()>& condition,
@@ -50,6 +54,10 @@ public:
     // From now on the game's own captures wait for the next shot, which makes long runs much faster.
     void skipCaptures();
 
+    // From now on a frame of the usual length lasts the longest that the game allows, with that chance, as on
+    // a device that stalls now and then. Its own generator keeps the game's luck and the replies repeatable.
+    void stutter(double chance) { stutterChance_ = chance; }
+
     // Whether the game has ended itself; after that, frames do nothing.
     bool hasQuit() const;
 
@@ -68,6 +76,8 @@ private:
     void draw();
 
     app::Environment environment_;
+    engine::Random stutterRandom_;
+    double stutterChance_ = 0;
     std::unique_ptr<Screen> screen_; // made when something is first drawn
     app::Game game_;
 };
