@@ -16,6 +16,7 @@ namespace {
 
 // Windows may close without removing their entries; from this many on, a removal sweeps those out.
 constexpr std::size_t kSweepThreshold = 10;
+
 constexpr float kQuitDelay = 0.2f;
 
 struct Obj_Func {
@@ -24,6 +25,21 @@ struct Obj_Func {
 
     bool isShowing() const { return obj && obj->activeInTree(); }
 };
+
+// Drops the entries of windows that are gone, and all but the newest of each window. A window that is
+// switched off stays: it may only be hidden beneath another, like the status window under the item list, and
+// it comes back without registering again. With one entry a window, the stack stays as short as the windows.
+void sweep(std::vector<Obj_Func>& entries) {
+    std::vector<const engine::Node*> kept;
+    for (std::size_t i = entries.size(); i-- > 0;) {
+        const engine::Node* window = entries[i].obj.get();
+        if (!window || std::ranges::count(kept, window) > 0) {
+            entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            kept.push_back(window);
+        }
+    }
+}
 
 class Handler : public GeneralUPDOne {
 public:
@@ -100,8 +116,7 @@ void AddEscapeFunc(engine::Node& obj, engine::Action f) {
 void RemoveEscapeFunc(const engine::Node& obj) {
     auto& entries = inst().escapeFunc;
     std::erase_if(entries, [&obj](const Obj_Func& entry) { return entry.obj == &obj; });
-    if (entries.size() >= kSweepThreshold)
-        std::erase_if(entries, [](const Obj_Func& entry) { return !entry.isShowing(); });
+    if (entries.size() >= kSweepThreshold) sweep(entries);
 }
 
 void SetFuncNull(const engine::Node& obj) {

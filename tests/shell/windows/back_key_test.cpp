@@ -54,3 +54,20 @@ TEST_F(BackKeyTest, WithNoWindowItAsksAndQuitsShortlyAfterYes) {
     runSeconds(0.25);
     EXPECT_TRUE(engine::quitRequested());
 }
+
+// The status window hides while the item list is over it, and shows again without registering anew. Closing
+// the list sweeps the stack, once windows that closed without removing their entries have piled up.
+TEST_F(BackKeyTest, AWindowHiddenBeneathAnotherKeepsItsEntryThroughASweep) {
+    for (int i = 0; i < 10; ++i)
+        open('x').setActive(false);
+    engine::Node& status = open('s');
+    status.setActive(false);
+    engine::Node& list = open('l');
+    AndroidEscapeFunc::RemoveEscapeFunc(list);
+    list.setActive(false);
+    status.setActive(true);
+
+    pressBack();
+    EXPECT_EQ(calls, "s");
+    EXPECT_FALSE(asking());
+}
