@@ -1,6 +1,11 @@
 #include "battle/modes/normal_battle.h"
 #include "drive/bot/bot.h"
+#include "drive/bot/judgement.h"
 #include "drive/monkey.h"
+#include "map/icons/node_icon.h"
+#include "map/route/node.h"
+#include "online/ads/bonus_button.h"
+#include "online/ads/rewarded_video.h"
 #include "support/driver_process.h"
 #include "support/game_test.h"
 
@@ -61,6 +66,24 @@ TEST(BotLanguages, FightTheSameBattlesInEveryLanguage) {
     const std::string german = battlesIn(runDriver("--seed 3 --lang de", commands));
     EXPECT_EQ(battlesIn(runDriver("--seed 3 --lang ja", commands)), german);
     EXPECT_NE(german.find("\"run\":2"), std::string::npos) << "the game over was not reached";
+}
+
+// The map is dragged from its middle: a drag from the edge toward the stage would start on the button there.
+TEST_F(BotTest, ReachesAStageThatLiesBehindTheBonusVideoButton) {
+    drive::Session& session = startOnMap("level-60");
+    QVRMovieRewardMana::inst->_MapSelectMovieRewardButton->ON();
+    session.wait(1);
+    const engine::Rect button = drive::View::take().button("BonusVideo")->rect;
+    const engine::Node& icon = drive::judgement::nextNode().mapIco->node();
+    const auto place = [&] { return drive::placeOf(icon.worldPosition(), icon.layer()); };
+    session.drag({0.5f, 0.5f}, engine::Vec2{0.5f, 0.5f} + button.center() - place(), 0.3);
+    session.wait(1);
+    ASSERT_GT(place().x, 0.85f) << place().y;
+    ASSERT_LT(place().y, 0.25f);
+
+    drive::Bot bot(session, 1);
+    bot.play(1);
+    EXPECT_EQ(bot.surprises, Lines());
 }
 
 } // namespace
