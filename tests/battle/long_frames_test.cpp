@@ -13,7 +13,8 @@
 
 namespace {
 
-// An enemy comes in beyond the outer line by half its width; its feet may sink a little into the ground.
+// An enemy comes in beyond the outer line by half its drawn width, which a random scale may make larger than
+// its body; its feet may sink a little into the ground.
 constexpr float kSinking = 10;
 
 bool isFinite(engine::Vec2 place) {
@@ -30,7 +31,7 @@ void expectSound() {
     for (const EnemyOneMana* enemy : EnemyMana_CommonType::inst->GetEnemyLifeList()) {
         const engine::Vec2 place = enemy->TF.position();
         ASSERT_TRUE(isFinite(place));
-        ASSERT_LE(std::abs(place.x), Config::blackLastKyoukaiLine + enemy->enemySizeW / 2 + 1);
+        ASSERT_LE(std::abs(place.x), Config::blackLastKyoukaiLine + enemy->enemySizeW);
         ASSERT_GE(place.y, Config::gameGamenZimenY - kSinking);
         ASSERT_LE(place.y, Config::gameGamenU);
     }
