@@ -30,8 +30,8 @@ protected:
 
     // Of the last frame drawn, as 0xRRGGBB.
     unsigned pixel(engine::Vec2 point) const {
-        const int x = engine::floorToInt(point.x) + frame.width / 2;
-        const int y = frame.height / 2 - 1 - engine::floorToInt(point.y);
+        const int x = engine::toInt(std::floor(point.x)) + frame.width / 2;
+        const int y = frame.height / 2 - 1 - engine::toInt(std::floor(point.y));
         const auto at = static_cast<std::size_t>(y * frame.width + x) * 4;
         return static_cast<unsigned>(frame.pixels.at(at) << 16 | frame.pixels[at + 1] << 8 |
                                      frame.pixels[at + 2]);

@@ -44,9 +44,6 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
 
-    // True when it referred to something that is gone, as against never having been set.
-    bool expired() const { return object_ && !get(); }
-
 private:
     T* object_ = nullptr;
     std::uint32_t slot_ = 0;

@@ -5,10 +5,6 @@
 
 namespace engine {
 
-int floorToInt(double value) {
-    return toInt(std::floor(value));
-}
-
 int ceilToInt(double value) {
     return toInt(std::ceil(value));
 }

@@ -36,7 +36,6 @@ constexpr Integer toInt(double value) {
     if (value <= static_cast<double>(Limits::min())) return Limits::min();
     return static_cast<Integer>(value);
 }
-int floorToInt(double value);
 int ceilToInt(double value);
 // Halves go to the even neighbour.
 int roundToInt(double value);

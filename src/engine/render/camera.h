@@ -6,7 +6,6 @@
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 
-#include <optional>
 #include <vector>
 
 namespace engine {
@@ -20,10 +19,8 @@ public:
     float size = 400;
     // A bit for each layer that it draws.
     std::uint32_t layerMask = ~0U;
-    // Cameras draw from the lowest order up.
+    // Cameras draw from the lowest order up, each over what those before it left. A frame starts black.
     int order = 0;
-    // Unset, it draws over what the cameras before it left. A frame starts black.
-    std::optional<Color> clearColor;
 
     // Called round its drawing, so only in frames that are drawn: nothing may advance in them.
     Action preRender;

@@ -22,7 +22,6 @@ struct Renderer::State {
 
     void drawCamera(const Camera& camera) {
         log::guarded(camera.preRender);
-        if (camera.clearColor) Framebuffer::clear(*camera.clearColor);
         const Batcher& batcher = composer.compose(camera, frame.height());
         statistics.drawCalls += player.play(batcher, {frame.width(), frame.height()});
         statistics.triangles += static_cast<int>(batcher.indices().size() / 3);
@@ -50,7 +49,7 @@ void Renderer::draw(int width, int height) {
     state.statistics = {};
     state.frame.bind(std::max(width, 1), std::max(height, 1));
     Camera::collect(state.cameras);
-    if (state.cameras.empty() || !state.cameras.front()->clearColor) Framebuffer::clear(kBlack);
+    Framebuffer::clear(kBlack);
     for (const Camera* camera : state.cameras)
         state.drawCamera(*camera);
 

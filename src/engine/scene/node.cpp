@@ -58,11 +58,6 @@ void Node::setParent(Node& parent) {
     setActive(activeSelf_);
 }
 
-int Node::siblingIndex() const {
-    const auto& siblings = parent_->children_;
-    return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
-}
-
 void Node::setSiblingIndex(int index) {
     auto& siblings = parent_->children_;
     std::erase(siblings, this);

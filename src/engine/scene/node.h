@@ -42,7 +42,6 @@ public:
     // Becomes the last child of `parent`, keeping its local position, rotation and scale.
     void setParent(Node& parent);
     // Later siblings are drawn over earlier ones in the UI.
-    int siblingIndex() const;
     void setSiblingIndex(int index);
     void moveToFront();
     // Destroys it and everything below at the end of the frame.

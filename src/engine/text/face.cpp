@@ -31,13 +31,12 @@ struct FontFile {
     int index = 0; // in a collection
 };
 
-std::optional<FontFile> findFont(const char* family, FontWeight weight) {
+std::optional<FontFile> findFont(const char* family) {
     using Pattern = Owned<FcPattern, FcPatternDestroy>;
     const auto* name = reinterpret_cast<const FcChar8*>(family);
     const Pattern wanted(FcPatternCreate());
     FcPatternAddString(wanted.get(), FC_FAMILY, name);
-    FcPatternAddInteger(wanted.get(), FC_WEIGHT,
-                        weight == FontWeight::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(wanted.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
     FcDefaultSubstitute(wanted.get());
 
     FcResult result{};
@@ -123,14 +122,14 @@ struct Face::Loaded {
     Owned<FT_FaceRec, FT_Done_Face> outlines;
 };
 
-Face::Face(const char* family, FontWeight weight) : family_(family), weight_(weight) {}
+Face::Face(const char* family) : family_(family) {}
 
 Face::~Face() = default;
 
 Face::Loaded* Face::loaded() {
     if (std::exchange(searched_, true)) return loaded_.get();
 
-    if (const auto file = findFont(family_, weight_)) {
+    if (const auto file = findFont(family_)) {
         Owned<hb_blob_t, hb_blob_destroy> bytes(hb_blob_create_from_file(file->path.c_str()));
         unsigned size = 0;
         const auto* data = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(bytes.get(), &size));

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/text/style.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,7 +31,7 @@ struct GlyphBitmap {
 
 class Face {
 public:
-    Face(const char* family, FontWeight weight);
+    explicit Face(const char* family);
     ~Face();
 
     // False for everything when the face is not installed.
@@ -47,7 +46,6 @@ private:
     Loaded* loaded();
 
     const char* family_;
-    FontWeight weight_;
     bool searched_ = false;
     std::unique_ptr<Loaded> loaded_;
 };

@@ -15,8 +15,6 @@ namespace {
 constexpr std::u32string_view kWidePunctuation = U"·—‘’“”…";
 
 struct Family {
-    explicit Family(FontWeight bodyWeight) : weight(bodyWeight) {}
-
     Face& cjk(std::string_view language) {
         if (language == "ko") return korean;
         if (language == "zh-CN") return simplified;
@@ -24,25 +22,24 @@ struct Family {
         return japanese;
     }
 
-    FontWeight weight;
-    Face latin{"Noto Sans", weight};
-    Face japanese{"Noto Sans CJK JP", weight};
-    Face korean{"Noto Sans CJK KR", weight};
-    Face simplified{"Noto Sans CJK SC", weight};
-    Face traditional{"Noto Sans CJK TC", weight};
-    Face symbols{"Noto Sans Symbols", weight};
-    Face moreSymbols{"Noto Sans Symbols2", weight};
-    Face math{"Noto Sans Math", weight};
+    Face latin{"Noto Sans"};
+    Face japanese{"Noto Sans CJK JP"};
+    Face korean{"Noto Sans CJK KR"};
+    Face simplified{"Noto Sans CJK SC"};
+    Face traditional{"Noto Sans CJK TC"};
+    Face symbols{"Noto Sans Symbols"};
+    Face moreSymbols{"Noto Sans Symbols2"};
+    Face math{"Noto Sans Math"};
 };
 
-Family& familyOf(FontWeight weight) {
-    static Family regular(FontWeight::Regular);
-    static Family bold(FontWeight::Bold);
-    return weight == FontWeight::Bold ? bold : regular;
+// Every text is bold.
+Family& faces() {
+    static Family bold;
+    return bold;
 }
 
-Face* findFace(char32_t codePoint, FontWeight weight, std::string_view language) {
-    Family& family = familyOf(weight);
+Face* findFace(char32_t codePoint, std::string_view language) {
+    Family& family = faces();
     if (codePoint < ' ') return &family.latin;
 
     std::array faces{&family.latin, &family.cjk(language), &family.symbols, &family.moreSymbols,
@@ -58,15 +55,15 @@ Face* findFace(char32_t codePoint, FontWeight weight, std::string_view language)
 
 } // namespace
 
-Face& faceFor(char32_t codePoint, FontWeight weight, std::string_view language) {
-    if (Face* face = findFace(codePoint, weight, language)) return *face;
+Face& faceFor(char32_t codePoint, std::string_view language) {
+    if (Face* face = findFace(codePoint, language)) return *face;
     log::noteMissing("glyph", fmt::format("U+{:04X}", static_cast<std::uint32_t>(codePoint)));
-    return familyOf(weight).latin;
+    return faces().latin;
 }
 
 bool hasAllGlyphs(std::string_view text, std::string_view language) {
     for (std::size_t offset = 0; offset < text.size();) {
-        if (!findFace(nextCodePoint(text, offset), FontWeight::Bold, language)) return false;
+        if (!findFace(nextCodePoint(text, offset), language)) return false;
     }
     return true;
 }

@@ -41,15 +41,15 @@ void findLineBreaks(ShapedText& text) {
 
 // Shapes as many characters from `first` on as share its face and size, and returns the one after them.
 // Colour does not end a run, so that kerning stays as it is while a text is revealed.
-std::size_t shapeRun(ShapedText& text, std::size_t first, FontWeight weight, std::string_view language) {
+std::size_t shapeRun(ShapedText& text, std::size_t first, std::string_view language) {
     static std::u32string run;
-    Face& face = faceFor(text.characters[first].codePoint, weight, language);
+    Face& face = faceFor(text.characters[first].codePoint, language);
     const float size = text.characters[first].format.size;
 
     run.clear();
     for (const Character& character : std::span(text.characters).subspan(first)) {
         if (character.sprite || isControl(character) || character.format.size != size ||
-            &faceFor(character.codePoint, weight, language) != &face)
+            &faceFor(character.codePoint, language) != &face)
             break;
         run += character.codePoint;
     }
@@ -86,7 +86,7 @@ void ShapedText::set(std::string_view markup, const TextStyle& style, std::strin
     }
     for (std::size_t i = 0; i < characters.size();) {
         const bool hasGlyph = !characters[i].sprite && !isControl(characters[i]);
-        i = hasGlyph ? shapeRun(*this, i, style.weight, language) : i + 1;
+        i = hasGlyph ? shapeRun(*this, i, language) : i + 1;
     }
     findLineBreaks(*this);
 }

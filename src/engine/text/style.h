@@ -9,7 +9,6 @@ namespace engine {
 
 enum class Align { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
-enum class FontWeight { Regular, Bold };
 
 struct Margins {
     float left = 0;
@@ -43,7 +42,6 @@ struct TextStyle {
     // Both in hundredths of an em, added to the normal spacing.
     float characterSpacing = 0;
     float lineSpacing = 0;
-    FontWeight weight = FontWeight::Bold;
     // Off, tags are plain text: for whatever a player typed.
     bool richText = true;
     // As "zh-TW", for a text that is in one language whichever is chosen. Empty follows text::language().

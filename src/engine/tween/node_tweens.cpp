@@ -13,8 +13,6 @@ struct Property {
 };
 
 constexpr Property kPosition{&Node::position, &Node::setPosition};
-constexpr Property kWorldPosition{&Node::worldPosition, &Node::setWorldPosition};
-constexpr Property kAnchoredPosition{&Node::anchoredPosition, &Node::setAnchoredPosition};
 constexpr Property kSizeDelta{&Node::sizeDelta, &Node::setSizeDelta};
 constexpr Property kScale{&Node::scale, &Node::setScale};
 
@@ -64,22 +62,6 @@ Tween moveX(Node& node, float x, float seconds) {
 
 Tween moveY(Node& node, float y, float seconds) {
     return oneAxis(node, kPosition, &Vec2::y, y, seconds);
-}
-
-Tween moveWorld(Node& node, Vec2 position, float seconds) {
-    return bothAxes(node, kWorldPosition, position, seconds);
-}
-
-Tween moveAnchored(Node& node, Vec2 position, float seconds) {
-    return bothAxes(node, kAnchoredPosition, position, seconds);
-}
-
-Tween moveAnchoredX(Node& node, float x, float seconds) {
-    return oneAxis(node, kAnchoredPosition, &Vec2::x, x, seconds);
-}
-
-Tween moveAnchoredY(Node& node, float y, float seconds) {
-    return oneAxis(node, kAnchoredPosition, &Vec2::y, y, seconds);
 }
 
 Tween resize(Node& node, Vec2 sizeDelta, float seconds) {

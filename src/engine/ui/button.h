@@ -14,8 +14,6 @@ public:
     // When false it still swallows a touch, but does nothing with it.
     bool interactable = true;
 
-    bool isPressed() const { return pressed_; }
-
     void onPointerDown() override { setPressed(interactable); }
     void onPointerClick() override {
         if (interactable) onClick();

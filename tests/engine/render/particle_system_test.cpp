@@ -45,21 +45,19 @@ TEST_F(Particles, LoopRepeatsItsBurstUpToTheCapUntilStoppedOrSwitchedOff) {
     EXPECT_FALSE(system.isPlaying());
 }
 
-TEST_F(Particles, EffectPlaysItsChildrenAndGoesOnlyWhenTheyAreDone) {
-    const Handle<Node> effect = root.addChild("Effect");
-    auto& flash = effect->add<ParticleSystem>(ParticleStyle{.burst = 1, .lifetime = 0.1f});
-    auto& smoke = effect->addChild("Smoke").add<ParticleSystem>(ParticleStyle{.burst = 1, .lifetime = 1});
-    flash.destroyWhenDone = true;
-    runSeconds(0.5);
-    ASSERT_TRUE(effect) << "it has not played yet";
+TEST_F(Particles, EffectPlaysItsChildrenAndIsDoneOnlyWhenTheyAre) {
+    Node& effect = root.addChild("Effect");
+    auto& flash = effect.add<ParticleSystem>(ParticleStyle{.burst = 1, .lifetime = 0.1f});
+    auto& smoke = effect.addChild("Smoke").add<ParticleSystem>(ParticleStyle{.burst = 1, .lifetime = 1});
 
     flash.play();
     smoke.style.startColor = kBlack;
     runSeconds(0.5);
-    ASSERT_TRUE(effect);
+    EXPECT_TRUE(flash.isPlaying()) << "the smoke is still in the air";
+    ASSERT_EQ(smoke.particles().size(), 1u);
     EXPECT_EQ(smoke.particles()[0].color, kBlack);
     runSeconds(0.6);
-    EXPECT_FALSE(effect);
+    EXPECT_FALSE(flash.isPlaying());
 }
 
 TEST_F(Particles, FallTheSameWayInEitherSpaceUnderATurnedAndScaledNode) {

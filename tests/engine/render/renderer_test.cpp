@@ -103,7 +103,6 @@ TEST_F(Rendering, CamerasDrawTheirLayersInOrderBetweenTheirHooks) {
     field.layerMask = 1 << kFieldLayer;
     field.order = -1;
     field.size = 25;
-    field.clearColor = Color::rgb(kBlue);
     field.node().setPosition({500, 0});
     auto& far = box(kGreen, {500, 0}, {20, 20}, 100);
     far.node().setLayer(kFieldLayer);
@@ -113,7 +112,7 @@ TEST_F(Rendering, CamerasDrawTheirLayersInOrderBetweenTheirHooks) {
     field.preRender = [&] { far.color = Color::rgb(kGreen); };
     field.postRender = [&] { far.color = kBlack; };
 
-    EXPECT_TRUE(shows({{{0, 0}, kRed}, {{18, 0}, kGreen}, {{22, 0}, kBlue}}));
+    EXPECT_TRUE(shows({{{0, 0}, kRed}, {{18, 0}, kGreen}, {{22, 0}, kDark}}));
     EXPECT_EQ(far.color, kBlack);
     EXPECT_EQ(field.screenToWorld({100, 0}), Vec2(525, -25));
     EXPECT_EQ(field.worldToScreen({475, 25}), Vec2(0, 100));

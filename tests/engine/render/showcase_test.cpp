@@ -22,7 +22,6 @@ using namespace engine;
 
 constexpr int kColumns = 4;
 constexpr float kCellSize = 135;
-constexpr Color kBackdrop = Color::rgb(0x201b38);
 constexpr Color kGold = Color::rgb(0xffe090);
 constexpr Color kSky = Color::rgb(0x4aa8ff);
 
@@ -45,7 +44,6 @@ class Showcase : public RenderTest {
 protected:
     Showcase() {
         useScreen(540, 960);
-        camera.clearColor = kBackdrop;
         border.borders = {19, 19, 19, 19};
     }
 
@@ -111,9 +109,6 @@ protected:
         beam.endWidth = 8;
         beam.sprite = &gem;
         beam.material.repeat = {6, 1};
-
-        cell("mesh").add<MeshRenderer>().mesh = {{{{-45, -35}, {}, kGold}, {{0, 45}, {}, kSky}, {{45, -35}}},
-                                                 {0, 1, 2}};
 
         blade = &cell("ribbon").addChild("Blade");
         auto& trail = blade->add<RibbonTrail>();

@@ -107,7 +107,7 @@ TEST_F(Scene, DestroyingInsideACallbackWaitsForTheEndOfTheFrame) {
     EXPECT_EQ(read(), "aC aE aS aF aD aX ");
 
     root.addChild("takes the freed slot");
-    EXPECT_TRUE(handle.expired());
+    EXPECT_FALSE(handle) << "the node in its freed slot is another";
 }
 
 TEST_F(Scene, AnEscapedExceptionIsLoggedAndTheFrameGoesOn) {

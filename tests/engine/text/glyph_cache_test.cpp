@@ -13,7 +13,7 @@ namespace text = engine::text;
 using GlyphCache = WorldTest;
 
 TEST_F(GlyphCache, KeepsAFramesGlyphsAndStartsAfreshOnceItsPagesHaveFilledUp) {
-    text::Face& face = text::faceFor(U'剣', engine::FontWeight::Bold, "ja");
+    text::Face& face = text::faceFor(U'剣', "ja");
     const auto imageOf = [&](char32_t codePoint) {
         return text::glyphImage(face, face.shape({&codePoint, 1}, "ja")[0].id, 200, 0);
     };
@@ -32,7 +32,7 @@ TEST_F(GlyphCache, KeepsAFramesGlyphsAndStartsAfreshOnceItsPagesHaveFilledUp) {
 }
 
 TEST(Face, AnOutlineClosesNarrowCountersAndLeavesWideOnesOpen) {
-    text::Face& face = text::faceFor('&', engine::FontWeight::Bold, "en");
+    text::Face& face = text::faceFor('&', "en");
     const auto outlineOf = [&](std::u32string_view letter) {
         return face.rasterize(face.shape(letter, "en")[0].id, 128, 16);
     };

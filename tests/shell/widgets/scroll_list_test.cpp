@@ -115,7 +115,7 @@ TEST_F(ScrollListTest, ARebuildReusesCellsUnlessTheTemplateChanged) {
     const UIScrollTemplate other = makeTemplate();
     list.lastInit(&other, 5);
     runFrames(1);
-    EXPECT_TRUE(first.expired());
+    EXPECT_FALSE(first);
     expectEveryEntryInViewIsShown(5);
 }
 

@@ -31,9 +31,4 @@ void Mesh::draw(Batcher& batcher, const Sprite* sprite, const Material& material
     batcher.triangles(*shown.texture, mapped, indices);
 }
 
-void MeshRenderer::draw(Batcher& batcher) {
-    if (worldSpace) batcher.setSpace({});
-    mesh.draw(batcher, sprite, material, color);
-}
-
 } // namespace engine

@@ -1,4 +1,4 @@
-// Draws any triangles, textured with a sprite.
+// Any triangles, textured with a sprite: what lines, trails and the blade's wake are drawn from.
 #pragma once
 
 #include "engine/render/batcher.h"
@@ -18,18 +18,6 @@ struct Mesh {
 
     // A null sprite is plain white. `tint` multiplies the vertices' colours.
     void draw(Batcher& batcher, const Sprite* sprite, const Material& material, Color tint = kWhite) const;
-};
-
-class MeshRenderer : public Drawable {
-public:
-    Mesh mesh;
-    const Sprite* sprite = nullptr;
-    Color color;
-    Material material;
-    // The positions are in the world, wherever the node is.
-    bool worldSpace = false;
-
-    void draw(Batcher& batcher) override;
 };
 
 } // namespace engine

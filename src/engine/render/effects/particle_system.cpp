@@ -71,7 +71,7 @@ ParticleSystem::ParticleSystem(ParticleStyle emitted, int drawOrder) : style(std
 
 void ParticleSystem::play() {
     forEachSystem(node(), [](ParticleSystem& system) {
-        system.emitting_ = system.burstDue_ = system.hasPlayed_ = true;
+        system.emitting_ = system.burstDue_ = true;
         system.sincePlay_ = system.owed_ = 0;
     });
 }
@@ -106,12 +106,11 @@ void ParticleSystem::onEnable() {
 void ParticleSystem::onAfterFrame() {
     if (!particles_.empty()) moveParticles(deltaTime());
     if (emitting_) runCycle(deltaTime());
-    if (destroyWhenDone && hasPlayed_ && !isPlaying()) node().destroy();
 }
 
 void ParticleSystem::onDisable() {
     Drawable::onDisable();
-    emitting_ = hasPlayed_ = false;
+    emitting_ = false;
     particles_.clear();
 }
 

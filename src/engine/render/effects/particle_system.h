@@ -25,8 +25,6 @@ public:
     // May be changed at any time.
     ParticleStyle style;
     bool playOnEnable = false;
-    // Destroys its node once it, and the systems below it, have played out.
-    bool destroyWhenDone = false;
 
     // These four take in the systems on the active nodes below, so that several make one effect.
 
@@ -58,7 +56,6 @@ private:
     std::vector<Particle> particles_;
     bool emitting_ = false;
     bool burstDue_ = false;
-    bool hasPlayed_ = false;
     float sincePlay_ = 0;
     float owed_ = 0; // the part of a particle that the rate has not yet paid out
 };
