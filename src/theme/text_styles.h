@@ -19,13 +19,22 @@ struct Text {
     bool wrap = true;
     bool outline = false;
 
+private:
+    // Defined ahead of its callers: clang cannot evaluate it in the constants below otherwise.
+    template <class T>
+    constexpr Text with(T Text::*field, T value) const {
+        Text changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+
+public:
     constexpr Text sized(float largest) const { return with(&Text::size, largest); }
     constexpr Text colored(Color tint) const { return with(&Text::color, tint); }
     constexpr Text alignedLeft() const { return with(&Text::align, engine::Align::Left); }
     constexpr Text centered() const { return with(&Text::align, engine::Align::Center); }
     constexpr Text alignedRight() const { return with(&Text::align, engine::Align::Right); }
     constexpr Text atTop() const { return with(&Text::verticalAlign, engine::VerticalAlign::Top); }
-    constexpr Text atMiddle() const { return with(&Text::verticalAlign, engine::VerticalAlign::Middle); }
     constexpr Text atBottom() const { return with(&Text::verticalAlign, engine::VerticalAlign::Bottom); }
     // Breaks only where the text itself does.
     constexpr Text unwrapped() const { return with(&Text::wrap, false); }
@@ -33,14 +42,6 @@ struct Text {
     constexpr Text outlined() const { return with(&Text::outline, true); }
 
     void applyTo(engine::Label& label) const;
-
-private:
-    template <class T>
-    constexpr Text with(T Text::*field, T value) const {
-        Text changed = *this;
-        changed.*field = value;
-        return changed;
-    }
 };
 
 // A line or two, on the left and in the middle of its box.

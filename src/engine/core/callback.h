@@ -24,7 +24,7 @@ public:
     template <class F>
     requires(!std::is_same_v<F, Callback> && std::is_invocable_r_v<Result, const F&, Args...>)
         Callback(F callable) {
-        if constexpr (sizeof(F) <= kCapacity && alignof(F) <= alignof(void*)) {
+        if constexpr (sizeof(F) <= kCapacity && alignof(void*) % alignof(F) == 0) {
             store(std::move(callable));
         } else {
             store(Shared<F>(std::move(callable)));
@@ -33,8 +33,9 @@ public:
 
     Callback(const Callback& other) { copyFrom(other); }
     Callback& operator=(const Callback& other) {
-        // `other` may live inside our own captures.
-        const Callback kept(other);
+        if (this == &other) return *this;
+        // `other` may live inside our own captures, so it must outlive them.
+        const Callback kept(other); // NOLINT(performance-unnecessary-copy-initialization)
         reset();
         copyFrom(kept);
         return *this;

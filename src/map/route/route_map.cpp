@@ -91,8 +91,9 @@ engine::Task<> MapRootSystemMana::restore(SavedMap saved, MapSelectSceneStartTyp
 
 void MapRootSystemMana::rebuildGroups(const SavedMap& saved) {
     for (const SavedGroup& record : saved.groups) {
-        const auto ownNodes =
+        const auto [firstNode, endOfNodes] =
             std::ranges::equal_range(saved.nodes, record.groupNum, {}, &SavedNode::groupNum);
+        const std::span<const SavedNode> ownNodes(firstNode, endOfNodes);
         MapInfoOne_OPD* baseMap = record.parentGroupNum == SavedGroup::kNone
                                       ? nullptr
                                       : tool.GetMapGroupAllList()[record.parentGroupNum]->lastMap();

@@ -66,7 +66,7 @@ class UIClickCheck : public engine::Component, public engine::PointerListener {
 public:
     using Handler = engine::Callback<void(engine::Node&)>;
 
-    void AddClickHandler(Handler handler) { clickHandler_.push_back(handler); }
+    void AddClickHandler(const Handler& handler) { clickHandler_.push_back(handler); }
     void onPointerClick() override;
 
 private:

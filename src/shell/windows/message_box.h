@@ -56,10 +56,10 @@ public:
     // The icon left of the title; null hides it.
     CommonPopWindow& OP_SetIco(const engine::Sprite* sp, engine::Color c = engine::kWhite);
     // Shows the close cross.
-    CommonPopWindow& OP_CloseON(engine::Action func = nullptr, bool isOtherButtonHide = false);
+    CommonPopWindow& OP_CloseON(const engine::Action& func = nullptr, bool isOtherButtonHide = false);
     // The button runs `func` and leaves the box open.
-    CommonPopWindow& OP_Button1FuncChangeAndNoFuncClose(engine::Action func);
-    CommonPopWindow& OP_Button2FuncChangeAndNoFuncClose(engine::Action func);
+    CommonPopWindow& OP_Button1FuncChangeAndNoFuncClose(const engine::Action& func);
+    CommonPopWindow& OP_Button2FuncChangeAndNoFuncClose(const engine::Action& func);
     // Puts buttons 1 and 2 that far to each side of the centre.
     CommonPopWindow& OP_ChangeButton12Pos(float x);
     CommonPopWindow& OP_ChangeButtonCSize(float w, float h);

@@ -33,7 +33,7 @@ CommonPopWindow& CommonPopWindow::OP_SetIco(const engine::Sprite* sp, engine::Co
     return *this;
 }
 
-CommonPopWindow& CommonPopWindow::OP_CloseON(engine::Action func, bool isOtherButtonHide) {
+CommonPopWindow& CommonPopWindow::OP_CloseON(const engine::Action& func, bool isOtherButtonHide) {
     closefunc = func;
     close->node().setActive(true);
     if (isOtherButtonHide) {
@@ -43,13 +43,13 @@ CommonPopWindow& CommonPopWindow::OP_CloseON(engine::Action func, bool isOtherBu
     return *this;
 }
 
-CommonPopWindow& CommonPopWindow::OP_Button1FuncChangeAndNoFuncClose(engine::Action func) {
+CommonPopWindow& CommonPopWindow::OP_Button1FuncChangeAndNoFuncClose(const engine::Action& func) {
     button1func = func;
     func1AutoClose_ = false;
     return *this;
 }
 
-CommonPopWindow& CommonPopWindow::OP_Button2FuncChangeAndNoFuncClose(engine::Action func) {
+CommonPopWindow& CommonPopWindow::OP_Button2FuncChangeAndNoFuncClose(const engine::Action& func) {
     button2func = func;
     func2AutoClose_ = false;
     return *this;

@@ -24,21 +24,22 @@ void PopWindowMana::StartSimpleMesage(Text main) {
     inst->simpleMessagePop->Open(main);
 }
 
-CommonPopWindow& PopWindowMana::StartCommonTitleMesageTap(Text title, Text main, Action func1) {
+CommonPopWindow& PopWindowMana::StartCommonTitleMesageTap(Text title, Text main, const Action& func1) {
     CommonPopWindow& box = openBox(title, main, func1);
     box.enterTapMode();
     return box;
 }
 
 CommonPopWindow& PopWindowMana::StartCommonTitleMesageButton1(Text title, Text main, Text button1,
-                                                              Action func1) {
+                                                              const Action& func1) {
     CommonPopWindow& box = openBox(title, main, func1);
     showButton(*box.buttonC, button1);
     return box;
 }
 
 CommonPopWindow& PopWindowMana::StartCommonTitleMesageButton2(Text title, Text main, Text button1,
-                                                              Text button2, Action func1, Action func2) {
+                                                              Text button2, const Action& func1,
+                                                              const Action& func2) {
     CommonPopWindow& box = openBox(title, main, func1);
     showButton(*box.button1, button1);
     showButton(*box.button2, button2);
@@ -47,8 +48,8 @@ CommonPopWindow& PopWindowMana::StartCommonTitleMesageButton2(Text title, Text m
 }
 
 CommonPopWindow& PopWindowMana::StartCommonTitleMesageButton3(Text title, Text main, Text button1,
-                                                              Text buttonC, Text button2, Action func1,
-                                                              Action funcC, Action func2) {
+                                                              Text buttonC, Text button2, const Action& func1,
+                                                              const Action& funcC, const Action& func2) {
     CommonPopWindow& box = StartCommonTitleMesageButton2(title, main, button1, button2, func1, func2);
     showButton(*box.buttonC, buttonC);
     box.buttonCfunc = funcC;
@@ -73,7 +74,7 @@ CommonPopWindow& PopWindowMana::GetPoolComPopWin() {
     return *commonPopWindowPoolList_.emplace_back(buildMessageBox());
 }
 
-CommonPopWindow& PopWindowMana::openBox(Text title, Text main, Action func1) {
+CommonPopWindow& PopWindowMana::openBox(Text title, Text main, const Action& func1) {
     CommonPopWindow& box = inst->GetPoolComPopWin();
     // A box taken again must not open behind one that is still showing.
     box.node().moveToFront();

@@ -59,15 +59,16 @@ public:
     static void StartSimpleMesage(Text main);
 
     // A box that a tap anywhere closes.
-    static CommonPopWindow& StartCommonTitleMesageTap(Text title, Text main, Action func1 = nullptr);
+    static CommonPopWindow& StartCommonTitleMesageTap(Text title, Text main, const Action& func1 = nullptr);
     // Boxes with one, two and three buttons, named from the left.
     static CommonPopWindow& StartCommonTitleMesageButton1(Text title, Text main, Text button1,
-                                                          Action func1 = nullptr);
+                                                          const Action& func1 = nullptr);
     static CommonPopWindow& StartCommonTitleMesageButton2(Text title, Text main, Text button1, Text button2,
-                                                          Action func1 = nullptr, Action func2 = nullptr);
+                                                          const Action& func1 = nullptr,
+                                                          const Action& func2 = nullptr);
     static CommonPopWindow& StartCommonTitleMesageButton3(Text title, Text main, Text button1, Text buttonC,
-                                                          Text button2, Action func1, Action funcC,
-                                                          Action func2);
+                                                          Text button2, const Action& func1,
+                                                          const Action& funcC, const Action& func2);
     static bool IsCommonPopWindowOpen();
 
     // The busy overlay; `fastFeed` skips its fade.
@@ -99,7 +100,7 @@ public:
 
 private:
     CommonPopWindow& GetPoolComPopWin();
-    static CommonPopWindow& openBox(Text title, Text main, Action func1);
+    static CommonPopWindow& openBox(Text title, Text main, const Action& func1);
 
     std::vector<CommonPopWindow*> commonPopWindowPoolList_;
 };

@@ -43,8 +43,10 @@ TEST(Random, RangesKeepToTheirEndsAndAlwaysTakeOneDraw) {
     Random random(42);
     Random twin = random;
     std::array<int, 3> counts{};
-    for (int i = 0; i < 3000; ++i)
-        ++counts.at(static_cast<std::size_t>(random.range(-1, 2) + 1));
+    for (int i = 0; i < 3000; ++i) {
+        const int fromBottom = random.range(-1, 2) + 1;
+        ++counts.at(static_cast<std::size_t>(fromBottom));
+    }
     for (const int count : counts)
         EXPECT_NEAR(count, 1000, 100);
     EXPECT_EQ(random.range(5, 5), 5);

@@ -113,7 +113,8 @@ int mostBlocks(int serial, const Size& size) {
         if (base > 60) base = base / 2 + 30;
         if (base > 90) base = base * 3 / 5 + 36;
     }
-    return toInt(static_cast<float>(base % 40 + base / 4 + 10) * size.block);
+    const int blocks = base % 40 + base / 4 + 10;
+    return toInt(static_cast<float>(blocks) * size.block);
 }
 
 int drawAnyColorType(int serial) {
