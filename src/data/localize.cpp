@@ -139,6 +139,7 @@ const std::string& IcoItem(int index) {
     constexpr int kUnusedIcon = 6;
     static const auto tags = [] {
         std::vector<std::string> all;
+        all.reserve(kIcons);
         for (int i = 0; i < kIcons; ++i)
             all.push_back("<sprite=\"QVREmoji_Item\" index=" + engine::toText(i) + '>');
         return all;

@@ -100,7 +100,7 @@ Box acrossBottom(float y, float height, float margin) {
 }
 
 Box Stack::next(float height) {
-    const Box strip = acrossTop(y, height, margin);
+    Box strip = acrossTop(y, height, margin);
     y += height + gap;
     return strip;
 }

@@ -34,7 +34,7 @@ protected:
 
     // What the service has been sent since the last call.
     Json takeUserData() {
-        const Json data = userData();
+        Json data = userData();
         operate([](service::Database& db) { db.run("DELETE FROM user_data"); });
         return data;
     }

@@ -59,7 +59,7 @@ DO_Excel_RootMapOne stageTable(int places) {
                                .Type2 = type,
                                .ZukanID = id,
                                .StageMapObjID = {{1, 0}, {2, 1}, {3, 2}},
-                               .EnemyGroupIDList = enemyGroups});
+                               .EnemyGroupIDList = std::move(enemyGroups)});
     };
     add("start", "start", {Fixed});
     add("town", "town", {});

@@ -7,6 +7,9 @@
 
 namespace {
 
+// A minute of frames: far more than loading the saves ever takes.
+constexpr int kMostLoadingFrames = 3600;
+
 engine::Task<> load(bool& ended, std::exception_ptr& failure) {
     try {
         co_await DataVIroSaveMana::DataLoad();
@@ -47,8 +50,9 @@ void SaveTest::restart() {
     bool ended = false;
     std::exception_ptr failure;
     engine::spawn(root, load(ended, failure));
-    while (!ended)
+    for (int frame = 0; !ended && frame < kMostLoadingFrames; ++frame)
         runFrames(1);
+    ASSERT_TRUE(ended) << "loading the saves never ended";
     if (failure) std::rethrow_exception(failure);
 
     if (DataVIroSaveMana::DataInit()) DataVIroSaveMana::DataSave38(DataVIroSaveMana::DataSaveType::Fast);

@@ -58,7 +58,8 @@ TEST_F(Arena, ARunIsRankedAmongOtherPlayersEvenWhenThePublishedCountIsStale) {
 
     const int score = engine::toInt(GetOtherDict(Saved::Slime1MyMaxRecord));
     const double rank = GetOtherDict(Saved::Slime1MyRank);
-    EXPECT_NEAR(rank, 400 - score / 10, 1); // a tie may go either way
+    const int expectedRank = 400 - score / 10;
+    EXPECT_NEAR(rank, expectedRank, 1); // a tie may go either way
     EXPECT_EQ(GetOtherDict(Saved::Slime1MaxRank), rank + 1);
     game.click("Ranking");
     game.until("RankingPyramid");

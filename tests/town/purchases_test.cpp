@@ -98,6 +98,7 @@ protected:
         std::vector<TownShopProduct> products;
         GameConst_Shop::GenerateProducts(town(number), products);
         std::vector<std::pair<std::string, TownShopProduct>> named;
+        named.reserve(products.size());
         for (const TownShopProduct& product : products)
             named.emplace_back("Product" + std::to_string(named.size()), product);
         return named;
@@ -125,7 +126,7 @@ TEST_F(Purchases, TheShopDeliversEachKindOnceAndRemembersWhatIsSold) {
         ASSERT_NE(found, shelf.end());
         const auto& [name, product] = *found;
         const int id = product.item->ItemID;
-        const auto held = [&] {
+        const auto held = [&, &product = product] { // clang 14 cannot capture a binding itself
             if (product.IsOther()) return skillSlots();
             if (product.IsItem()) return ItemDataMana::inst->haveItem.GetShopBuyItemTimes(id);
             return static_cast<int>(std::ranges::count(DataVI38W::GetCurrentSkillList(), id));

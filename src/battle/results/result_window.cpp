@@ -14,7 +14,7 @@ constexpr float kUnfoldSeconds = 0.3f;
 
 } // namespace
 
-void ResultWindow::OpenBase(engine::Action escapeFunc) {
+void ResultWindow::OpenBase(const engine::Action& escapeFunc) {
     AndroidEscapeFunc::AddEscapeFunc(node(), escapeFunc);
     node().setActive(true);
     if (DebugCheckBox::inst->isFastAnime) return OpenAnimeEnd();

@@ -11,7 +11,7 @@
 class ResultWindow : public WindowExt {
 public:
     using WindowExt::OpenBase;
-    void OpenBase(engine::Action escapeFunc) override;
+    void OpenBase(const engine::Action& escapeFunc) override;
     // The next button.
     void BUTTON_ClearWindowClose();
 

@@ -17,7 +17,7 @@ BackgroundLayer::Mode modeOf(const TableCell& cell) {
 
 std::vector<int> variantsOf(const TableCell& cell) {
     if (cell.required().raw() == "*") return {};
-    const std::vector<int> variants = cell.integers();
+    std::vector<int> variants = cell.integers();
     if (std::ranges::min(variants) < 0) cell.fail("variants count from 0");
     return variants;
 }

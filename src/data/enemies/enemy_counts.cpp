@@ -52,9 +52,11 @@ void bringSumTo(std::vector<int>& counts, int sum) {
 std::vector<int> BattleDataMana_Tool::MakeAddEnemyTimesA(std::span<const NEne> NEneA, int EneTimes) {
     if (NEneA.empty()) return {};
     std::vector<float> weights;
+    weights.reserve(NEneA.size());
     for (const NEne& entry : NEneA)
         weights.push_back(entry.SW);
     std::vector<int> counts;
+    counts.reserve(weights.size());
     for (const float weight : weights)
         counts.push_back(std::max(toInt(weight / Sum(weights) * float(EneTimes)), 1));
     const int spares = EneTimes - Sum(counts);

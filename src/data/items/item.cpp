@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 
 #include <algorithm>
+#include <compare>
 
 namespace {
 
@@ -59,7 +60,7 @@ std::string ItemOne::ToString(bool noNumber) const {
 
 int ItemOne::CompareTo(const ItemOne& other) const {
     const auto order = NameHash == other.NameHash ? LV <=> other.LV : ItemID <=> other.ItemID;
-    return order < 0 ? -1 : order > 0 ? 1 : 0;
+    return std::is_lt(order) ? -1 : std::is_gt(order) ? 1 : 0;
 }
 
 int ItemOne::GetKyusyuExp(bool shop) const {

@@ -55,6 +55,14 @@ OrderedSet<int> kindsOf(const ItemList& items) {
     return kinds;
 }
 
+std::vector<int> heldIds(const ItemDataMana_HaveItem& held) {
+    std::vector<int> ids;
+    ids.reserve(held.GetHaveItemDict().size());
+    for (const auto& [id, counts] : held.GetHaveItemDict())
+        ids.push_back(id);
+    return ids;
+}
+
 template <class Ids>
 ItemList recordsOf(const Ids& ids) {
     ItemList records;
@@ -164,7 +172,7 @@ bool ItemDataMana::IsGetHaveSkill(int ItemID) const {
 }
 
 OrderedSet<int> ItemDataMana::GetOnceOrMoreHaveItemNameHashList() const {
-    return kindsOf(recordsOf(std::views::keys(haveItem.GetHaveItemDict())));
+    return kindsOf(recordsOf(heldIds(haveItem)));
 }
 
 OrderedSet<int> ItemDataMana::GetOnceOrMoreHaveSkillNameHashList() const {
@@ -172,7 +180,7 @@ OrderedSet<int> ItemDataMana::GetOnceOrMoreHaveSkillNameHashList() const {
 }
 
 ItemList ItemDataMana::GetHaveSameNameHashItemList(int NameHash) const {
-    return ofKind(recordsOf(std::views::keys(haveItem.GetHaveItemDict())), NameHash);
+    return ofKind(recordsOf(heldIds(haveItem)), NameHash);
 }
 
 ItemList ItemDataMana::GetHaveSameNameHashSkillList(int NameHash) const {

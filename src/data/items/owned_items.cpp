@@ -34,7 +34,7 @@ void changeCounts(int ItemID, Count which, int amount, int shopAmount) {
 
 engine::OrderedMap<int, int> countsByID(Count which) {
     engine::OrderedMap<int, int> result;
-    for (const int id : std::views::keys(savedCounts()))
+    for (const auto& [id, counts] : savedCounts())
         result.insert(id, countOf(id, which));
     return result;
 }
@@ -87,7 +87,7 @@ const engine::OrderedMap<int, std::vector<int>>& ItemDataMana_HaveItem::GetHaveI
 
 int ItemDataMana_HaveItem::GetCurrentHaveAllItemSumTimes() const {
     int sum = 0;
-    for (const int id : std::views::keys(savedCounts()))
+    for (const auto& [id, counts] : savedCounts())
         sum += GetCurrentHaveItemTimes(id);
     return sum;
 }

@@ -93,6 +93,7 @@ std::vector<DrawnBox> drawByLevelTables(const MapInfoOne_OPD& info) {
         levels = std::vector<int>(kMostSlots, levels.front());
 
     std::vector<DrawnBox> boxes;
+    boxes.reserve(levels.size());
     for (const int level : levels)
         boxes.push_back({level, GetBoxKakuritu(baseLV, level)});
     return boxes;

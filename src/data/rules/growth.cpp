@@ -69,7 +69,8 @@ double GetNextExpLine(int lv) {
 
 float GetParame_Gold(double exp, int plusLV) {
     const int level = plusLV + GetLV_Gold(exp);
-    return static_cast<float>(2 * level + 6 * (level / 9) - level % 3 + 4);
+    const int gold = 2 * level + 6 * (level / 9) - level % 3 + 4;
+    return static_cast<float>(gold);
 }
 
 } // namespace GameConst_ShadowSword

@@ -106,7 +106,8 @@ private:
         // An empty "Expect" saves a round trip before a large body.
         headers_.reset(curl_slist_append(nullptr, "Expect:"));
         for (const auto& [name, value] : request_.headers)
-            headers_.reset(curl_slist_append(headers_.release(), (name + ": " + value).c_str()));
+            headers_.reset(
+                curl_slist_append(headers_.release(), std::string(name).append(": ").append(value).c_str()));
         set(CURLOPT_HTTPHEADER, headers_.get());
 
         if (request_.file) return setMultipart();

@@ -158,6 +158,7 @@ Batcher::PackedVertex Batcher::pack(Vec2 position, const Vertex& vertex) const {
     const float alpha = clamp01(vertex.color.a) * opacity_ * 255;
     const float flashed = alpha * clamp01(flash_.a);
     const auto bytes = [](Color color, float strength, float cover) {
+        // Levels are never negative. NOLINTNEXTLINE(bugprone-incorrect-roundings): lround is slow per vertex
         const auto byte = [](float level) { return static_cast<std::uint8_t>(level + 0.5f); };
         return std::array{byte(clamp01(color.r) * strength), byte(clamp01(color.g) * strength),
                           byte(clamp01(color.b) * strength), byte(cover)};

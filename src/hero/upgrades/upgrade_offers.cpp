@@ -80,7 +80,7 @@ bool addsShots(ItemEXPType type) {
 }
 
 Step stepOf(ItemEXPType type) {
-    const Step count{KyoukasekiMana::GetParameter(type, 0), KyoukasekiMana::GetParameter(type, 1), ""};
+    Step count{KyoukasekiMana::GetParameter(type, 0), KyoukasekiMana::GetParameter(type, 1), ""};
     if (type == Kyouka_Potion) return count.from(static_cast<float>(GameDataMana::inst->potion));
     if (type == Kyouka_SkillKakera) return count.from(GameDataMana::inst->skillHikitugiKakera);
     if (type == Kyouka_AddStageLV || addsShots(type)) return count;

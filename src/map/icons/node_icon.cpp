@@ -144,8 +144,9 @@ void MapSelectIcoButtonOne::drawLines() {
     for (std::size_t i = 0; i < nextLineList.size(); ++i) {
         const MapInfoOne_OPD* next = i < info->nextMap.size() ? info->nextMap[i] : nullptr;
         engine::Node& line = nextLineList[i]->node();
-        line.setActive(next && next->mapIco && next->groupOPD->worldType == info->groupOPD->worldType);
-        if (!line.activeSelf()) continue;
+        const bool shown = next && next->mapIco && next->groupOPD->worldType == info->groupOPD->worldType;
+        line.setActive(shown);
+        if (!shown) continue;
         const Vec2 from = rotaAssistLocalPos();
         const Vec2 to = next->mapIco->rotaAssistLocalPos();
         line.setRotation(QVRMath::getAim(from, to) * engine::kRadiansToDegrees);

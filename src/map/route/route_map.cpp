@@ -91,8 +91,10 @@ engine::Task<> MapRootSystemMana::restore(SavedMap saved, MapSelectSceneStartTyp
 
 void MapRootSystemMana::rebuildGroups(const SavedMap& saved) {
     for (const SavedGroup& record : saved.groups) {
-        const auto [firstNode, endOfNodes] =
-            std::ranges::equal_range(saved.nodes, record.groupNum, {}, &SavedNode::groupNum);
+        const auto firstNode =
+            std::ranges::lower_bound(saved.nodes, record.groupNum, {}, &SavedNode::groupNum);
+        const auto endOfNodes =
+            std::ranges::upper_bound(firstNode, saved.nodes.end(), record.groupNum, {}, &SavedNode::groupNum);
         const std::span<const SavedNode> ownNodes(firstNode, endOfNodes);
         MapInfoOne_OPD* baseMap = record.parentGroupNum == SavedGroup::kNone
                                       ? nullptr

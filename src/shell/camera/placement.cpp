@@ -25,7 +25,8 @@ void SpriteCameraXYSet::Set() {
 
 void SpriteCameraXYSet::InitOrReInit() {
     auto* sr = node().get<engine::SpriteRenderer>();
-    const engine::Sprite* sprite = sr ? sr->sprite : node().get<engine::SpriteMask>()->sprite;
+    const auto* mask = sr ? nullptr : node().get<engine::SpriteMask>();
+    const engine::Sprite* sprite = sr ? sr->sprite : mask ? mask->sprite : nullptr;
     if (!sprite) return;
 
     Vec2 drawnSize = sprite->size;

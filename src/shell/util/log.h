@@ -59,7 +59,11 @@ std::string strArrayCh2(std::span<const int> t);
 
 template <class K, class V>
 std::string GetStrKey(const engine::OrderedMap<K, V>& t) {
-    return GetStr(std::views::keys(t));
+    std::vector<K> keys;
+    keys.reserve(t.size());
+    for (const auto& [key, value] : t)
+        keys.push_back(key);
+    return GetStr(keys);
 }
 
 // The byte order mark.

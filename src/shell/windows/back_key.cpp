@@ -109,7 +109,7 @@ bool isAskingToQuit() {
     return inst().isAsking();
 }
 
-void AddEscapeFunc(engine::Node& obj, engine::Action f) {
+void AddEscapeFunc(engine::Node& obj, const engine::Action& f) {
     inst().escapeFunc.push_back({obj, f});
 }
 

@@ -17,7 +17,7 @@ void Init();
 bool isAskingToQuit();
 
 // A window may register more than once. A press removes all of its entries before it runs the newest.
-void AddEscapeFunc(engine::Node& obj, engine::Action f);
+void AddEscapeFunc(engine::Node& obj, const engine::Action& f);
 void RemoveEscapeFunc(const engine::Node& obj);
 // While `obj` is the newest window showing, the key is swallowed.
 void SetFuncNull(const engine::Node& obj);

@@ -114,7 +114,9 @@ void CommonPopWindow::onPointerClick() {
     if (tapMode_) BUTTON_button1();
 }
 
-void CommonPopWindow::press(engine::Action func, bool closes, bool softClick) {
+// `func` is a copy, since switching the box off clears the actions that it may be one of.
+void CommonPopWindow::press(engine::Action func, // NOLINT(performance-unnecessary-value-param)
+                            bool closes, bool softClick) {
     if (engine::tween::isRunning(*windowRTF)) {
         rearmBackKey();
     } else if (!AllTextOK()) {

@@ -26,18 +26,18 @@ engine::Task<> pop(engine::Node& body, float seconds, engine::Ease ease, engine:
 
 } // namespace
 
-void WindowExt::OpenBase(engine::Action escapeFunc) {
+void WindowExt::OpenBase(const engine::Action& escapeFunc) {
     WindowExt::OpenBase(escapeFunc, 1);
 }
 
-void WindowExt::OpenBase(engine::Action escapeFunc, float speedX) {
+void WindowExt::OpenBase(const engine::Action& escapeFunc, float speedX) {
     AndroidEscapeFunc::AddEscapeFunc(node(), escapeFunc);
     node().setActive(true);
     WindowOpenAnimetionFunc::WindowOpenAnime(*windowRTF, speedX);
 }
 
 void WindowOpenAnimetionFunc::WindowOpenAnime(engine::Node& tf, float speedX, engine::Ease ease,
-                                              engine::Action animeEndFunc) {
+                                              const engine::Action& animeEndFunc) {
     engine::spawn(tf, pop(tf, speedX * kPopSeconds, ease, animeEndFunc));
 }
 

@@ -18,9 +18,9 @@ public:
     engine::Node* windowRTF = nullptr;
 
     // Makes `escapeFunc` what the back key does, switches the window on and pops it open.
-    virtual void OpenBase(engine::Action escapeFunc);
+    virtual void OpenBase(const engine::Action& escapeFunc);
     // `speedX` multiplies the time that the pop takes.
-    virtual void OpenBase(engine::Action escapeFunc, float speedX);
+    virtual void OpenBase(const engine::Action& escapeFunc, float speedX);
 
 protected:
     WindowExt() = default;
@@ -30,7 +30,7 @@ namespace WindowOpenAnimetionFunc {
 
 // Hides `tf` until the frame of the next fixed step is over, then grows it from half size in 0.1 s × speedX.
 void WindowOpenAnime(engine::Node& tf, float speedX, engine::Ease ease = engine::Ease::OutQuad,
-                     engine::Action animeEndFunc = nullptr);
+                     const engine::Action& animeEndFunc = nullptr);
 
 } // namespace WindowOpenAnimetionFunc
 

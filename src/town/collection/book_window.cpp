@@ -91,7 +91,7 @@ void Option_ZukanWindow::ButtonReInit(const ItemList& known, int maxNameHashTime
     const auto step = static_cast<int>(std::ranges::upper_bound(kShrinkAt, shown) - kShrinkAt.begin());
     const float width = kCellScales[step] * kCellSize;
     const float span = kGridWidth - width;
-    const int columns = engine::toInt(span / width);
+    const int columns = std::max(engine::toInt(span / width), 2);
     const engine::Vec2 pitch{span / static_cast<float>(columns - 1),
                              -kGridWidth / static_cast<float>(columns)};
     for (int i = 0; i < shown; ++i) {

@@ -129,7 +129,8 @@ TEST_F(Results, TheArenaHeapsUpItsScoreAndHailsOnlyTheBest) {
         game->wait(0.4);
         EXPECT_EQ(result.enedeadtimesText->text(), std::to_string(run.score));
         // The last few of a great many may not get their turn to fall.
-        EXPECT_NEAR(result.heap->size(), run.heaped, run.heaped / 20);
+        const int tolerance = run.heaped / 20;
+        EXPECT_NEAR(result.heap->size(), run.heaped, tolerance);
         EXPECT_EQ(result.newRecord->scale().y == 1, run.isBest) << run.score;
         game->click("Next");
         game->until("Ranking");

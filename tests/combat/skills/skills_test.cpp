@@ -82,10 +82,9 @@ protected:
     // Wherever a skill falls near the hero, it finds someone. Gives the rightmost.
     EnemyOneMana& surroundHero() {
         pool().AllForceActiveOFF();
-        EnemyOneMana* last = nullptr;
-        for (const float x : {-150.0f, -120.0f, -90.0f, -60.0f, -30.0f, 30.0f, 60.0f, 90.0f, 120.0f, 150.0f})
-            last = &addTarget(x);
-        return *last;
+        for (const float x : {-150.0f, -120.0f, -90.0f, -60.0f, -30.0f, 30.0f, 60.0f, 90.0f, 120.0f})
+            addTarget(x);
+        return addTarget(150);
     }
     static double skillDamage() { return MainBattleMana_CommonType::inst->AtaetaSkillDamage; }
 

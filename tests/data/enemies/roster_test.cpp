@@ -12,7 +12,7 @@ constexpr int kAir = 580000;
 
 class Roster : public testing::Test {
 protected:
-    const EnemyData_DatabaseOne* add(DO_Excel_Enemy::Param row, int copies = 1) {
+    const EnemyData_DatabaseOne* add(const DO_Excel_Enemy::Param& row, int copies = 1) {
         for (int i = 0; i < copies; ++i)
             roster.add(kinds.emplace_back(row, static_cast<int>(kinds.size())));
         return &kinds.back();

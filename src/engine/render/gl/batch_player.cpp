@@ -13,9 +13,9 @@ namespace {
 
 using PackedVertex = Batcher::PackedVertex;
 
-// GL takes an offset into a buffer as a pointer.
+// GL takes an offset into a buffer as a pointer, which it never dereferences.
 const void* bufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
 void describeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
