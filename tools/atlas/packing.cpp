@@ -31,7 +31,7 @@ Cells takePage(Cells& waiting) {
         return cell.w * cell.h >= kAloneFromPixels;
     };
     if (const auto large = std::ranges::find_if(waiting, standsAlone); large != waiting.end()) {
-        const Cells page{*large};
+        Cells page{*large};
         waiting.erase(large);
         return page;
     }

@@ -193,8 +193,9 @@ void giveItems(int rarity) {
         catalog.haveItem.NewItemOpen(item->ItemID);
     }
     // A sword comes first, whatever its rarity.
-    std::ranges::stable_partition(
-        items, [](const ItemOne* item) { return ItemIDC::GetUType(item->TypeID) == ItemIDC::Type剣; });
+    std::stable_partition(items.begin(), items.end(), [](const ItemOne* item) {
+        return ItemIDC::GetUType(item->TypeID) == ItemIDC::Type剣;
+    });
     wear(items);
 }
 
