@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 using TENum::MapBonusType;
 
 namespace {
@@ -70,8 +72,8 @@ std::vector<Pass> passesFor(MapBonusType type, std::size_t generations) {
 
 // Sends the group, and every other that starts with one of its stages, to the back.
 void LastInsertSameType(MapRootSystemDataMana::Candidates& list, const MRS_Group_DatabaseOne& group) {
-    std::ranges::stable_partition(
-        list, [&](const auto* other) { return !other->IsEqualFristMapOneMapIntID(group); });
+    std::stable_partition(list.begin(), list.end(),
+                          [&](const auto* other) { return !other->IsEqualFristMapOneMapIntID(group); });
 }
 
 } // namespace
