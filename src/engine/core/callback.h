@@ -34,7 +34,7 @@ public:
     Callback(const Callback& other) { copyFrom(other); }
     Callback& operator=(const Callback& other) {
         if (this == &other) return *this;
-        // `other` may live inside our own captures, so it must outlive them.
+        // `other` may live inside our own captures, so it is copied before they are released.
         const Callback kept(other); // NOLINT(performance-unnecessary-copy-initialization)
         reset();
         copyFrom(kept);
