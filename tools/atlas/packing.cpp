@@ -27,9 +27,7 @@ bool packInto(int side, Cells& cells) {
 
 // Moves a page's worth of cells out of `waiting`.
 Cells takePage(Cells& waiting) {
-    const auto standsAlone = [](const stbrp_rect& cell) {
-        return cell.w * cell.h >= kAloneFromPixels;
-    };
+    const auto standsAlone = [](const stbrp_rect& cell) { return cell.w * cell.h >= kAloneFromPixels; };
     if (const auto large = std::ranges::find_if(waiting, standsAlone); large != waiting.end()) {
         Cells page{*large};
         waiting.erase(large);
