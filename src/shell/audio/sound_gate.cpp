@@ -43,7 +43,7 @@ void SoundGate::endFrame() {
 float& SoundGate::cooldownOf(int id) {
     const auto found = std::ranges::find(nextSoundPlayTimeDict, id, &Cooldown::id);
     return found != nextSoundPlayTimeDict.end() ? found->left
-                                                : nextSoundPlayTimeDict.emplace_back(id, 0).left;
+                                                : nextSoundPlayTimeDict.emplace_back(Cooldown{id, 0}).left;
 }
 
 engine::AudioSource* SoundGate::GetAS(float pitch, float volume) {
