@@ -3,6 +3,7 @@
 #include "engine/text/language.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine::text {
 namespace {
@@ -58,12 +59,15 @@ bool Layout::opensParagraph(std::size_t first) const {
 }
 
 bool Layout::endsParagraphAlone(const Line& line) const {
+    // Punctuation that closes a sentence or a bracket keeps the character before it company no better.
+    constexpr std::u32string_view kClosing = U"。、，．！？：；）」』】〉》!?.,:;)…";
     const bool endsParagraph =
         line.end == text_.characters.size() || text_.extents[line.end - 1].after == LineBreak::Forced;
-    const auto shown =
-        std::count_if(text_.characters.begin() + static_cast<std::ptrdiff_t>(line.first),
-                      text_.characters.begin() + static_cast<std::ptrdiff_t>(line.end),
-                      [](const Character& character) { return !isBlank(character.codePoint); });
+    const auto shown = std::count_if(
+        text_.characters.begin() + static_cast<std::ptrdiff_t>(line.first),
+        text_.characters.begin() + static_cast<std::ptrdiff_t>(line.end), [&](const Character& c) {
+            return !isBlank(c.codePoint) && kClosing.find(c.codePoint) == std::u32string_view::npos;
+        });
     return endsParagraph && shown == 1;
 }
 
@@ -73,6 +77,7 @@ Layout::Line Layout::fillLine(std::size_t first, float width, bool wrap, bool& c
 
     Line line{first, first, 0, 0, opening.align};
     std::optional<Line> atLastBreak;
+    std::optional<Line> atLastResort;
     for (std::size_t i = first; i < text_.characters.size(); ++i) {
         const Character& character = text_.characters[i];
         const Extent& extent = text_.extents[i];
@@ -80,8 +85,8 @@ Layout::Line Layout::fillLine(std::size_t first, float width, bool wrap, bool& c
         if (!isBlank(character.codePoint)) {
             pen = std::max(pen, character.format.indent.within(width));
             if (wrap && i > first && exceeds(pen + extent.width, width)) {
-                cutsWord |= !atLastBreak;
-                return atLastBreak.value_or(line);
+                cutsWord |= !atLastBreak && !atLastResort;
+                return atLastBreak.value_or(atLastResort.value_or(line));
             }
             line.width = pen + extent.width;
             line.align = character.format.align;
@@ -91,6 +96,7 @@ Layout::Line Layout::fillLine(std::size_t first, float width, bool wrap, bool& c
         line.end = i + 1;
         if (extent.after == LineBreak::Forced) break;
         if (extent.after == LineBreak::Allowed && line.width > 0) atLastBreak = line;
+        if (extent.after == LineBreak::LastResort && line.width > 0) atLastResort = line;
     }
     return line;
 }

@@ -40,7 +40,7 @@ private:
     Block breakLines(float width, bool wrap);
     Line fillLine(std::size_t first, float width, bool wrap, bool& cutsWord);
     bool opensParagraph(std::size_t first) const;
-    // The line ends its paragraph and shows a single character.
+    // The line ends its paragraph and shows a single character, closing punctuation aside.
     bool endsParagraphAlone(const Line& line) const;
     float tallestSize(const Line& line) const;
     bool fitsAt(float scale);

@@ -6,6 +6,8 @@
 
 #include <linebreak.h>
 
+#include <string_view>
+
 namespace engine::text {
 namespace {
 
@@ -17,7 +19,32 @@ bool isControl(const Character& character) {
     return character.codePoint < ' ';
 }
 
-void findLineBreaks(ShapedText& text) {
+enum class JapaneseScript : std::uint8_t { None, Kanji, Hiragana, Katakana, Digit };
+
+JapaneseScript japaneseScript(char32_t c) {
+    if ((c >= U'\u4E00' && c <= U'\u9FFF') || (c >= U'\u3400' && c <= U'\u4DBF') || c == U'々')
+        return JapaneseScript::Kanji;
+    if (c >= U'ぁ' && c <= U'ゟ') return JapaneseScript::Hiragana;
+    if ((c >= U'゠' && c <= U'ヿ' && c != U'・') || (c >= U'ｦ' && c <= U'ﾟ')) return JapaneseScript::Katakana;
+    if ((c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９')) return JapaneseScript::Digit;
+    return JapaneseScript::None;
+}
+
+// The standard lets Japanese break between any two characters, which splits words. A break is only a last
+// resort inside a run of one script, before kana that ends a word (okurigana, particles), and between a
+// number and its counter or word; what remains falls between phrases.
+bool splitsJapaneseWord(char32_t before, char32_t next) {
+    using enum JapaneseScript;
+    const JapaneseScript a = japaneseScript(before);
+    const JapaneseScript b = japaneseScript(next);
+    // After a comma or a full stop a phrase ends, whatever follows.
+    constexpr std::u32string_view kStops = U"、。，．！？!?,.";
+    if (b == Hiragana) return !isBlank(before) && kStops.find(before) == std::u32string_view::npos;
+    if (a == None || b == None) return false;
+    return a == b || a == Digit || b == Digit;
+}
+
+void findLineBreaks(ShapedText& text, std::string_view language) {
     static std::vector<utf32_t> codePoints;
     static std::string breaks;
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
@@ -35,7 +62,9 @@ void findLineBreaks(ShapedText& text) {
         const bool joined = (before.format.unbreakable && next.format.unbreakable) ||
                             (isHangul(next.codePoint) && !isBlank(before.codePoint));
         if (breaks[i] == LINEBREAK_MUSTBREAK) text.extents[i].after = LineBreak::Forced;
-        if (breaks[i] == LINEBREAK_ALLOWBREAK && !joined) text.extents[i].after = LineBreak::Allowed;
+        if (breaks[i] != LINEBREAK_ALLOWBREAK || joined) continue;
+        const bool lastResort = language == "ja" && splitsJapaneseWord(before.codePoint, next.codePoint);
+        text.extents[i].after = lastResort ? LineBreak::LastResort : LineBreak::Allowed;
     }
 }
 
@@ -88,7 +117,7 @@ void ShapedText::set(std::string_view markup, const TextStyle& style, std::strin
         const bool hasGlyph = !characters[i].sprite && !isControl(characters[i]);
         i = hasGlyph ? shapeRun(*this, i, language) : i + 1;
     }
-    findLineBreaks(*this);
+    findLineBreaks(*this, language);
 }
 
 } // namespace engine::text

@@ -14,7 +14,8 @@ class Face;
 inline constexpr float kSpriteHeight = 1.1f;
 inline constexpr float kSpriteGap = 0.06f;
 
-enum class LineBreak : std::uint8_t { Never, Allowed, Forced };
+// A last resort is taken only on a line that has no allowed break, and cuts no word in doing so.
+enum class LineBreak : std::uint8_t { Never, LastResort, Allowed, Forced };
 
 struct Glyph {
     Face* face;

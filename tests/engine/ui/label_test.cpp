@@ -29,9 +29,10 @@ protected:
     float widthOf(std::string_view text) { return make(text).renderedSize().x; }
 
     // The text with a bar wherever a line of that width ends.
-    static std::string wrapped(std::string_view markup, float width) {
+    static std::string wrapped(std::string_view markup, float width, std::string language = "") {
         engine::text::Layout layout;
-        layout.update(markup, true, {.fontSize = 40, .autoSize = false}, {{}, {width, 0}});
+        layout.update(markup, true, {.fontSize = 40, .autoSize = false, .language = std::move(language)},
+                      {{}, {width, 0}});
         std::string text;
         for (std::size_t i = 0; i < layout.places().size(); ++i) {
             if (i > 0 && layout.places()[i].y != layout.places()[i - 1].y) text += '|';
@@ -60,6 +61,23 @@ TEST_F(LabelTest, WrapsByTheRulesOfEachScript) {
     EXPECT_EQ(wrapped("검을 지켜라", 170), "검을 |지켜라");
     EXPECT_EQ(wrapped("a\n\nb", 500), "a\n|\n|b");
     EXPECT_EQ(wrapped("MMM", 1), "M|M|M");
+    // Nor does it when a full stop follows it.
+    EXPECT_EQ(wrapped("更改颜色。", 160), "更改|颜色。");
+}
+
+TEST_F(LabelTest, JapaneseBreaksBetweenPhrasesWhereItCan) {
+    EXPECT_EQ(wrapped("見習い勇者のマント", 300, "ja"), "見習い勇者の|マント");
+    EXPECT_EQ(wrapped("アクセサリを生成します", 400, "ja"), "アクセサリを|生成します");
+    EXPECT_EQ(wrapped("報酬まであと2秒", 280, "ja"), "報酬まであと|2秒");
+    EXPECT_EQ(wrapped("「強化石」を獲得", 280, "ja"), "「強化石」を|獲得");
+    // A phrase wider than the line breaks inside, as a last resort that cuts no word.
+    EXPECT_EQ(wrapped("アダマンタイト", 200, "ja"), "アダマンタ|イト");
+    engine::text::Layout layout;
+    layout.update("アダマンタイト", true, {.fontSize = 40, .autoSize = false, .language = "ja"},
+                  {{}, {200, 200}});
+    EXPECT_FALSE(layout.overflows());
+    // Other languages that write in these characters keep breaking between any two.
+    EXPECT_EQ(wrapped("見習い勇者のマント", 300), "見習い勇者のマ|ント");
 }
 
 TEST_F(LabelTest, OneLineFitsAndCentresAlikeInEveryScript) {
