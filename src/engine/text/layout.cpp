@@ -40,6 +40,7 @@ void Layout::update(std::string_view markup, bool markupChanged, const TextStyle
         lines_.reserve(kShortText);
         pens_.reserve(kShortText);
         places_.reserve(kShortText);
+        lineEnds_.reserve(kShortText);
     }
     const Margins& margins = style.margins;
     rect_ = rect;
@@ -95,7 +96,11 @@ Layout::Line Layout::fillLine(std::size_t first, float width, bool wrap, bool& c
         pen += extent.width + extent.spacing;
         line.end = i + 1;
         if (extent.after == LineBreak::Forced) break;
-        if (extent.after == LineBreak::Allowed && line.width > 0) atLastBreak = line;
+        if (extent.after == LineBreak::Allowed && line.width > 0) {
+            Line broken = line;
+            broken.width += extent.hyphen;
+            if (!wrap || !exceeds(broken.width, width)) atLastBreak = broken;
+        }
         if (extent.after == LineBreak::LastResort && line.width > 0) atLastResort = line;
     }
     return line;
@@ -155,6 +160,10 @@ Layout::Block Layout::breakLines(float width, bool wrap) {
     return block;
 }
 
+bool Layout::endsLine(std::size_t character) const {
+    return character + 1 < text_.characters.size() && std::ranges::binary_search(lineEnds_, character + 1);
+}
+
 bool Layout::fitsAt(float scale) {
     const Vec2 limit = limit_ / scale;
     const Block block = breakLines(limit.x, style_.wrap);
@@ -188,7 +197,9 @@ void Layout::place() {
     bounds_ = {{emptyAt, top - height}, {emptyAt, top}};
     bool inked = false;
     places_.resize(pens_.size());
+    lineEnds_.clear();
     for (const Line& line : lines_) {
+        lineEnds_.push_back(line.end);
         const float width = line.width * scale_;
         const float left = leftOf(width, line.align);
         for (std::size_t i = line.first; i < line.end; ++i)

@@ -18,6 +18,8 @@ public:
     const Rect& bounds() const { return bounds_; }
     int lineCount() const { return lineCount_; }
     bool overflows() const { return overflows_; }
+    // A line ends after this character and another follows.
+    bool endsLine(std::size_t character) const;
 
     // The size at scale 1, wrapped to the rectangle's width or not at all.
     Vec2 naturalSize(bool wrapped);
@@ -61,6 +63,8 @@ private:
 
     float scale_ = 1;
     std::vector<Vec2> places_;
+    // Where each line of the placed text ends, past its last character.
+    std::vector<std::size_t> lineEnds_;
     Rect bounds_;
     int lineCount_ = 0;
     bool overflows_ = false;

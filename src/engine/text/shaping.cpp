@@ -19,6 +19,14 @@ bool isControl(const Character& character) {
     return character.codePoint < ' ';
 }
 
+bool isSoftHyphen(const Character& character) {
+    return !character.sprite && character.codePoint == kSoftHyphen;
+}
+
+bool isShapedAlone(const Character& character) {
+    return character.sprite || isControl(character) || isSoftHyphen(character);
+}
+
 enum class JapaneseScript : std::uint8_t { None, Kanji, Hiragana, Katakana, Digit };
 
 JapaneseScript japaneseScript(char32_t c) {
@@ -77,7 +85,7 @@ std::size_t shapeRun(ShapedText& text, std::size_t first, std::string_view langu
 
     run.clear();
     for (const Character& character : std::span(text.characters).subspan(first)) {
-        if (character.sprite || isControl(character) || character.format.size != size ||
+        if (isShapedAlone(character) || character.format.size != size ||
             &faceFor(character.codePoint, language) != &face)
             break;
         run += character.codePoint;
@@ -90,6 +98,17 @@ std::size_t shapeRun(ShapedText& text, std::size_t first, std::string_view langu
         width += glyph.advance * size;
     }
     return first + run.size();
+}
+
+// The glyph goes in with the others; only a line that ends at the soft hyphen draws it.
+void shapeHyphen(ShapedText& text, std::size_t index, std::string_view language) {
+    static constexpr std::u32string_view kHyphen = U"-";
+    Face& face = faceFor(kHyphen.front(), language);
+    const float size = text.characters[index].format.size;
+    for (const ShapedGlyph& glyph : face.shape(kHyphen, language)) {
+        text.glyphs.push_back({&face, glyph.id, index, glyph.offset * size});
+        text.extents[index].hyphen += glyph.advance * size;
+    }
 }
 
 float spriteWidth(const Character& character) {
@@ -110,12 +129,13 @@ void ShapedText::set(std::string_view markup, const TextStyle& style, std::strin
 
     for (const Character& character : characters) {
         const Format& format = character.format;
+        const float spacing = format.spacing + style.characterSpacing / 100 * format.size;
         extents.push_back({.width = character.sprite ? spriteWidth(character) : 0,
-                           .spacing = format.spacing + style.characterSpacing / 100 * format.size});
+                           .spacing = isSoftHyphen(character) ? 0 : spacing});
     }
     for (std::size_t i = 0; i < characters.size();) {
-        const bool hasGlyph = !characters[i].sprite && !isControl(characters[i]);
-        i = hasGlyph ? shapeRun(*this, i, language) : i + 1;
+        if (isSoftHyphen(characters[i])) shapeHyphen(*this, i, language);
+        i = isShapedAlone(characters[i]) ? i + 1 : shapeRun(*this, i, language);
     }
     findLineBreaks(*this, language);
 }

@@ -28,8 +28,13 @@ struct Extent {
     float width = 0;
     // What follows it, unless it ends the line.
     float spacing = 0;
+    // A soft hyphen takes no room but shows a hyphen this wide where a line ends after it.
+    float hyphen = 0;
     LineBreak after = LineBreak::Never;
 };
+
+// Marks where a long word may be split; invisible unless a line ends there.
+inline constexpr char32_t kSoftHyphen = U'\u00AD';
 
 // The lists of a text keep room for this many characters from the start, so that a count which gains a digit
 // allocates nothing.

@@ -48,7 +48,7 @@ private:
     }
 
     void paintGlyph(const text::Glyph& glyph, float outline, Color color, const TextGradient& shade) const {
-        if (color.a <= 0) return;
+        if (color.a <= 0 || !shows(glyph)) return;
         const float size = formatOf(glyph.character).size;
         const text::GlyphImage& image =
             text::glyphImage(*glyph.face, glyph.id, size * pixelsPerUnit_, outline);
@@ -60,6 +60,11 @@ private:
         for (std::size_t i = 0; i < quad.size(); ++i)
             quad[i].color = color * corners[i];
         emit(*image.texture, quad, glyph.character);
+    }
+
+    bool shows(const text::Glyph& glyph) const {
+        return layout_.text().characters[glyph.character].codePoint != text::kSoftHyphen ||
+               layout_.endsLine(glyph.character);
     }
 
     void paintSprites() const {

@@ -80,6 +80,27 @@ TEST_F(LabelTest, JapaneseBreaksBetweenPhrasesWhereItCan) {
     EXPECT_EQ(wrapped("見習い勇者のマント", 300), "見習い勇者のマ|ント");
 }
 
+TEST_F(LabelTest, ASoftHyphenSplitsAWordAndShowsOnlyWhereItDoes) {
+    const std::string word = "Abenteurer\u00ADschuhe";
+    const float split = widthOf("Abenteurer-");
+    EXPECT_EQ(wrapped(word, split), "Abenteurer\u00AD|schuhe");
+    // The hyphen needs room of its own, or the line breaks at an earlier chance.
+    EXPECT_EQ(wrapped("Ab " + word, widthOf("Ab Abenteurer")), "Ab |Abenteurer\u00AD|schuhe");
+
+    draw(make(word));
+    const std::size_t whole = batcher.vertices().size();
+    EXPECT_EQ(whole, 4 * std::string_view("Abenteurerschuhe").size());
+    EXPECT_NEAR(make(word).renderedSize().x, widthOf("Abenteurerschuhe"), 1);
+
+    Label& broken = make(word, {split, 0});
+    EXPECT_EQ(broken.lineCount(), 2);
+    EXPECT_NEAR(broken.renderedSize().x, split, 0.01);
+    // Measuring it unwrapped leaves the placed lines as they were.
+    EXPECT_GT(broken.preferredWidth(), split);
+    draw(broken);
+    EXPECT_EQ(batcher.vertices().size(), whole + 4);
+}
+
 TEST_F(LabelTest, OneLineFitsAndCentresAlikeInEveryScript) {
     for (const char* text : {"Sword", "Меч", "Kılıç", "剣", "검", "★ → ×"}) {
         const Label& label = make(text, {300, 40});
