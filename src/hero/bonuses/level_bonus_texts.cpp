@@ -15,8 +15,9 @@ namespace {
 constexpr int kGiftSize = 93;
 constexpr int kEffectSize = 82;
 
+// Unbreakable, so that a wrapped line never leaves the count on its own.
 std::string space() {
-    return L::IsContryKanji2() ? "" : " ";
+    return L::IsContryKanji2() ? "" : "\u00A0";
 }
 
 std::string several(std::string_view item, int count) {
