@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "save/battle_stats.h"
 #include "shell/widgets/text_label.h"
 
 #include <algorithm>
@@ -30,6 +31,8 @@ constexpr std::array<int, BattlePlayerLogMana::kMostLines> kLeastSteps{
     kFirstStep, kFirstStep, kFirstStep, kFirstStep, kFirstStep, kFirstStep, kFirstStep, 14, 17, 20};
 
 constexpr std::size_t kLineCapacity = 100;
+// What follows the damage line's own text.
+constexpr std::string_view kDamageDigits = " 0123456789";
 
 std::string_view keyOf(BattlePlayerLogMana::Other other) {
     constexpr std::string_view kKeys[] = {"ダメージ", "クリティカル!", "スキル時間短縮発動!"};
@@ -51,10 +54,24 @@ void BattlePlayerLogMana::BattleInit() {
 }
 
 void BattlePlayerLogMana::SkillLog(const SkillDataOne& skill) {
+    addLine(nameOf(skill), {}, {});
+}
+
+const std::string& BattlePlayerLogMana::nameOf(const SkillDataOne& skill) {
     // Making a name allocates, so each is made once in each language.
     std::string& name = skillNames_[{skill.item->ItemID, static_cast<int>(L::GetContry())}];
     if (name.empty()) name = skill.item->GetDisplayName();
-    addLine(name, {}, {});
+    return name;
+}
+
+void BattlePlayerLogMana::readyGlyphs(const std::vector<EquippedSkill>& skills) {
+    std::string lines;
+    for (const Other other : {Other::Damage, Other::Critical, Other::SkillTimeDown})
+        lines.append(L::Main(keyOf(other))).append("\n");
+    lines.append(kDamageDigits).append("\n");
+    for (const auto& [skill, slot] : skills)
+        lines.append(nameOf(*skill)).append("\n");
+    skillLogText->readyGlyphs(lines);
 }
 
 void BattlePlayerLogMana::AddOtherLog(Other other, std::string_view add, std::string_view color) {

@@ -8,12 +8,14 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Image;
 }
 class GlyphTextCvsW;
 class SkillDataOne;
+struct EquippedSkill;
 
 class BattlePlayerLogMana : public engine::Component {
 public:
@@ -28,6 +30,9 @@ public:
     ~BattlePlayerLogMana() override { inst = nullptr; }
 
     void BattleInit();
+    // Readies the glyphs of every line that the fight can add, so that the frame of a critical hit that comes
+    // late, or of a skill's first firing, has none to rasterise.
+    void readyGlyphs(const std::vector<EquippedSkill>& skills);
     // A skill fired.
     void SkillLog(const SkillDataOne& skill);
     // `add` follows the line's own text. `color` is hexadecimal digits, or empty.
@@ -48,6 +53,7 @@ private:
         float time = 0;   // in this step
     };
 
+    const std::string& nameOf(const SkillDataOne& skill);
     void addLine(std::string_view text, std::string_view more, std::string_view color);
     void slide();
     void flash() const;

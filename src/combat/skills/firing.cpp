@@ -7,6 +7,8 @@
 #include "data/items/item.h"
 #include "data/skills/skill_catalog.h"
 #include "debug/debug_log.h"
+#include "save/battle_stats.h"
+#include "shell/widgets/text_label.h"
 
 namespace {
 
@@ -23,8 +25,14 @@ void fire(const SkillDataOne& skill) {
 } // namespace
 
 void MySkillMana::BattleInit() {
+    const std::vector<EquippedSkill>& skills = GameDataMana::inst->skillList;
     BattlePlayerLogMana::inst->BattleInit();
+    BattlePlayerLogMana::inst->readyGlyphs(skills);
     nextTapSkill.clear();
+    std::string tapSkillNames;
+    for (const auto& [skill, slot] : skills)
+        if (skill->isTapSkill) tapSkillNames.append(skill->item->GetDisplayName()).append("\n");
+    cutInMana->title->readyGlyphs(tapSkillNames);
 }
 
 void MySkillMana::SkillGaugeMax(const SkillDataOne& skillData, SkillGaugeOne& gauge) {

@@ -19,6 +19,8 @@ constexpr int kShelfStep = 8;
 constexpr float kOutlineStepsPerEm = 64;
 constexpr float kWidestOutline = 0.5f;
 
+std::int64_t rasterized = 0;
+
 struct SizeStep {
     float largestOnScreen;
     int bitmapSize;
@@ -74,6 +76,7 @@ public:
 
 private:
     GlyphImage add(const Key& key) {
+        ++rasterized;
         const auto em = static_cast<float>(key.size);
         const GlyphBitmap bitmap = key.face->rasterize(
             key.glyph, key.size, static_cast<float>(key.outlineSteps) / kOutlineStepsPerEm * em);
@@ -119,6 +122,10 @@ const GlyphImage& glyphImage(Face& face, std::uint32_t glyph, float emPixels, fl
     static Cache cache;
     const int outlineSteps = roundToInt(std::clamp(outline, 0.0f, kWidestOutline) * kOutlineStepsPerEm);
     return cache.find({&face, glyph, bitmapSizeFor(emPixels), outlineSteps});
+}
+
+std::int64_t rasterizedCount() {
+    return rasterized;
 }
 
 } // namespace engine::text

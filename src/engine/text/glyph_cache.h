@@ -25,5 +25,8 @@ struct GlyphImage {
 // For an em that covers `emPixels` on the screen, widened by `outline` ems. Good for this frame only.
 const GlyphImage& glyphImage(Face& face, std::uint32_t glyph, float emPixels, float outline);
 
+// How many bitmaps the cache has rasterised so far, in all.
+std::int64_t rasterizedCount();
+
 } // namespace text
 } // namespace engine

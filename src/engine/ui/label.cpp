@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/text/glyph_cache.h"
+#include "engine/text/language.h"
 #include "engine/text/layout.h"
 
 #include <algorithm>
@@ -163,8 +164,26 @@ float Label::caretX(std::size_t index) const {
     return places.back().x + laidOut.text().extents.back().width * laidOut.scale();
 }
 
+void Label::readyGlyphs(std::string_view texts) {
+    if (!texts.empty()) readied_.append(texts).append("\n");
+}
+
 void Label::draw(Batcher& batcher) {
+    if (!readied_.empty()) rasterizeReadied(batcher);
     if (color.a > 0 && !text_.empty()) Painter(*this, layout(), batcher).paint();
+}
+
+// Each glyph as the painter asks for it: its outline, if there is one, and itself.
+void Label::rasterizeReadied(const Batcher& batcher) {
+    const float pixelsPerUnit = batcher.pixelsPerUnit() * layout().scale();
+    text::ShapedText shaped;
+    shaped.set(readied_, style, style.language.empty() ? text::language() : std::string_view(style.language));
+    for (const text::Glyph& glyph : shaped.glyphs) {
+        const float emPixels = shaped.characters[glyph.character].format.size * pixelsPerUnit;
+        if (outlineWidth > 0) text::glyphImage(*glyph.face, glyph.id, emPixels, outlineWidth);
+        text::glyphImage(*glyph.face, glyph.id, emPixels, 0);
+    }
+    readied_ = {};
 }
 
 } // namespace engine

@@ -52,14 +52,22 @@ public:
     // The x in the node's space at which a code point of the tag-free text begins, or at which the text ends.
     float caretX(std::size_t index) const;
 
+    // Puts the glyphs of these texts in the glyph cache when the label is next drawn, at the size that it is
+    // drawn at then, so that the frame which later shows one of them has nothing to rasterise. For a label
+    // whose lines are known beforehand but come one by one, as a log's. Tags are read as in the label's own
+    // text.
+    void readyGlyphs(std::string_view texts);
+
     void draw(Batcher& batcher) override;
 
 private:
     text::Layout& layout() const;
+    void rasterizeReadied(const Batcher& batcher);
 
     std::string text_;
     mutable bool textChanged_ = true;
     std::unique_ptr<text::Layout> layout_;
+    std::string readied_;
 };
 
 } // namespace engine

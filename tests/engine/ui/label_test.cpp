@@ -3,6 +3,7 @@
 #include "engine/render/batcher.h"
 #include "engine/scene/node.h"
 #include "engine/text/fonts.h"
+#include "engine/text/glyph_cache.h"
 #include "engine/text/language.h"
 #include "engine/text/layout.h"
 #include "engine/ui/label.h"
@@ -193,6 +194,22 @@ TEST_F(LabelTest, AnAnimatedScaleUsesOnlyAFewBitmaps) {
     }
     EXPECT_GT(bitmaps.size(), 3U);
     EXPECT_LT(bitmaps.size(), 10U);
+}
+
+TEST_F(LabelTest, ReadiedTextsShowWithoutRasterisingAgain) {
+    Label& label = make("");
+    label.outlineWidth = 0.1f;
+    label.readyGlyphs("Kritisch!\n<size=50%>0123456789</size>\n剣");
+    const auto before = engine::text::rasterizedCount();
+    draw(label, 2.9f);
+    const auto readied = engine::text::rasterizedCount();
+    EXPECT_GT(readied, before);
+
+    for (const char* shown : {"Kritisch!", "<size=50%>2048</size>", "剣 <size=50%>1</size>", ""}) {
+        label.setText(shown);
+        draw(label, 2.9f);
+        EXPECT_EQ(engine::text::rasterizedCount(), readied) << shown;
+    }
 }
 
 TEST_F(LabelTest, RecordsACharacterThatNoFaceHas) {
