@@ -17,10 +17,16 @@ class FailOnEscapedException : public testing::EmptyTestEventListener {
     int before_ = 0;
 };
 
+// Each test finds the log's record as a process of its own would, whatever ran before it.
+class FreshLogRecord : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { engine::log::resetRecord(); }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshLogRecord);
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnEscapedException);
     return RUN_ALL_TESTS();
 }

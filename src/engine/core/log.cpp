@@ -85,6 +85,12 @@ std::vector<std::string> missing() {
     return missingThings;
 }
 
+void resetRecord() {
+    const std::scoped_lock lock(guard);
+    missingThings.clear();
+    errors = 0;
+}
+
 void escapedException() {
     ++escapedExceptions;
     try {

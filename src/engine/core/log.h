@@ -38,6 +38,10 @@ bool noteMissing(std::string_view kind, std::string_view name);
 // As "kind:name", in the order noticed.
 std::vector<std::string> missing();
 
+// Starts the record afresh, with no errors and nothing missing, for what runs next in the same process.
+// Escaped exceptions stay counted.
+void resetRecord();
+
 // Logs the exception being handled. Call it only inside a catch block.
 void escapedException();
 
