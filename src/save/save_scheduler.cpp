@@ -5,6 +5,7 @@
 #include "engine/storage/errors.h"
 #include "engine/task/task.h"
 #include "save/main_record.h"
+#include "save/player_state.h"
 #include "save/second_record.h"
 #include "shell/loop/update_loop.h"
 
@@ -112,6 +113,8 @@ void AppCloseAndDataSaveAllCheck() {
 }
 
 engine::Task<> DataLoad() {
+    // No battle holds the hit points of a record just loaded, even where the last one stopped in a fight.
+    DataVI38W::isBattleNow_HP_s = false;
     co_await mainRecord.load();
     co_await secondRecord.load();
     Init();
