@@ -6,8 +6,13 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
+#include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdarg>
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -21,6 +26,19 @@ constexpr ALCint kMemorySettings[] = {ALC_FORMAT_CHANNELS_SOFT,
                                       ALC_FREQUENCY,
                                       AudioDevice::kMemoryRate,
                                       0};
+
+// The sound library reaches the card through ALSA, which would tell standard error of every card that it
+// looks for and does not find. That belongs in the log with the other ordinary lines; a device that cannot be
+// opened at all is warned of below.
+void logAlsa(const char* file, int line, const char* function, int error, const char* format, ...) {
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    log::info(fmt::format("ALSA {}:{} ({}): {}{}{}", file, line, function, text.data(), error ? ": " : "",
+                          error ? snd_strerror(error) : ""));
+}
 
 } // namespace
 
@@ -41,6 +59,7 @@ struct AudioDevice::Connection {
 
 AudioDevice::AudioDevice(Output output) {
     const bool speakers = output == Output::Speakers;
+    if (speakers) snd_lib_error_set_handler(logAlsa);
     connection_ = speakers
                       ? std::make_unique<Connection>(alcOpenDevice(nullptr), kSpeakerSettings)
                       : std::make_unique<Connection>(alcLoopbackOpenDeviceSOFT(nullptr), kMemorySettings);
