@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 // The game logs an escaped exception and goes on. A test fails, unless it said that it expects one.
@@ -25,6 +27,8 @@ class FreshLogRecord : public testing::EmptyTestEventListener {
 } // namespace
 
 int main(int argc, char** argv) {
+    // No test plays to a sound card. The sound library reads this once, at its first use in the process.
+    setenv("ALSOFT_DRIVERS", "null", 1);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshLogRecord);
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnEscapedException);

@@ -141,7 +141,6 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndOutlastTheVoices) {
 }
 
 TEST_F(AudioSourceTest, SurvivesRestartsWhileTheStreamingThreadRuns) {
-    setenv("ALSOFT_DRIVERS", "null", 1);
     const LogCapture log;
     AudioDevice device;
     for (int i = 0; i < 200; ++i) {
