@@ -6,6 +6,7 @@
 #include "map/route/node.h"
 #include "online/ads/bonus_button.h"
 #include "online/ads/rewarded_video.h"
+#include "shell/windows/pop_windows.h"
 #include "support/driver_process.h"
 #include "support/game_test.h"
 
@@ -66,6 +67,21 @@ TEST(BotLanguages, FightTheSameBattlesInEveryLanguage) {
     const std::string german = battlesIn(runDriver("--seed 3 --lang de", commands));
     EXPECT_EQ(battlesIn(runDriver("--seed 3 --lang ja", commands)), german);
     EXPECT_NE(german.find("\"run\":2"), std::string::npos) << "the game over was not reached";
+}
+
+// A tap that is to complete a box's typing answers the box when the typing ends in the frames that the tap
+// takes. Texts of every length up to a line's are tried, so that one of them ends in those frames.
+TEST_F(BotTest, AgreesOnceToABoxWhoseTypingEndsDuringATap) {
+    drive::Session& session = startOnMap("level-60");
+    drive::Hand hand(session);
+    for (int length = 1; length <= 30; ++length) {
+        int answers = 0;
+        PopWindowMediator::StartCommonTitleMesageButton2("", std::string(length, 'a'), "1", "2", {},
+                                                         [&answers] { ++answers; });
+        EXPECT_NO_THROW(hand.agree("Button2")) << length;
+        EXPECT_EQ(answers, 1) << length;
+        hand.backTo("map");
+    }
 }
 
 // The map is dragged from its middle: a drag from the edge toward the stage would start on the button there.

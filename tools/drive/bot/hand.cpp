@@ -82,7 +82,9 @@ void Hand::agree(std::string_view button) {
     expect("MessageBox");
     pause();
     read(View::take(), [&](const View& view) { tryPress(view, button); });
-    press(button);
+    // The text may finish typing in the frames that a tap takes, and then the press that was to complete it
+    // has answered the box.
+    if (View::take().isReady("MessageBox")) press(button);
 }
 
 // A press on a box that is still typing only completes its text, and a short text is complete by the time
