@@ -54,14 +54,7 @@ void BattlePlayerLogMana::BattleInit() {
 }
 
 void BattlePlayerLogMana::SkillLog(const SkillDataOne& skill) {
-    addLine(nameOf(skill), {}, {});
-}
-
-const std::string& BattlePlayerLogMana::nameOf(const SkillDataOne& skill) {
-    // Making a name allocates, so each is made once in each language.
-    std::string& name = skillNames_[{skill.item->ItemID, static_cast<int>(L::GetContry())}];
-    if (name.empty()) name = skill.item->GetDisplayName();
-    return name;
+    addLine(skill.item->displayName(), {}, {});
 }
 
 void BattlePlayerLogMana::readyGlyphs(const std::vector<EquippedSkill>& skills) {
@@ -70,7 +63,7 @@ void BattlePlayerLogMana::readyGlyphs(const std::vector<EquippedSkill>& skills) 
         lines.append(L::Main(keyOf(other))).append("\n");
     lines.append(kDamageDigits).append("\n");
     for (const auto& [skill, slot] : skills)
-        lines.append(nameOf(*skill)).append("\n");
+        lines.append(skill->item->displayName()).append("\n");
     skillLogText->readyGlyphs(lines);
 }
 

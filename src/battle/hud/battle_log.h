@@ -5,7 +5,6 @@
 #include "engine/scene/component.h"
 
 #include <array>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +52,6 @@ private:
         float time = 0;   // in this step
     };
 
-    const std::string& nameOf(const SkillDataOne& skill);
     void addLine(std::string_view text, std::string_view more, std::string_view color);
     void slide();
     void flash() const;
@@ -64,6 +62,4 @@ private:
     std::size_t lineCount_ = 0;
     std::string skillLogStr;
     float sumTime = 0;
-    // By item id and language.
-    std::map<std::pair<int, int>, std::string> skillNames_;
 };

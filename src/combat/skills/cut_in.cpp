@@ -43,7 +43,9 @@ void CutInMana::OnCutIn(std::string_view skillName, float skillTime) {
     cuttin->node().setScale({0, 1});
     tween::scaleX(cuttin->node(), kOpenScale, kOpeningSeconds);
 
-    goukeiStr = L::EqualContry(L::E::JA) ? "<size=65%>" + L::Main("合計") + "</size> " : "";
+    // Written into the room of the last one, so that a cut-in allocates nothing.
+    goukeiStr.clear();
+    if (L::EqualContry(L::E::JA)) goukeiStr.append("<size=65%>").append(L::Main("合計")).append("</size> ");
     visualDamage = 0;
     NumTextUPD();
 }

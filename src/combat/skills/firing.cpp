@@ -31,7 +31,7 @@ void MySkillMana::BattleInit() {
     nextTapSkill.clear();
     std::string tapSkillNames;
     for (const auto& [skill, slot] : skills)
-        if (skill->isTapSkill) tapSkillNames.append(skill->item->GetDisplayName()).append("\n");
+        if (skill->isTapSkill) tapSkillNames.append(skill->item->displayName()).append("\n");
     cutInMana->title->readyGlyphs(tapSkillNames);
 }
 
@@ -55,6 +55,6 @@ float MySkillMana::OnTapATK() {
     gauge->ResetHoldEnd();
     if (const auto& column = MySkill_KakuseiMana::inst->skillGaugeList; !column.empty())
         cutInMana->keepBelow(column.back()->node());
-    cutInMana->OnCutIn(skill->item->GetDisplayName(), skill->tapSkill_AtkTime);
+    cutInMana->OnCutIn(skill->item->displayName(), skill->tapSkill_AtkTime);
     return skill->tapSkill_AtkTime;
 }

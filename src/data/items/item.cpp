@@ -43,6 +43,12 @@ std::string ItemOne::GetDisplayName() const {
     return L::Item(Name) + (L::IsContryKanji2() ? "+" : " +") + engine::toText(LV);
 }
 
+const std::string& ItemOne::displayName() const {
+    if (displayName_.empty() || L::GetContry() != displayNameLanguage_) displayName_ = GetDisplayName();
+    displayNameLanguage_ = L::GetContry();
+    return displayName_;
+}
+
 const std::string& ItemOne::GetEffect() const {
     const SkillDataOne* skill = isSkill ? SkillDataMana::GetSkillDataOne(ItemID) : nullptr;
     const float attack = skill ? skill->GetAkuseLastATK() : Num2;

@@ -27,6 +27,8 @@ public:
     const engine::Sprite* sp() const;
     // The localised name with its level, such as "Gladius +2".
     std::string GetDisplayName() const;
+    // The same, made once in each language, for a frame that may not allocate.
+    const std::string& displayName() const;
     // The localised effect text, with its numbers filled in and coloured.
     const std::string& GetEffect() const;
     // For the log: the Japanese name, the level and, unless `noNumber`, the id.
@@ -68,6 +70,8 @@ private:
     // The boosted attack and the language for which effect_ was written.
     mutable float effectAttack_ = -1;
     mutable L::E effectLanguage_{};
+    mutable std::string displayName_;
+    mutable L::E displayNameLanguage_{};
 };
 
 using ItemList = std::vector<const ItemOne*>;
