@@ -22,8 +22,7 @@ public:
     engine::SpriteRenderer* sr = nullptr;
 
 protected:
-    // Room to meet every enemy, so that no use allocates.
-    SkillObject() { hitObj.reserve(EnemyMana_CommonType::MAXENEMY); }
+    SkillObject() = default;
 
     // Shows it there, with nobody hit yet.
     void begin(engine::Vec2 position) {
@@ -52,8 +51,10 @@ protected:
         endAfter(engine::tween::fade(*sr, 0, seconds).ease(ease));
     }
 
-    // Remembers an enemy, and tells whether it is new to this use.
+    // Remembers an enemy, and tells whether it is new to this use. The first meeting makes room to meet every
+    // enemy, so that no later use allocates; most kinds never remember one, and there are hundreds of them.
     bool meetsFirstTime(EnemyOneMana& enemy) {
+        if (hitObj.capacity() == 0) hitObj.reserve(EnemyMana_CommonType::MAXENEMY);
         const skill::EnemyRef met(&enemy);
         if (std::find(hitObj.begin(), hitObj.end(), met) != hitObj.end()) return false;
         hitObj.push_back(met);
