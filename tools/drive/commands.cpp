@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -100,6 +101,13 @@ Json state() {
     };
 }
 
+// The bytes that the program holds from the heap. Unlike the resident size, this does not move with the
+// allocator's spare pages, so a small steady growth shows in it.
+Json memory() {
+    const struct mallinfo2 heap = mallinfo2();
+    return {{"heap_bytes", heap.uordblks + heap.hblkhd}};
+}
+
 Json toJson(const BattleReport& battle) {
     const auto rounded = [](double value) { return std::round(value * 100) / 100; };
     return {
@@ -134,6 +142,7 @@ public:
         const std::string_view command = arguments.word();
         if (command == "look") return look();
         if (command == "state") return state();
+        if (command == "memory") return memory();
         if (session_.hasQuit()) throw Failure("the game has quit");
         if (command == "monkey") {
             monkey_.act(engine::toInt(arguments.number()));
