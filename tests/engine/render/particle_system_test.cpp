@@ -45,6 +45,33 @@ TEST_F(Particles, LoopRepeatsItsBurstUpToTheCapUntilStoppedOrSwitchedOff) {
     EXPECT_FALSE(system.isPlaying());
 }
 
+// A pooled effect must not allocate when it plays, yet a few hundred of them must not each hold room for
+// the cap.
+TEST_F(Particles, EachStyleKeepsItsParticlesInTheRoomMadeWhenItWasBuilt) {
+    const ParticleStyle styles[] = {
+        {.burst = 30, .lifetime = {0.5f, 2}},
+        {.duration = 3, .rate = 40, .lifetime = {0.2f, 0.7f}},
+        {.duration = 0.5f, .rate = 12, .lifetime = 4},
+        {.looping = true, .rate = 7, .lifetime = 0.4f},
+        {.duration = 0.3f, .looping = true, .burst = 3, .rate = 10, .lifetime = {1, 1.7f}},
+        {.startDelay = 0.2f, .duration = 1, .looping = true, .burst = 6, .lifetime = 1},
+    };
+    for (const ParticleStyle& style : styles) {
+        auto& system = root.addChild("Effect").add<ParticleSystem>(style);
+        system.play();
+        const Particle* const room = system.particles().data();
+        std::size_t most = 0;
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            runFrames(1);
+            most = std::max(most, system.particles().size());
+        }
+        const int index = static_cast<int>(&style - styles);
+        EXPECT_EQ(system.particles().data(), room) << index;
+        EXPECT_LE(most, static_cast<std::size_t>(style.mostAlive())) << index;
+        EXPECT_LE(static_cast<std::size_t>(style.mostAlive()), 2 * most + 2) << index;
+    }
+}
+
 TEST_F(Particles, EffectPlaysItsChildrenAndIsDoneOnlyWhenTheyAre) {
     Node& effect = root.addChild("Effect");
     auto& flash = effect.add<ParticleSystem>(ParticleStyle{.burst = 1, .lifetime = 0.1f});

@@ -75,6 +75,10 @@ struct ParticleStyle {
     // These multiply the start values. Empty changes nothing.
     ColorOverLife colorOverLife{{0, kWhite}, {0.6f, kWhite}, {1, kWhite.withAlpha(0)}};
     SizeOverLife sizeOverLife;
+
+    // The most particles that can be alive at once when each cycle runs to its end, within `maxParticles`.
+    // Playing again before the last particles have died can make more.
+    int mostAlive() const;
 };
 
 } // namespace engine

@@ -61,16 +61,33 @@ Affine placeOf(const Particle& particle, const ParticleStyle& style, float scale
     return Affine::from(particle.position, heading, {scale * style.stretch, scale});
 }
 
+void makeRoom(std::vector<Particle>& particles, const ParticleStyle& style) {
+    particles.reserve(static_cast<std::size_t>(style.mostAlive()));
+}
+
 } // namespace
+
+int ParticleStyle::mostAlive() const {
+    const float longest = std::max(lifetime.from, lifetime.to);
+    // A burst comes at the start of every cycle of a loop, and a particle may outlive several of them.
+    const float bursts = looping && duration > 0 ? std::ceil(longest / duration) + 1 : 1;
+    const float streamed = std::ceil(rate * (looping ? longest : std::min(longest, duration)));
+    // Frames round both ways: the rate's fraction is paid out with a later frame, and the oldest particle
+    // may live into the frame after its last.
+    const float most = static_cast<float>(burst) * bursts + streamed + 2;
+    return std::clamp(toInt(most), 0, std::max(maxParticles, 0));
+}
 
 ParticleSystem::ParticleSystem(ParticleStyle emitted, int drawOrder) : style(std::move(emitted)) {
     order = drawOrder;
     // Now, so that a pooled effect allocates nothing when it first plays.
-    particles_.reserve(static_cast<std::size_t>(std::max(style.maxParticles, 0)));
+    makeRoom(particles_, style);
 }
 
 void ParticleSystem::play() {
     forEachSystem(node(), [](ParticleSystem& system) {
+        // The style may have changed since it was made.
+        makeRoom(system.particles_, system.style);
         system.emitting_ = system.burstDue_ = true;
         system.sincePlay_ = system.owed_ = 0;
     });
@@ -93,7 +110,6 @@ bool ParticleSystem::isPlaying() const {
 }
 
 void ParticleSystem::emit(int count) {
-    particles_.reserve(static_cast<std::size_t>(std::max(style.maxParticles, 0)));
     for (; count > 0 && std::ssize(particles_) < style.maxParticles; --count)
         particles_.push_back(newParticle());
 }
