@@ -164,8 +164,9 @@ float Label::caretX(std::size_t index) const {
     return places.back().x + laidOut.text().extents.back().width * laidOut.scale();
 }
 
+// A label that is not drawn for a while, as when nothing is drawn at all, keeps each text only once.
 void Label::readyGlyphs(std::string_view texts) {
-    if (!texts.empty()) readied_.append(texts).append("\n");
+    if (!texts.empty() && readied_.find(texts) == std::string::npos) readied_.append(texts).append("\n");
 }
 
 void Label::draw(Batcher& batcher) {

@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/device/memory.h"
 #include "engine/render/batcher.h"
 #include "engine/scene/node.h"
 #include "engine/text/fonts.h"
@@ -210,6 +211,18 @@ TEST_F(LabelTest, ReadiedTextsShowWithoutRasterisingAgain) {
         draw(label, 2.9f);
         EXPECT_EQ(engine::text::rasterizedCount(), readied) << shown;
     }
+}
+
+// The battle log readies the same lines at every battle, and nothing draws it when the game runs blind.
+TEST_F(LabelTest, TextsReadiedAgainBeforeADrawAreKeptOnce) {
+    Label& label = make("");
+    label.readyGlyphs("Kritisch!\n剣");
+    const std::size_t before = engine::heapMemory().used;
+    for (int battle = 0; battle < 1000; ++battle) {
+        label.readyGlyphs("Kritisch!\n剣");
+        label.readyGlyphs("剣");
+    }
+    EXPECT_LT(engine::heapMemory().used, before + 100);
 }
 
 TEST_F(LabelTest, RecordsACharacterThatNoFaceHas) {
