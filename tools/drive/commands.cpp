@@ -7,8 +7,8 @@
 #include "drive/monkey.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/device/memory.h"
 
-#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -104,8 +104,7 @@ Json state() {
 // The bytes that the program holds from the heap. Unlike the resident size, this does not move with the
 // allocator's spare pages, so a small steady growth shows in it.
 Json memory() {
-    const struct mallinfo2 heap = mallinfo2();
-    return {{"heap_bytes", heap.uordblks + heap.hblkhd}};
+    return {{"heap_bytes", engine::heapMemory().used}};
 }
 
 Json toJson(const BattleReport& battle) {
