@@ -164,6 +164,11 @@ float Label::caretX(std::size_t index) const {
     return places.back().x + laidOut.text().extents.back().width * laidOut.scale();
 }
 
+void Label::releaseLayout() {
+    *layout_ = {};
+    textChanged_ = true;
+}
+
 // A label that is not drawn for a while, as when nothing is drawn at all, keeps each text only once.
 void Label::readyGlyphs(std::string_view texts) {
     if (!texts.empty() && readied_.find(texts) == std::string::npos) readied_.append(texts).append("\n");

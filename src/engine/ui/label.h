@@ -57,6 +57,9 @@ public:
     // whose lines are known beforehand but come one by one, as a log's. Tags are read as in the label's own
     // text.
     void readyGlyphs(std::string_view texts);
+    // Frees what laying out the text holds, for a label that is to be out of sight for long among many. It is
+    // laid out again when it is next drawn or measured, which allocates.
+    void releaseLayout();
 
     void draw(Batcher& batcher) override;
 

@@ -156,6 +156,11 @@ void MapSelectIcoButtonOne::drawLines() {
 }
 
 void MapSelectIcoButtonOne::setVisible(bool visible) {
+    // A long run has hundreds of icons, and those out of sight hold no laid-out text.
+    if (!visible && node().activeSelf()) {
+        mapNameText->releaseLayout();
+        mapOptionText->releaseLayout();
+    }
     node().setActive(visible);
     mapMask->node().setActive(visible);
 }

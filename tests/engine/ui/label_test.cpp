@@ -225,6 +225,18 @@ TEST_F(LabelTest, TextsReadiedAgainBeforeADrawAreKeptOnce) {
     EXPECT_LT(engine::heapMemory().used, before + 100);
 }
 
+// A route map has hundreds of icons, and those out of sight give back their texts' room.
+TEST_F(LabelTest, AReleasedLayoutGivesBackItsRoomAndComesBackTheSame) {
+    Label& label = make("<size=80%>Clear count</size> 12\n<color=#FF0000>Bonus</color>", {300, 0});
+    const Vec2 size = label.renderedSize();
+    const std::string plain = label.plainText();
+    const std::size_t laidOut = engine::heapMemory().used;
+    label.releaseLayout();
+    EXPECT_LT(engine::heapMemory().used + 2000, laidOut);
+    EXPECT_EQ(label.renderedSize(), size);
+    EXPECT_EQ(label.plainText(), plain);
+}
+
 TEST_F(LabelTest, RecordsACharacterThatNoFaceHas) {
     EXPECT_TRUE(engine::text::hasAllGlyphs("ğİış 剣 검 ★→×−\n", "ja"));
     EXPECT_FALSE(engine::text::hasAllGlyphs("a\U0010FFF0", "en"));
