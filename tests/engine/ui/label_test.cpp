@@ -19,6 +19,14 @@ using engine::Align;
 using engine::Label;
 using engine::Vec2;
 
+// The address sanitizer's allocator keeps its blocks out of the heap's figures.
+constexpr bool kHeapIsMeasured =
+#ifdef __SANITIZE_ADDRESS__
+    false;
+#else
+    true;
+#endif
+
 class LabelTest : public WorldTest {
 protected:
     Label& make(std::string_view text, Vec2 size = {}) {
@@ -215,6 +223,7 @@ TEST_F(LabelTest, ReadiedTextsShowWithoutRasterisingAgain) {
 
 // The battle log readies the same lines at every battle, and nothing draws it when the game runs blind.
 TEST_F(LabelTest, TextsReadiedAgainBeforeADrawAreKeptOnce) {
+    if (!kHeapIsMeasured) GTEST_SKIP() << "the heap is not measured under the sanitizer";
     Label& label = make("");
     label.readyGlyphs("Kritisch!\n剣");
     const std::size_t before = engine::heapMemory().used;
@@ -232,7 +241,9 @@ TEST_F(LabelTest, AReleasedLayoutGivesBackItsRoomAndComesBackTheSame) {
     const std::string plain = label.plainText();
     const std::size_t laidOut = engine::heapMemory().used;
     label.releaseLayout();
-    EXPECT_LT(engine::heapMemory().used + 2000, laidOut);
+    if (kHeapIsMeasured) {
+        EXPECT_LT(engine::heapMemory().used + 2000, laidOut);
+    }
     EXPECT_EQ(label.renderedSize(), size);
     EXPECT_EQ(label.plainText(), plain);
 }
