@@ -50,12 +50,13 @@ Node& buildSafeCanvas(Node& root, std::string_view name, int order) {
 }
 
 // It covers the view wherever the camera stands.
-engine::SpriteRenderer& buildCurtain(Node& field, std::string_view name, int layer) {
-    Node& node = field.addChild(name);
+engine::SpriteRenderer& buildCurtain(Node& parent, std::string_view name, int layer,
+                                     int order = drawOrder::kCurtain) {
+    Node& node = parent.addChild(name);
     node.setActive(false);
     node.setLayer(layer);
     node.setScale({5000, 2000});
-    return node.add<engine::SpriteRenderer>(engine::whiteSprite(), drawOrder::kCurtain);
+    return node.add<engine::SpriteRenderer>(engine::whiteSprite(), order);
 }
 
 BattleMainUI& buildInterface(Node& root, Node& hud) {
@@ -72,7 +73,8 @@ BattleAnimeMana_CommonType& buildCommon(Node& root, Node& field, BattleMainUI& h
     staging.battleMainUI = &header;
     staging._MapSordObj = &sword;
     staging._MapStartTitleAnime = &buildTitleBanner(header.node());
-    staging.start_frontBlackSR = &buildCurtain(field, "StartCurtain", theme::layer::kBattleFixed);
+    staging.start_frontBlackSR =
+        &buildCurtain(root, "StartCurtain", theme::layer::kMain, drawOrder::kStartCurtain);
     staging.clear_FrontBlackSR = &buildCurtain(field, "ClearVeil", theme::layer::kBattleFixed);
     // On the field's own layer, so that the breaking sword can stand in front of it.
     staging.gameOver_FrontBlackSR = &buildCurtain(field, "GameOverCurtain", theme::layer::kBattle);

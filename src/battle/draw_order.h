@@ -7,6 +7,7 @@
 #pragma once
 
 #include "battle/field_geometry.h"
+#include "theme/layers.h"
 
 namespace drawOrder {
 
@@ -26,5 +27,10 @@ inline constexpr int kCursors = 850;
 // Colours laid over the whole field, such as the boss warning's.
 inline constexpr int kWash = 900;
 inline constexpr int kCurtain = Config::GameOverFrontBlack_OrderInLayer;
+
+// Under the camera that never moves, just over the header: the start curtain hides the header and the gauges
+// as well as the field until the battle begins, and the stage title stands on it.
+inline constexpr int kStartCurtain = theme::order::kScreenUi + 1;
+inline constexpr int kTitleBanner = kStartCurtain + 1;
 
 } // namespace drawOrder

@@ -9,11 +9,13 @@
 #include "data/constants.h"
 #include "data/enemies/battle_data.h"
 #include "drive/game_state.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/group.h"
 #include "map/map_facade.h"
 #include "map/route/node.h"
 #include "save/battle_stats.h"
 #include "save/player_state.h"
+#include "shell/screens/fader.h"
 #include "shell/screens/transitions.h"
 #include "support/online_test.h"
 #include "theme/layers.h"
@@ -22,6 +24,34 @@ using Common = MainBattleMana_CommonType;
 using drive::GameState;
 
 namespace {
+
+// The brightest channel of the frame's rows between those shares of its height, from the top.
+int brightest(const engine::Picture& frame, float from, float to) {
+    const auto row = [&frame](float share) {
+        return static_cast<int>(share * static_cast<float>(frame.height));
+    };
+    int found = 0;
+    for (int y = row(from); y < row(to); ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            const auto at = static_cast<std::size_t>((y * frame.width + x) * 4);
+            found = std::max(
+                {found, int{frame.pixels[at]}, int{frame.pixels[at + 1]}, int{frame.pixels[at + 2]}});
+        }
+    }
+    return found;
+}
+
+// Runs until the fade into the battle is over, and draws every frame from then on.
+engine::Renderer& untilTheFadeIsOver(drive::Session& game) {
+    game.waitFor(
+        "the fade", [] { return !SceneTransitonAnimeMana::inst->node().activeSelf(); }, 5);
+    return game.drawEveryFrame();
+}
+
+// Where the header and the gauges are, under the banner ad, and how bright black may be.
+constexpr float kHeaderTop = 0.08f;
+constexpr float kHeaderBottom = 0.22f;
+constexpr int kDark = 8;
 
 class BattleFlow : public GameTest {
 protected:
@@ -86,6 +116,20 @@ TEST_F(BattleFlow, TheTutorialShowsAnEnemyWhenItAsksForAnAttack) {
     game->until("Tutorial");
     const EnemyOneMana& nearest = *EnemyMana_CommonType::inst->GetEnemyOne_LifeOn_NearPlayerX();
     EXPECT_NEAR(drive::placeOf(nearest.currentPos, theme::layer::kBattle).x, 0.6f, 0.2f);
+}
+
+TEST_F(BattleFlow, TheStartCurtainHidesTheHeaderAndTheGaugesUntilItLifts) {
+    skipTutorials();
+    enter(0);
+    engine::Renderer& renderer = untilTheFadeIsOver(*game);
+    game->frame();
+    EXPECT_LE(brightest(renderer.readFrame(), kHeaderTop, 1), kDark) << "nothing shows before the title";
+    game->wait(1);
+    EXPECT_LE(brightest(renderer.readFrame(), kHeaderTop, kHeaderBottom), kDark) << "the title alone shows";
+
+    game->until("battle", 3);
+    game->wait(0.9);
+    EXPECT_GT(brightest(renderer.readFrame(), kHeaderTop, kHeaderBottom), kDark);
 }
 
 TEST_F(BattleFlow, WavesAndTheBossPhaseLeadToOneClearThatPaysTheCoins) {
@@ -191,6 +235,10 @@ TEST_F(BonusQuest, ItsIntroHoldsTheBattleAndItsRewardAllowsJustSoMuchDamage) {
     quest->setClearTimes(0);
 
     SceneTransitonMana::MapSelectScene_BattleScene(id);
+    const engine::Renderer& renderer = untilTheFadeIsOver(game);
+    game.wait(1);
+    EXPECT_LE(brightest(renderer.readFrame(), kHeaderTop, kHeaderBottom), kDark)
+        << "the emblem shows on black";
     game.until("MessageBox");
     game.wait(5);
     EXPECT_TRUE(BattleAnimeMana_CommonType::IsEnemyAndPlayer_UpdPause());

@@ -1,4 +1,6 @@
+#include "battle/draw_order.h"
 #include "battle/staging/title_banner.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
 #include "shell/widgets/kit.h"
 
@@ -8,6 +10,8 @@ MapStartTitleAnime& buildTitleBanner(Node& hud) {
     // The banner sets its own scale, so its size on the canvas is its parent's business.
     Node& place = area(hud, "TitleBanner", center(0, 230, 0, 0));
     place.setScale(1.7f);
+    // Over the start curtain, which covers the rest of the header.
+    place.add<engine::Canvas>(drawOrder::kTitleBanner);
     Node& root = area(place, "Banner", center(0, 0, 480, 200));
     root.setActive(false);
 
