@@ -6,6 +6,7 @@
 #include "battle/modes/slime_arena.h"
 #include "battle/stage/guarded_sword.h"
 #include "battle/staging/common_staging.h"
+#include "battle/tutorial/battle_tutorial.h"
 #include "data/constants.h"
 #include "data/enemies/battle_data.h"
 #include "drive/game_state.h"
@@ -15,8 +16,10 @@
 #include "map/route/node.h"
 #include "save/battle_stats.h"
 #include "save/player_state.h"
+#include "shell/camera/battle_camera.h"
 #include "shell/screens/fader.h"
 #include "shell/screens/transitions.h"
+#include "shell/screens/tutorials.h"
 #include "support/online_test.h"
 #include "theme/layers.h"
 
@@ -107,15 +110,20 @@ TEST_F(BattleFlow, TheTutorialHoldsTheFirstBattleForFourTapsAndThenAnIdlePlayerL
     EXPECT_NE(drive::View::take().screenName(), "battle");
 }
 
-TEST_F(BattleFlow, TheTutorialShowsAnEnemyWhenItAsksForAnAttack) {
+TEST_F(BattleFlow, TheAttackBalloonStandsAFixedWayRightOfTheSwordWhereverTheEnemiesAre) {
     enter(0);
     for (int tap = 1; tap <= 2; ++tap) {
         game->until("Tutorial");
         game->tap({0.5f, 0.5f});
     }
     game->until("Tutorial");
-    const EnemyOneMana& nearest = *EnemyMana_CommonType::inst->GetEnemyOne_LifeOn_NearPlayerX();
-    EXPECT_NEAR(drive::placeOf(nearest.currentPos, theme::layer::kBattle).x, 0.6f, 0.2f);
+    game->wait(2);
+    const float sword = normal().mapSordObj->node().worldPosition().x;
+    const float camera = GameBattleCamera::inst->node().worldPosition().x;
+    EXPECT_NEAR(camera, sword + 350, 1) << "the camera has come to the balloon";
+    EXPECT_NEAR(TutorialMana::inst->battleTutorialMana->rtf->position().x, 0, 1);
+    const EnemyOneMana& nearest = *EnemyMana_CommonType::inst->GetEnemyOne_LifeOn_NearXY(sword, 0);
+    EXPECT_GT(nearest.currentPos.x - sword, 450) << "the nearest enemy stands elsewhere in this battle";
 }
 
 TEST_F(BattleFlow, TheStartCurtainHidesTheHeaderAndTheGaugesUntilItLifts) {

@@ -1,6 +1,5 @@
 #include "battle/tutorial/battle_tutorial.h"
 
-#include "battle/enemies/enemy_pool.h"
 #include "data/localize.h"
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
@@ -31,15 +30,6 @@ constexpr float kSlowGroupDelay = 1.7f;
 
 float usableWidth() {
     return GameBattleCamera::inst->battleFixCameraSE->cameraW - 2 * kScreenMargin;
-}
-
-// From the guarded sword. Where the enemies stand is left to chance, so it goes out as far as the nearest.
-float attackBalloonX(const engine::Node& guardedSword) {
-    constexpr float kLeast = 350;
-    constexpr float kTailLean = 70;
-    const Vec2 sword = guardedSword.worldPosition();
-    const EnemyOneMana* enemy = EnemyMana_CommonType::inst->GetEnemyOne_LifeOn_NearXY(sword.x, sword.y);
-    return enemy ? std::max(enemy->currentPos.x - sword.x - kTailLean, kLeast) : kLeast;
 }
 
 bool isFrench() {
@@ -102,7 +92,7 @@ void BattleTutorialMana::tellOfSword() {
 
 void BattleTutorialMana::tellOfAttack() {
     mode = Step::Attack;
-    say(L::Main("タップで敵を攻撃しま"), sp2, {.offset = {attackBalloonX(*mapSordTF), -180}, .tailX = 30});
+    say(L::Main("タップで敵を攻撃しま"), sp2, {.offset = {350, -180}, .tailX = 30});
     fadeIn(1.2f);
 }
 
