@@ -45,10 +45,6 @@ engine::Wait randomWait(float shortest, float longest) {
     return engine::wait::seconds(engine::cosmeticRandom().range(shortest, longest));
 }
 
-std::string stressed(std::string_view value) {
-    return StrC::colored("FFD23C", value);
-}
-
 void showPanel(GlyphTextCvsW& panel, const std::string& text) {
     panel.style.fontSize = L::IsContryKanji2() ? 27 : 25;
     panel.style.lineSpacing = L::IsContryKanji2() ? 0 : -14;
@@ -165,8 +161,8 @@ void TougizyouWindow::SetPvSGTXW(std::optional<ArenaStanding> standing) {
     if (!standing) return showPanel(*PvSGTXW, arena_texts::unknownStanding(heading));
 
     ButtonFuncCommonMana::OnTuchButton(*slime1RankingButtonW);
-    showPanel(*PvSGTXW, arena_texts::standing(heading, stressed(engine::toText(standing->kiroku)),
-                                              stressed(arena_texts::percent(standing->share() * 100)),
+    showPanel(*PvSGTXW, arena_texts::standing(heading, engine::toText(standing->kiroku),
+                                              arena_texts::percent(standing->share() * 100),
                                               GameConst_Tougizyou::GetAddKyoukasekiBairitu()));
 }
 
