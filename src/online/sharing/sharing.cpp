@@ -139,10 +139,12 @@ void SnsMana::ReviewPopFromLV100() {
 
 // A game that no store lists has no page to open. Few desktops know the store's own kind of address.
 void SnsMana::OpenReview() {
-    if (!mayGoOutside() || QVRURL::url_Android().empty()) return;
-    if (!device::openUrl("market://details?id=" + QVRURL::_androidID())) OpenURL(QVRURL::url_Android());
+    if (!mayGoOutside()) return;
+    const bool listed = !QVRURL::url_Android().empty();
+    if (!listed || !device::openUrl("market://details?id=" + QVRURL::_androidID()))
+        OpenURL(QVRURL::url_Android());
 }
 
 void SnsMana::OpenURL(std::string_view address) {
-    device::openUrl(address);
+    if (!device::openUrl(address)) PopWindowMediator::StartSimpleMesage(L::Main("ページを開けません"));
 }

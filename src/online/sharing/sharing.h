@@ -25,6 +25,7 @@ public:
     static void ReviewPopFromShop() {}
     // Opens the game's page in the store.
     static void OpenReview();
+    // Opens a web page, or says that there is none to open.
     static void OpenURL(std::string_view address);
 
 private:

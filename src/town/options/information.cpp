@@ -1,7 +1,6 @@
 #include "town/options/information.h"
 
 #include "data/localize.h"
-#include "engine/device/device.h"
 #include "online/addresses.h"
 #include "online/sharing/sharing.h"
 #include "shell/audio/sound_effects.h"
@@ -46,11 +45,6 @@ std::string plansAndHistory() {
     return text + "1.0.0 : " + L::Main("公開");
 }
 
-void openPrivacyPolicy() {
-    if (!engine::device::openUrl(QVRURL::url_privacy()))
-        PopWindowMana::StartSimpleMesage(L::Main("ページを開けません"));
-}
-
 } // namespace
 
 namespace OptionInformation {
@@ -75,9 +69,9 @@ void BUTTON_Copyright() {
 }
 
 void BUTTON_Privacy() {
-    PopWindowMana::StartCommonTitleMesageButton1(RT_Size(L::Main("プライバシポリシ"), 90),
-                                                 RT_Size(L::Main("ブラウザが開きます"), 90),
-                                                 L::Button("はい"), [] { openPrivacyPolicy(); })
+    PopWindowMana::StartCommonTitleMesageButton1(
+        RT_Size(L::Main("プライバシポリシ"), 90), RT_Size(L::Main("ブラウザが開きます"), 90),
+        L::Button("はい"), [] { SnsMana::OpenURL(QVRURL::url_privacy()); })
         .OP_SetWH(590, 450)
         .OP_CloseON()
         .OP_AllTextOK();
