@@ -65,7 +65,7 @@ void BUTTON_UpdInfo() {
 }
 
 void BUTTON_Copyright() {
-    inform(L::Main("コピーライト"), kLicences, {800, 700}, 32);
+    inform("<size=50%>" + L::Main("コピーライト") + "</size>", kLicences, {800, 700}, 32);
 }
 
 void BUTTON_Privacy() {
