@@ -68,11 +68,11 @@ RingOffer& buildRingOffer(const Window& frame) {
     });
     ringTerms(content, "RingForOneRun", rows.next(180), Tone::Blue, RingOffer::kPriceForOneRun, [] {
         const std::string price = L::IcoCrystal(1) + engine::toText(RingOffer::kPriceForOneRun.amount);
-        return L::Main("青いスロットリング課金説明21") + "\n" +
+        return L::Main("青いスロットリング課金説明21") + "\n " +
                L::Main("青いスロットリング課金説明22", price);
     }).onClick = [&offer] { offer.BUTTON_Buy1(); };
     ringTerms(content, "RingForGood", rows.next(180), Tone::Gold, RingOffer::kPriceForGood, [] {
-        return L::Main("青いスロットリング課金説明31") + "\n" + L::Main("青いスロットリング課金説明32");
+        return L::Main("青いスロットリング課金説明31") + "\n " + L::Main("青いスロットリング課金説明32");
     }).onClick = [&offer] { offer.BUTTON_Buy2(); };
     return offer;
 }
