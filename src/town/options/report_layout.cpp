@@ -14,16 +14,15 @@ engine::TextField& textField(Node& parent, const Box& box) {
     ground.node().setName("ReportText");
     auto& field = ground.node().add<engine::TextField>();
     field.characterLimit = kLongestReport;
-    field.label().style.fontSize = field.placeholder().style.fontSize = kBody.size;
+    field.label().style.fontSize = kBody.size;
     field.label().color = kCream;
-    field.placeholder().color = kMuted;
     return field;
 }
 
 } // namespace
 
 Option_HuguaiHoukokuWindow& buildProblemReport(Node& layer) {
-    const Window frame = window(layer, "Report", {780, 700}, buttonText("不具合報告"));
+    const Window frame = window(layer, "Report", {780, 574}, buttonText("不具合報告"));
     auto& report = frame.attach<Option_HuguaiHoukokuWindow>();
     frame.close.onClick = [&report] { report.BUTTON_Close(); };
 
@@ -31,7 +30,6 @@ Option_HuguaiHoukokuWindow& buildProblemReport(Node& layer) {
     report.LabelGTXW_setumei = &label(frame.content, rows.next(170), kBody);
     report._input = &textField(frame.content, rows.next(92));
     report._input->onValueChanged = [&report](const std::string&) { report.OnValueChanged(); };
-    label(frame.content, rows.next(110), kNote.atTop(), mainText("報告に添えるもの"));
 
     report.sousinButtonW = &button(frame.content, "Send", footer(), Tone::Gold);
     report.sousinButtonW->onClick = [&report] { report.BUTTON_Sousin(); };

@@ -39,7 +39,6 @@ void Option_HuguaiHoukokuWindow::Open() {
     sousinButtonW->buttonTextGTX->setText(L::Button("決定"));
     LabelGTXW_setumei->setText(L::Main("不具合があれば"));
     _input->setText("");
-    _input->placeholder().setText(L::Main("報告の入力欄"));
     ButtonFuncCommonMana::OnTuchButton(*sousinButtonW);
     OpenBase([this] { BUTTON_Close(); });
     windowRTF->setAnchoredPosition({0, 0});
