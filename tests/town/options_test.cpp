@@ -1,10 +1,12 @@
 #include "data/items/item_catalog.h"
 #include "data/items/item_ids.h"
+#include "data/localize.h"
 #include "engine/ui/image.h"
 #include "save/options.h"
 #include "save/second_record.h"
 #include "shell/widgets/text_label.h"
 #include "support/game_test.h"
+#include "support/screen_text.h"
 #include "town/options/records_window.h"
 
 namespace {
@@ -55,6 +57,22 @@ TEST_F(OptionsMenu, RecordsCountAgainstAllKindsForgetVanishedStagesAndShowOnlyOp
     EXPECT_FALSE(records.skillSlotList[0].IsOFF());
     EXPECT_TRUE(records.skillSlotList[1].IsOFF() && records.skillSlotList[1].backImage->enabled());
     EXPECT_FALSE(records.skillSlotList[2].backImage->enabled());
+}
+
+// Neither the store nor the privacy policy has an address in a game that no store lists.
+TEST_F(OptionsMenu, APageWithNoAddressSaysItIsNotAvailable) {
+    drive::Session& game = openMenu();
+    const std::string unavailable = L::Main("ページを開けません");
+    for (const auto& way : {std::vector<std::string_view>{"Review"}, {"Privacy", "ButtonC"}}) {
+        game.waitFor("the last answer to go", [&] { return !shows(unavailable); });
+        for (const std::string_view button : way) {
+            game.until(button);
+            game.wait(0.5);
+            game.click(button);
+        }
+        game.wait(0.3);
+        EXPECT_TRUE(shows(unavailable)) << way.front();
+    }
 }
 
 } // namespace
