@@ -14,15 +14,19 @@ Option_KirokuWindow::Values layValues(Node& page, Stack& rows) {
         rows.gap = spaceAfter;
         return &statRow(page, rows.next(56), name, 0.3f).value;
     };
+    // French says "all levels" at a smaller size.
     const auto allLevels = [](const char* key) -> Words {
-        return [key] { return L::Button(key) + " " + L::Main("全レベル"); };
+        return [key] {
+            const std::string smaller = L::EqualContry(L::E::FR) ? "<size=75%>" : "";
+            return L::Main(key) + smaller + " " + L::Main("全レベル") + "</size>";
+        };
     };
     return {row(mainText("最高到達LV")),
             row(mainText("ゲームオーバ"), 20),
             row(mainText("記録ステージラベル"), 20),
-            row(buttonText("アイテム")),
+            row(mainText("アイテム")),
             row(allLevels("アイテム")),
-            row(buttonText("スキル")),
+            row(mainText("スキル")),
             row(allLevels("スキル"), 20)};
 }
 
@@ -61,7 +65,7 @@ Option_KirokuWindow& buildRecords(Node& layer) {
     records.values = layValues(page, rows);
     rows.gap = 10;
     heading(page, rows.next(56), mainText("最高LV到達時"));
-    laySlots(records.itemSlotList, area(page, "Items", rows.next(260)), buttonText("アイテム"));
-    laySlots(records.skillSlotList, area(page, "Skills", rows.next(260)), buttonText("スキル"));
+    laySlots(records.itemSlotList, area(page, "Items", rows.next(260)), mainText("アイテム"));
+    laySlots(records.skillSlotList, area(page, "Skills", rows.next(260)), mainText("スキル"));
     return records;
 }
