@@ -59,6 +59,25 @@ TEST_F(OptionsMenu, RecordsCountAgainstAllKindsForgetVanishedStagesAndShowOnlyOp
     EXPECT_FALSE(records.skillSlotList[2].backImage->enabled());
 }
 
+TEST_F(OptionsMenu, TheRecordsEndUnderTheLowestRowOfSkills) {
+    drive::Session& game = openMenu();
+    const auto bounds = [](const engine::Node& node) { return node.toWorld().bounds(node.rect()); };
+    for (const int slots : {3, 9}) {
+        SCOPED_TRACE(slots);
+        DataVIro59::inst->soubiSkillIDA_BestGame.value_ChangeON() = std::vector(slots, -1);
+        game.click("Records");
+        game.until("RecordsWindow");
+        auto& records = *engine::sceneRoot().getInChildren<Option_KirokuWindow>();
+        const engine::Rect window = bounds(*records.windowRTF);
+        const engine::Rect lowest = bounds(records.skillSlotList[slots - 1].node());
+        const float below = (lowest.min.y - window.min.y) / records.windowRTF->worldScale().y;
+        EXPECT_GT(below, 40);
+        EXPECT_LT(below, 60);
+        game.back();
+        game.until("OptionsMenu");
+    }
+}
+
 // Neither the store nor the privacy policy has an address in a game that no store lists.
 TEST_F(OptionsMenu, APageWithNoAddressSaysItIsNotAvailable) {
     drive::Session& game = openMenu();

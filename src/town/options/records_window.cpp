@@ -34,8 +34,9 @@ Grid gridFor(int slots) {
     return {(slots + 1) / 2, 0.88f - 0.06f * beyond, 100 - 7 * beyond};
 }
 
-// Only the open slots show; the locked ones follow them all.
-void showSlots(ItemCellRow& cells, const std::vector<int>& ids) {
+// Only the open slots show; the locked ones follow them all. Gives how far below the grid's origin the lowest
+// row reaches, with room for one row when none shows.
+float showSlots(ItemCellRow& cells, const std::vector<int>& ids) {
     const auto locked = std::ranges::find_if(ids, [](int id) { return id < DataVI38W::kEmptySlot; });
     const auto open = static_cast<int>(locked - ids.begin());
     const Grid grid = gridFor(open);
@@ -49,6 +50,8 @@ void showSlots(ItemCellRow& cells, const std::vector<int>& ids) {
         cells[i].ON_KirokuSkill(item ? item->sp() : nullptr,
                                 item ? ItemGraphicData::GetStar(item->BLV) : nullptr);
     }
+    const int rows = std::max((open + grid.columns - 1) / grid.columns, 1);
+    return grid.rowPitch * static_cast<float>(rows - 1) + cells[0].node().size().y / 2 * grid.cellScale;
 }
 
 // An update may have removed stages that the player had cleared.
@@ -72,10 +75,22 @@ void Option_KirokuWindow::Open() {
     forgetVanishedStages();
     sordTF->setScale(GameDataMana::GetSordLen(false) / node().worldScale().x);
     showSlots(itemSlotList, DataVIro59::inst->soubiItemIDA_BestGame.value_ChangeNOT());
-    showSlots(skillSlotList, DataVIro59::inst->soubiSkillIDA_BestGame.value_ChangeNOT());
+    endBelow(skillSlotList,
+             showSlots(skillSlotList, DataVIro59::inst->soubiSkillIDA_BestGame.value_ChangeNOT()));
     showCollections();
     UpdNum();
     OpenBase([this] { BUTTON_Close(); });
+}
+
+// Rows that the best run did not fill leave no room under the last grid.
+void Option_KirokuWindow::endBelow(ItemCellRow& cells, float depth) {
+    constexpr float kUnderCells = 48;
+    if (tallest_ == 0) tallest_ = windowRTF->size().y;
+    windowRTF->setSizeDelta({windowRTF->sizeDelta().x, tallest_});
+    const engine::Node& grid = *cells[0].node().parent();
+    const engine::Vec2 lowest = windowRTF->toWorld().inverse().point(grid.toWorld().point({0, -depth}));
+    const float room = lowest.y - windowRTF->rect().min.y - kUnderCells;
+    windowRTF->setSizeDelta({windowRTF->sizeDelta().x, tallest_ - std::max(room, 0.0f)});
 }
 
 void Option_KirokuWindow::showCollections() const {

@@ -30,8 +30,11 @@ public:
 private:
     void UpdNum() const;
     void showCollections() const;
+    // The window ends a margin below the grid's origin and `depth` further.
+    void endBelow(ItemCellRow& cells, float depth);
 
     float time_ = 0;
+    float tallest_ = 0; // the window's height as it was built, with room for every row
 };
 
 Option_KirokuWindow& buildRecords(engine::Node& layer);
