@@ -18,6 +18,7 @@
 #include "town/blacksmith/slot_purchases.h"
 #include "town/hub/recovery.h"
 #include "town/hub/town_hub.h"
+#include "town/hub/town_picker.h"
 #include "town/shadow_swords/upgrade_window.h"
 #include "town/shop/shop_window.h"
 #include "town/special_shop/menu_window.h"
@@ -225,6 +226,30 @@ TEST_F(Purchases, TheHistoryKeepsTheLastFourNewTownsAndThePickerSkipsWhatIsNoTow
     EXPECT_FALSE(canPress("Town1") || canPress("Town2"));
     press({"Town3"});
     EXPECT_EQ(LayerUI_Town::MapInfoUID, town(1).MapInfoUID());
+}
+
+TEST_F(Purchases, ThePickerIsAsWideAsItsTownsUpToTheLastAndHoldsThemAll) {
+    const auto bounds = [](const engine::Node& node) { return node.toWorld().bounds(node.rect()); };
+    const auto widthFor = [&](std::vector<int> history) {
+        DataVIro59::inst->shopHistoryList.value_ChangeON() = std::move(history);
+        press({"Shop"});
+        game->until("TownPicker");
+        const auto& picker = *engine::sceneRoot().getInChildren<ShopSelectPopWindow>();
+        const engine::Rect window = bounds(*picker.windowRTF);
+        for (const ShopSelectPopWindow_IcoOne* card : picker.buttonList) {
+            if (!card->node().activeInTree()) continue;
+            const engine::Rect inside = bounds(card->node()).intersection(window);
+            EXPECT_EQ(inside, bounds(card->node())) << card->node().name();
+        }
+        backToMap();
+        return window.width();
+    };
+    const int first = town(0).MapInfoUID();
+    const int last = town(3).MapInfoUID();
+    const float two = widthFor({first, town(1).MapInfoUID()});
+    const float four = widthFor({first, town(1).MapInfoUID(), town(2).MapInfoUID(), last});
+    EXPECT_LT(two, four);
+    EXPECT_EQ(widthFor({first, 0, 99999, last}), four);
 }
 
 TEST_F(Purchases, TheBlacksmithUnlocksTheFirstLockedSlot) {

@@ -37,11 +37,10 @@ void buildDoors(Node& content, LayerUI_Town& hub) {
                                 buttonText("闘技場"), [&hub] { hub.BUTTON_Tougizyou(); });
 }
 
-ShopSelectPopWindow_IcoOne& buildTownCard(Node& parent, ShopSelectPopWindow& picker, std::size_t index) {
-    constexpr float kStep = 170;
+ShopSelectPopWindow_IcoOne& buildTownCard(Node& row, ShopSelectPopWindow& picker, std::size_t index) {
     constexpr float kBuildingStep = 50;
-    const float x = (static_cast<float>(index) - (ShopSelectPopWindow::kTowns - 1) / 2.0f) * kStep;
-    ButtonW& tile = button(parent, "Town" + std::to_string(index), center(x, 0, 178, 260), Tone::Cell);
+    const float x = static_cast<float>(index) * ShopSelectPopWindow::kCardStep;
+    ButtonW& tile = button(row, "Town" + std::to_string(index), center(x, 0, 178, 260), Tone::Cell);
     auto& card = tile.node().add<ShopSelectPopWindow_IcoOne>();
     tile.node().setScale(card.defaultAnimeScale);
     tile.onClick = [&picker, index] { picker.IcoOn(index); };
@@ -89,8 +88,10 @@ ShopSelectPopWindow& buildTownPicker(Node& layer) {
     auto& picker = frame.attach<ShopSelectPopWindow>();
     frame.close.onClick = [&picker] { picker.BUTTON_close(); };
     frame.titleIcon("icons/shop");
-    panel(frame.content, fill());
+    picker.LabelGTXW_title = &frame.title;
+    Node& ground = panel(frame.content, fill()).node();
+    picker.cardRow = &area(ground, "Cards", center(0, 0, 0, 0));
     for (std::size_t i = 0; i < picker.buttonList.size(); ++i)
-        picker.buttonList[i] = &buildTownCard(frame.content, picker, i);
+        picker.buttonList[i] = &buildTownCard(*picker.cardRow, picker, i);
     return picker;
 }

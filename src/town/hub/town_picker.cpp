@@ -11,6 +11,8 @@
 #include "town/hub/town_hub.h"
 #include "town/town_look.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kSwell = 0.1f;
@@ -56,12 +58,35 @@ void ShopSelectPopWindow::BUTTON_Open() {
 }
 
 void ShopSelectPopWindow::Open() {
+    std::size_t cardsAcross = 0;
     for (std::size_t i = 0; i < kTowns; ++i) {
         const MapInfoOne_OPD* town = visitedTown(i);
         buttonList[i]->node().setActive(town != nullptr);
-        if (town) buttonList[i]->ReInit(*town);
+        if (!town) continue;
+        buttonList[i]->ReInit(*town);
+        cardsAcross = i + 1;
     }
     OpenBase([this] { BUTTON_close(); });
+    fitTo(cardsAcross);
+}
+
+// A town that has gone keeps its gap before those after it. The title has its own room on both sides.
+void ShopSelectPopWindow::fitTo(std::size_t cardsAcross) {
+    constexpr float kBesideCards = 15;
+    constexpr float kBesideTitle = 16;
+    const float lastCard = kCardStep * static_cast<float>(std::max<std::size_t>(cardsAcross, 1) - 1);
+    const engine::Node& card = buttonList[0]->node();
+    const float cards =
+        cardsAcross == 0
+            ? 0
+            : lastCard + card.size().x * ShopSelectPopWindow_IcoOne::defaultAnimeScale + 2 * kBesideCards;
+    const float width = windowRTF->size().x;
+    const float aroundCards = width - cardRow->parent()->size().x;
+    const float aroundTitle = width - LabelGTXW_title->node().size().x;
+    windowRTF->setSizeDelta(
+        {std::max(cards + aroundCards, LabelGTXW_title->preferredWidth() + 2 * kBesideTitle + aroundTitle),
+         windowRTF->size().y});
+    cardRow->setAnchoredPosition({-lastCard / 2, cardRow->anchoredPosition().y});
 }
 
 void ShopSelectPopWindow::IcoOn(std::size_t buttonID) {

@@ -25,6 +25,8 @@ class ShopSelectPopWindow : public WindowExt {
 public:
     // How many towns the history keeps.
     static constexpr std::size_t kTowns = 4;
+    // From one card's place to the next.
+    static constexpr float kCardStep = 170;
 
     // The map's button. With only one town to choose from, it opens that.
     void BUTTON_Open();
@@ -33,7 +35,14 @@ public:
     void IcoOn(std::size_t buttonID);
     void BUTTON_close();
 
+    GlyphTextCvsW* LabelGTXW_title = nullptr;
+    // The cards stand along it one step apart, the first at its origin, and the window is as wide as they
+    // are.
+    engine::Node* cardRow = nullptr;
     std::array<ShopSelectPopWindow_IcoOne*, kTowns> buttonList{};
+
+private:
+    void fitTo(std::size_t cardsAcross);
 };
 
 ShopSelectPopWindow& buildTownPicker(engine::Node& layer);
