@@ -2,13 +2,13 @@
 
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "map/icons/icon_manager.h"
 #include "map/icons/node_icon.h"
 #include "map/map_facade.h"
 #include "map/route/node.h"
 #include "map/screen/backdrop.h"
+#include "shell/camera/screen_fitting.h"
 #include "shell/input/touch.h"
 
 #include <algorithm>
@@ -23,6 +23,8 @@ namespace {
 constexpr float kMargin = 60;
 constexpr float kDampingAtMargin = 0.3f;
 constexpr float kLeastDamping = 0.1f;
+// Layer units for each pixel of the screen at its own resolution, whatever the render resolution.
+constexpr float kDragGain = 0.75f;
 constexpr float kSpringStepSeconds = 0.01f;
 constexpr float kSpringShare = 0.25f;
 // Carries the spring over the edge, so that it ends.
@@ -60,7 +62,7 @@ void XYScrollLayer::onFrame() {
         return tempPos.reset();
 
     if (input::pointerWentDown() && IsMouseDownOK_ReacastSystem(input::pointerPosition()))
-        tempPos = pointerInMap();
+        tempPos = input::pointerPosition();
     if (tempPos && (!input::pointerHeld() || !MapSelectMediator::IsMSMC_OK())) tempPos.reset();
     if (tempPos) return drag();
     springBack();
@@ -71,14 +73,10 @@ bool XYScrollLayer::IsMouseDownOK_ReacastSystem(Vec2 screenPoint) const {
     return !hits.empty() && hits.front()->node().isWithin(node());
 }
 
-Vec2 XYScrollLayer::pointerInMap() const {
-    const Vec2 point = engine::Camera::showing(node().layer())->screenToWorld(input::pointerPosition());
-    return scrollLayerTF->parent()->toWorld().inverse().point(point);
-}
-
 void XYScrollLayer::drag() {
-    const Vec2 by = pointerInMap() - *tempPos;
-    *tempPos += by;
+    const Vec2 point = input::pointerPosition();
+    const Vec2 by = (point - *tempPos) * (kDragGain * ScreenMana::ScreenRate_x);
+    tempPos = point;
     const Vec2 at = scrollLayerTF->position();
     scrollLayerTF->setPosition({dragged(at.x, by.x, haniRect.min.x, haniRect.max.x),
                                 dragged(at.y, by.y, haniRect.min.y, haniRect.max.y)});

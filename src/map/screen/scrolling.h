@@ -1,5 +1,5 @@
-// Drags the map. It follows the finger over the nodes that can be reached, resists beyond them, and springs
-// back when it is let go.
+// Drags the map. It moves with the finger, by a share of the finger's way in the screen's own pixels, over
+// the nodes that can be reached, resists beyond them, and springs back when it is let go.
 #pragma once
 
 #include "engine/core/math.h"
@@ -28,14 +28,13 @@ public:
 
 private:
     bool IsMouseDownOK_ReacastSystem(engine::Vec2 screenPoint) const;
-    engine::Vec2 pointerInMap() const;
     void drag();
     void springBack();
     void frontUPD() const;
 
     // The positions at which the layer may rest.
     engine::Rect haniRect;
-    // Where the finger was, while it drags.
+    // Where the finger was, in pixels of the render resolution, while it drags.
     std::optional<engine::Vec2> tempPos;
     float haniTimer = 0;
 };

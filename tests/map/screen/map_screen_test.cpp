@@ -8,7 +8,9 @@
 #include "map/route/route_map.h"
 #include "map/screen/map_screen.h"
 #include "map/screen/menus.h"
+#include "save/options.h"
 #include "save/player_state.h"
+#include "shell/camera/screen_fitting.h"
 #include "shell/util/colors.h"
 #include "shell/widgets/text_label.h"
 #include "shell/windows/pop_windows.h"
@@ -25,9 +27,6 @@ protected:
     static MapSelectUIMana& menus() { return *MapSelectSceneMana::inst->mapSelectUIMana; }
     static Vec2 mapPosition() { return MapSelectIcoButtonMana::inst->mapBlockLayerTF->position(); }
     static bool isInFog(int id) { return GetInfo(id)->mapIco->fog->alpha > 0.99f; }
-    static Vec2 placeOf(const engine::Node& node) {
-        return drive::placeOf(node.worldPosition(), node.layer());
-    }
 
     // What a battle does to the map, without the battle.
     static void winAwayFromTheMap(int id) {
@@ -81,16 +80,34 @@ TEST_F(MapScreen, ALossSweepsTheFogBackOverTheWholeRoute) {
     EXPECT_TRUE(isInFog(1));
 }
 
-TEST_F(MapScreen, TheMapFollowsTheFingerResistsPastItsEndAndSpringsBack) {
+class MapDrag : public MapScreen, public testing::WithParamInterface<engine::screen::Phone> {};
+
+// The way is measured in the screen's own pixels, so that the render scale of the quality changes nothing.
+TEST_P(MapDrag, TheMapMovesByThreeQuartersOfTheFingersWayInTheScreensOwnPixels) {
+    const engine::screen::Phone phone = GetParam();
+    drive::Session& game =
+        start({.overrides = {"debug.skipTitle=true"}, .phone = phone, .preset = "level-60"}, "map");
+    const Vec2 way{0.05f, -0.1f}; // toward the earlier stages, well within the route
+    const Vec2 expected = Vec2{way.x, -way.y} * Vec2(phone.width, phone.height) * 0.75f;
+    for (const int quality : {0, 2}) {
+        ScreenMana::ChangeScreenRate(DataVI59W::GetScreenScaletype(), quality);
+        game.frame();
+        const Vec2 before = mapPosition();
+        game.drag({0.4f, 0.6f}, Vec2{0.4f, 0.6f} + way, 0.3);
+        const Vec2 moved = mapPosition() - before;
+        EXPECT_NEAR(moved.x, expected.x, 1) << quality;
+        EXPECT_NEAR(moved.y, expected.y, 1) << quality;
+        EXPECT_TRUE(drive::View::take().windows.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoShapes, MapDrag,
+                         testing::Values(engine::screen::Phone{1080, 1920, 420},
+                                         engine::screen::Phone{1440, 1920, 420}));
+
+TEST_F(MapScreen, TheMapResistsPastItsEndAndSpringsBack) {
     drive::Session& game = startOnMap("first-win");
-    const engine::Node& first = GetInfo(0)->mapIco->node();
     const Vec2 atTopEnd = mapPosition();
-    const Vec2 start = placeOf(first);
-
-    game.drag(start, start - Vec2{0, 0.1f}, 0.3);
-    EXPECT_NEAR(placeOf(first).y, start.y - 0.1f, 0.001f);
-    EXPECT_TRUE(drive::View::take().windows.empty());
-
     game.drag({0.1f, 0.25f}, {0.1f, 0.85f}, 1);
     EXPECT_LT(mapPosition().y, atTopEnd.y - 60);
     EXPECT_GE(mapPosition().y, atTopEnd.y - 120);
