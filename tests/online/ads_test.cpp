@@ -1,6 +1,8 @@
 #include "data/localize.h"
 #include "engine/core/clock.h"
 #include "engine/scene/node.h"
+#include "map/map_facade.h"
+#include "map/screen/entry_events.h"
 #include "online/ads/banner.h"
 #include "online/ads/bonus_button.h"
 #include "online/ads/rewarded_video.h"
@@ -8,6 +10,7 @@
 #include "online/backend/backend_client.h"
 #include "save/main_record.h"
 #include "save/player_state.h"
+#include "shell/windows/pop_windows.h"
 #include "support/game_test.h"
 #include "support/screen_text.h"
 
@@ -148,6 +151,20 @@ TEST_F(Ads, AVideoWatchedToItsEndPaysACrystalAndOneClosedEarlyPaysNothing) {
     game.click("Close");
     game.until("map", 1);
     EXPECT_TRUE(DataVI38W::IsCrystal(43) && !DataVI38W::IsCrystal(44));
+}
+
+TEST_F(Ads, TheBonusOfferIgnoresATapWhileTheButtonFadesButNotWhileTheMapIsLocked) {
+    drive::Session& game = startOnMap("level-60");
+    waitForBonus(game, 331);
+    game.wait(0.5);
+    game.click("BonusVideo");
+    game.wait(0.2);
+    EXPECT_FALSE(PopWindowMediator::IsCommonPopWindowOpen());
+
+    game.wait(0.5);
+    MapSelectMediator::SetAvailableMSMSC_False(MapSelectAllEventMana::kOwnLock);
+    game.click("BonusVideo");
+    game.until("MessageBox");
 }
 
 TEST_F(Ads, TheBonusButtonSparesBeginnersWaitsItsTimeAndLeavesWhenIgnored) {

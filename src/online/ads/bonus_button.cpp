@@ -9,7 +9,6 @@
 #include "save/player_state.h"
 #include "save/save_scheduler.h"
 #include "shell/loop/tween_shapes.h"
-#include "shell/util/rich_text.h"
 #include "shell/windows/pop_windows.h"
 
 namespace tween = engine::tween;
@@ -23,7 +22,7 @@ constexpr int kSharedMapLock = 1;
 constexpr const char* kCentred = "<align=\"center\">";
 
 std::string prize() {
-    return StrC::RT_Size(L::IcoCrystal(1) + "x" + std::to_string(kCrystals), 180);
+    return L::IcoCrystal(1) + "x" + std::to_string(kCrystals);
 }
 
 void unlockMap() {
@@ -55,7 +54,7 @@ void MapSelectMovieRewardButton::onFrame() {
 }
 
 void MapSelectMovieRewardButton::BUTTON_ON() {
-    if (tween::isRunning(*cg) || !MapSelectMediator::IsMSMC_OK()) return;
+    if (tween::isRunning(*cg)) return;
     MapSelectMediator::SetAvailableMSMSC_False(kSharedMapLock);
 
     std::string text = kCentred + L::Main("動画広告を見たら以下獲得") + "\n" + prize();
@@ -78,8 +77,8 @@ void MapSelectMovieRewardButton::MovieComp() {
         DataVIroSaveMana::DataSave38();
         MapSelectMediator::InfoUPD_HPNum_CoinNum();
     };
-    PopWindowMediator::StartCommonTitleMesageButton1(
-        L::Main("クリスタル獲得！"), kCentred + L::Main("以下を獲得しました") + "\n" + prize(), "")
+    PopWindowMediator::StartCommonTitleMesageButton1(L::Main("クリスタル獲得！"),
+                                                     L::Main("以下を獲得しました") + "\n" + prize(), "")
         .OP_CloseON(pay, true)
         .OP_SetH(380);
 }
