@@ -21,6 +21,7 @@ constexpr float kMapScale = 1.2f;
 // Where the node in focus stands, from the middle of the screen: low, since the route leads upward.
 constexpr Vec2 kBasePoint{0, -130};
 constexpr Color kForestFloor = Color::rgb(0x1A2E46);
+constexpr float kForestHeight = 440;
 
 Image& hiddenCover(Node& parent, std::string_view name, Color color) {
     auto& image = area(parent, name, fill()).add<Image>();
@@ -33,8 +34,11 @@ Image& hiddenCover(Node& parent, std::string_view name, Color color) {
 engine::Group& buildScenery(Node& field, XYScrollLayer& scroll) {
     Node& scenery = area(field, "Scenery", fill());
     sliced(scenery, fill(-8), "map/sky");
-    sliced(scenery, acrossBottom(-4, 72, -4), "ui/fill", kForestFloor);
-    sliced(scenery, acrossBottom(60, 440, -2), "map/forest").mode = Image::Mode::Tiled;
+    // Its tops rise over the bar of the buttons.
+    constexpr float kForestShown = 330;
+    const float forestFoot = kMapMenusFooterHeight + kForestShown - kForestHeight;
+    sliced(scenery, acrossBottom(-4, forestFoot + 72, -4), "ui/fill", kForestFloor);
+    sliced(scenery, acrossBottom(forestFoot, kForestHeight, -2), "map/forest").mode = Image::Mode::Tiled;
 
     // In world units, with a tile to spare on every side.
     Node& mist = scenery.addChild("Mist");

@@ -65,5 +65,9 @@ private:
     float mapTopMoveNumTimer = 0;
 };
 
+// The height of the bar that holds the buttons, from the bottom of the safe area; the map's landscape stands
+// on it.
+inline constexpr float kMapMenusFooterHeight = 260;
+
 // Builds the header and the buttons on a canvas.
 MapSelectUIMana& buildMapMenus(engine::Node& canvas);

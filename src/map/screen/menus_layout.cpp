@@ -13,33 +13,42 @@ using namespace kit;
 namespace {
 
 constexpr float kEdge = 24;
-constexpr float kHeader = 184;
+constexpr float kHeader = 192;
 constexpr float kRound = 88; // a button with only a picture
 constexpr Vec2 kMenuButton{316, 112};
+// The buttons' row, and above it the prompt's, with the bonus button at its end.
+constexpr float kBottom = 28;
+constexpr float kPromptRow = kBottom + kMenuButton.y + 12;
+constexpr float kBonusButton = 96;
+constexpr float kFooter = kMapMenusFooterHeight;
+static_assert(kFooter >= kPromptRow + kBonusButton + 12);
+// Beyond the screen's edge, so that no notch or missing banner leaves a gap.
+constexpr float kOverhang = 300;
+// The gold edge and the shadow that the bar casts on the map, below its own height.
+constexpr float kBarEdge = 14;
 
-// Lighter than the usual capsule, which would vanish in the header's shade.
-GlyphTextCvsW& onLightCapsule(GlyphTextCvsW& value) {
-    value.node().parent()->get<Image>()->color = Color::rgb(0x2C2850);
-    return value;
+// The map passes under it: nodes are hidden there and cannot be touched.
+void bar(Node& parent, const Box& box, bool flipped) {
+    Image& band = sliced(parent, box, "map/bar");
+    band.touchable = true;
+    if (flipped) band.node().setScale({1, -1});
 }
 
 GlyphTextCvsW& record(Node& header, const Box& box, const Words& name) {
     Node& capsule = pill(header, box).node();
     label(capsule, fill(24, 4, 132, 4), kNote, name);
-    return onLightCapsule(label(capsule, right(22, 108, 52), kValue.sized(32).colored(kGold)));
+    return label(capsule, right(22, 108, 52), kValue.sized(32).colored(kGold));
 }
 
 void buildHeader(Node& header, MapSelectUIMana& menus) {
-    // Icons fade out under the header, and cannot be touched there.
-    sliced(header, acrossTop(-260, 600, -4), "map/shade");
-    area(header, "Guard", fill(0, -theme::kCanvasHeight, 0, 0)).add<engine::Graphic>();
+    bar(header, acrossTop(-kOverhang, kOverhang + kHeader + kBarEdge, -4), false);
 
     const Gauge hp = gauge(header, topLeft(kEdge + 28, 20, 336, 56));
     icon(header, topLeft(kEdge - 4, 14, 68, 68), "icons/hp");
     menus.hpText = &hp.text;
     menus.hpFill = &hp.fill;
-    menus.crystalText = &onLightCapsule(counter(header, topRight(kEdge + 276, 18, 192, 60), "icons/crystal"));
-    menus.coinText = &onLightCapsule(counter(header, topRight(kEdge, 18, 260, 60), "icons/coin"));
+    menus.crystalText = &counter(header, topRight(kEdge + 276, 18, 192, 60), "icons/crystal");
+    menus.coinText = &counter(header, topRight(kEdge, 18, 260, 60), "icons/coin");
 
     const Box records = acrossTop(104, 60).inset(kEdge, 0, kEdge + 2 * (kRound + 12) + 4, 0);
     menus.bestStageText = &record(header, records.column(0, 2), mainText("最高ステージLV"));
@@ -79,8 +88,7 @@ std::string statusCaption() {
 }
 
 void buildButtons(Node& parent, MapSelectUIMana& menus) {
-    constexpr float kBottom = 28;
-    sliced(parent, acrossBottom(-100, 390, -4), "map/shade").node().setScale({1, -1});
+    bar(parent, acrossBottom(-kOverhang, kOverhang + kFooter + kBarEdge, -4), true);
     menus.ButtonW_LabelGTXW_ShopButton =
         &slidingButton(parent, "Shop", bottomLeft(kEdge, kBottom, kMenuButton.x, kMenuButton.y), "map/shop",
                        Tone::Blue, shopCaption);
@@ -100,13 +108,12 @@ void buildButtons(Node& parent, MapSelectUIMana& menus) {
     ButtonW& mapTop = iconButton(prompt, "MapTop", menus.mapTopBesideShop, "map/flag", Tone::Violet);
     mapTop.onClick = [&menus] { menus.BUTTON_MapTopMove(); };
     menus.mapTopButton = &mapTop.node();
-    // On a ground of its own, so that it reads as part of the menu over whatever part of the map is below.
-    Node& ground = pill(prompt, bottom(kBottom + kMenuButton.y + 10, 400, 50)).node();
-    label(ground, fill(20, 0, 20, 0), kCaption.sized(28).colored(kLilac),
-          mainText("ステージを選択してください"));
+    // Clear of the bonus button on either side, so that it stays in the middle.
+    label(prompt, bottom(kPromptRow, theme::kCanvasWidth - 2 * (kEdge + kBonusButton + 16), kBonusButton),
+          kCaption.sized(30).colored(kLilac), mainText("ステージを選択してください"));
 
-    menus.bonusVideoButton =
-        &iconButton(parent, "BonusVideo", topRight(kEdge, kHeader + 24, 120, 120), "map/bonus_video");
+    menus.bonusVideoButton = &iconButton(
+        parent, "BonusVideo", bottomRight(kEdge, kPromptRow, kBonusButton, kBonusButton), "map/bonus_video");
     menus.bonusVideoButton->node().add<engine::Group>();
     menus.bonusVideoButton->node().setActive(false);
 }
@@ -120,7 +127,7 @@ void buildDeveloperPanel(Node& parent) {
     constexpr Entry kEntries[]{{"DebugAddSkill", "Add skill", DebugMana::BUTTON_Debug_AddSkill},
                                {"DebugSlimeArena", "Slime arena", MapSelectMediator::TougizyouStart_Slime},
                                {"DebugDuelArena", "Duel arena", MapSelectMediator::TougizyouStart_PVP}};
-    Node& tray = plate(parent, bottomLeft(kEdge, 200, 200, 288)).node();
+    Node& tray = plate(parent, bottomLeft(kEdge, kFooter + kBarEdge + 8, 200, 288)).node();
     Stack rows{.y = 16, .gap = 8, .margin = 16};
     for (const Entry& entry : kEntries) {
         ButtonW& made = button(tray, entry.name, rows.next(80), Tone::Violet);
