@@ -4,8 +4,6 @@
 #include "drive/monkey.h"
 #include "map/icons/node_icon.h"
 #include "map/route/node.h"
-#include "online/ads/bonus_button.h"
-#include "online/ads/rewarded_video.h"
 #include "shell/windows/pop_windows.h"
 #include "support/driver_process.h"
 #include "support/game_test.h"
@@ -84,18 +82,16 @@ TEST_F(BotTest, AgreesOnceToABoxWhoseTypingEndsDuringATap) {
     }
 }
 
-// The map is dragged from its middle: a drag from the edge toward the stage would start on the button there.
-TEST_F(BotTest, ReachesAStageThatLiesBehindTheBonusVideoButton) {
+// The map is dragged from its middle: a drag from the edge toward the stage would start on a button there.
+TEST_F(BotTest, ReachesAStageThatLiesBehindAButtonOfTheHeader) {
     drive::Session& session = startOnMap("level-60");
-    QVRMovieRewardMana::inst->_MapSelectMovieRewardButton->ON();
-    session.wait(1);
-    const engine::Rect button = drive::View::take().button("BonusVideo")->rect;
+    const engine::Rect button = drive::View::take().button("Options")->rect;
     const engine::Node& icon = drive::judgement::nextNode().mapIco->node();
     const auto place = [&] { return drive::placeOf(icon.worldPosition(), icon.layer()); };
     session.drag({0.5f, 0.5f}, engine::Vec2{0.5f, 0.5f} + button.center() - place(), 0.3);
     session.wait(1);
     ASSERT_GT(place().x, 0.85f) << place().y;
-    ASSERT_LT(place().y, 0.25f);
+    ASSERT_LT(place().y, button.max.y);
 
     drive::Bot bot(session, 1);
     bot.play(1);

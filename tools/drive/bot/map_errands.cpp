@@ -27,7 +27,7 @@ void tapNode(Hand& hand, const MapInfoOne_OPD& node) {
         const engine::Node& icon = node.mapIco->node();
         const Vec2 place = placeOf(icon.worldPosition(), icon.layer());
         if (kOpenMap.contains(place)) return hand.session().tap(place);
-        // From the middle, since a button by the edge, such as the bonus video's, would take the press.
+        // From the middle, since a button by the edge, such as those of the header, would take the press.
         const Vec2 middle = kOpenMap.center();
         const Vec2 way = glm::clamp(place, kOpenMap.min, kOpenMap.max) - middle;
         hand.session().drag(middle, middle - way, kDragSeconds);
