@@ -63,8 +63,8 @@ void LayerUI_TownShop_ButtonOne::showPrice() {
     saleRTF->setActive(isCut || (product.IsOsusume() && !isForCrystals));
 }
 
+// The badge stays under the cover, so that what was a bargain still shows as one.
 void LayerUI_TownShop_ButtonOne::setBlocked(bool blocked) {
     soldOutRTF->setActive(blocked);
-    if (blocked) saleRTF->setActive(false);
     blocked ? button->offTuch() : button->onTuch();
 }

@@ -38,7 +38,7 @@ LayerUI_TownShop_ButtonOne& buildProduct(Node& shelf, LayerUI_TownShop& shop) {
 GlyphTextCvsW& kindHeading(Node& shelf, const Words& words = {}) {
     GlyphTextCvsW& made = heading(shelf, top(0, 0, 48).pivotAt({0, 0.8f}), words);
     made.style.fontSize = 29;
-    made.style.lineSpacing = -106;
+    made.style.lineSpacing = LayerUI_TownShop::kHeadingLineSpacing;
     made.style.wrap = false;
     return made;
 }

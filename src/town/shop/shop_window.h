@@ -32,6 +32,10 @@ public:
 
     void onFrame() override;
 
+    // The headings' hints are drawn up beside their names. Spanish, with the smallest hints, lifts them less.
+    static constexpr float kHeadingLineSpacing = -106;
+    static constexpr float kSpanishHeadingLineSpacing = -100;
+
     LayerUI_CrystalOrKakinInfo1* layerUI_CrystalOrKakinInfo1 = nullptr;
     engine::Image* ico = nullptr;
     // The headings of the three kinds of product, and the description with the coin count.
