@@ -13,12 +13,11 @@ void SindenWindow::Open() {
 }
 
 void SindenWindow::BUTTON_SkillChange() {
-    // Without the cross, the back key would choose the second exchange.
+    // With no cross, the back key chooses the second exchange.
     PopWindowMediator::StartCommonTitleMesageButton2(
         "", "", L::Button("交換"), L::Button("上位"), [this] { chooseForRandomExchange(); },
         [this] { chooseForUpperExchange(); })
-        .OP_SetWH(720, 240)
-        .OP_CloseON();
+        .OP_SetWH(720, 240);
     BUTTON_close();
 }
 
