@@ -15,6 +15,7 @@ using namespace kit;
 namespace {
 
 constexpr float kServiceHeight = 116;
+constexpr float kWindowHeight = 982;
 constexpr float kSlotStep = 130;
 
 ButtonW& service(Node& parent, std::string_view name, const Box& box, std::string_view picture, Tone tone,
@@ -49,7 +50,7 @@ ButtonW& buildSkillSlotRow(Node& list, const Box& box, int slot) {
 } // namespace
 
 LayerUI_Kaziya& buildBlacksmith(Node& layer) {
-    const Window frame = window(layer, "Blacksmith", {town_look::kWindowWidth, 850});
+    const Window frame = window(layer, "Blacksmith", {town_look::kWindowWidth, kWindowHeight});
     auto& smith = frame.attach<LayerUI_Kaziya>();
     frame.close.onClick = [&smith] { smith.Close(); };
     frame.titleIcon("icons/blacksmith");
@@ -57,12 +58,15 @@ LayerUI_Kaziya& buildBlacksmith(Node& layer) {
 
     Stack rows;
     town_look::scene(frame, rows, "town/forge");
-    service(frame.content, "UnlockSlot", rows.next(kServiceHeight), "ui/lock", Tone::Gold, "アイテムスロット",
-            "解除")
-        .onClick = [&smith] { smith.BUTTON_ItemSlot(); };
-    service(frame.content, "SkillSlots", rows.next(kServiceHeight), "icons/ring", Tone::Blue,
-            "スキルスロット", "アップグレード")
-        .onClick = [&smith] { smith.BUTTON_SkillSlot(); };
+    smith.zidoukougekiButtonW = &service(frame.content, "AutoAttack", rows.next(kServiceHeight),
+                                         "icons/shadow_sword", Tone::Blue, "自動攻撃", "アップグレード");
+    smith.zidoukougekiButtonW->onClick = [&smith] { smith.BUTTON_ZidouKougeki(); };
+    smith.aitemslotButtonW = &service(frame.content, "UnlockSlot", rows.next(kServiceHeight), "ui/lock",
+                                      Tone::Gold, "アイテムスロット", "解除");
+    smith.aitemslotButtonW->onClick = [&smith] { smith.BUTTON_ItemSlot(); };
+    smith.skillslotButtonW = &service(frame.content, "SkillSlots", rows.next(kServiceHeight), "icons/ring",
+                                      Tone::Blue, "スキルスロット", "アップグレード");
+    smith.skillslotButtonW->onClick = [&smith] { smith.BUTTON_SkillSlot(); };
     smith.bukiKyoukaButtonW = &service(frame.content, "Accessories", rows.next(kServiceHeight), "icons/sword",
                                        Tone::Blue, "装備", "アップグレード");
     smith.bukiKyoukaButtonW->onClick = [&smith] { smith.BUTTON_BukiKyouka(); };
@@ -70,16 +74,18 @@ LayerUI_Kaziya& buildBlacksmith(Node& layer) {
     return smith;
 }
 
+// The most slots that a player can have is eight (three, a ring from each of four shop offers, and the blue
+// ring), whose box of 1220 fits the shortest canvas.
 Node& buildSkillSlotList(CommonPopWindow& box, int slots, const engine::Callback<void(int)>& pick) {
     constexpr int kSlotsInLeastBox = 4;
-    constexpr int kSlotsOnScreen = 10;
-    const int rowsHigh = std::clamp(slots, kSlotsInLeastBox, kSlotsOnScreen);
-    box.OP_SetWH(660, 700 + static_cast<float>(rowsHigh - kSlotsInLeastBox) * kSlotStep);
-    const float step =
-        kSlotStep * static_cast<float>(rowsHigh) / static_cast<float>(std::max(slots, rowsHigh));
+    // Fewer rows than the box has room for stand lower, nearer its middle.
+    constexpr float kLowering = kSlotStep - 80;
+    const auto missing = static_cast<float>(std::max(kSlotsInLeastBox - slots, 0));
+    const auto extra = static_cast<float>(std::max(slots - kSlotsInLeastBox, 0));
+    box.OP_SetWH(660, 700 + extra * kSlotStep);
     Node& list = area(*box.windowRTF, "SkillSlotList", fill(30, kHeaderHeight + 36, 30, kMargin));
-    Stack rows{.gap = 12};
+    Stack rows{.y = missing * kLowering, .gap = 12};
     for (int slot = 0; slot < slots; ++slot)
-        buildSkillSlotRow(list, rows.next(step - rows.gap), slot).onClick = [pick, slot] { pick(slot); };
+        buildSkillSlotRow(list, rows.next(kSlotStep - rows.gap), slot).onClick = [pick, slot] { pick(slot); };
     return list;
 }

@@ -40,7 +40,7 @@ void LayerUI_Kaziya::BUTTON_ItemSlot() {
     if (const int slot = KaziyaMana::firstLockedSlot(); slot >= 0) {
         KaziyaMana::Open_SlotKaizyo(slot, [] {
             PopWindowMediator::GetTownWindowClass().Close();
-            HeroEditMediator::OpenHeroStatWindow(true);
+            HeroEditMediator::OpenHeroStatWindow(false);
         });
     }
     Close();
@@ -61,10 +61,10 @@ void LayerUI_Kaziya::SkillSlotUpgrade() {
     CommonPopWindow& box = PopWindowMediator::StartCommonTitleMesageButton1(L::Main("スロット強化"), "", "");
     box.OP_CloseON([this] { removeSkillSlotList(); });
     box.buttonC->node().setActive(false);
-    const auto pick = [this, &box](int slot) {
-        if (!box.AfterCloseAndCloseCheck()) return;
-        removeSkillSlotList();
+    // The emptied box stays behind the slot's offer until its own cross closes it.
+    const auto pick = [this](int slot) {
         KaziyaMana::Open_SkillSlotUpgrade(slot, smithLevel_);
+        removeSkillSlotList();
     };
     skillSlotBaseLayerObj = &buildSkillSlotList(box, DataVI38W::Tool::GetUseOKSkillSlotNoBring(), pick);
 }

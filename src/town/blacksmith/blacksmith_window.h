@@ -11,6 +11,9 @@ public:
     static constexpr int kAccessoryLevel = 200;
 
     void Open(int townID);
+    // Upgrading the shadow swords' automatic (zidou) attack (kougeki), which the status bonuses offer
+    // instead: the button does nothing.
+    void BUTTON_ZidouKougeki() {}
     // Unlocking an equipment slot, raising a skill slot, and strengthening (kyouka) a weapon (buki).
     void BUTTON_ItemSlot();
     void BUTTON_SkillSlot();
@@ -18,6 +21,9 @@ public:
     void Close();
 
     GlyphTextCvsW* LabelGTXW_title = nullptr;
+    ButtonW* zidoukougekiButtonW = nullptr;
+    ButtonW* aitemslotButtonW = nullptr;
+    ButtonW* skillslotButtonW = nullptr;
     ButtonW* bukiKyoukaButtonW = nullptr;
     GlyphTextCvsW* LabelGTXW_bukikyouka = nullptr; // what that button requires
 

@@ -67,10 +67,7 @@ void Open_SlotKaizyo(int slot, const engine::Action& completion) {
     const purchase::Price price = purchase::coins(GameConst_Shop::GetSlotUnlockCost(slot));
     if (price.amount <= 0) return QVRLog::Log("No price for unlocking slot " + toText(slot));
 
-    // In some languages the word brings its own space.
-    const std::string& word = L::Main("スロット");
-    const std::string text =
-        word + (word.ends_with(' ') ? "" : " ") + toText(slot + 1) + "\n" + price.costLine() + "\n";
+    const std::string text = L::Main("スロット") + " " + toText(slot + 1) + "\n" + price.costLine() + "\n";
     offer("ロック解除", text, "解除", price, [completion] { SlotKaizyoFunc(completion); }).OP_SetWH(610, 470);
 }
 
