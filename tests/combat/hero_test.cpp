@@ -163,4 +163,18 @@ TEST_F(HeroTest, ASlashHitsWhatItIsDrawnOver) {
     }
 }
 
+// Once played out, the slash stays on the last place of its sweep, with no length, until the next one.
+TEST_F(HeroTest, ASlashStaysOnItsLastPlaceUntilTheNext) {
+    const BladeWake_NoTF& slash = *sword().slashTrailPlus->traicSclipt_NoTF;
+    tap({150, kGround});
+    awaitStrike();
+    game->wait(1);
+    ASSERT_TRUE(slash.isActive());
+    const auto& vertices = slash.mesh().vertices;
+    ASSERT_GE(vertices.size(), 6U);
+    for (std::size_t row = 3; row < vertices.size(); ++row)
+        EXPECT_LT(engine::length(vertices[row].position - vertices[row % 3].position), 0.01f) << row;
+    EXPECT_GT(engine::length(vertices[0].position - vertices[2].position), 50);
+}
+
 } // namespace

@@ -52,12 +52,13 @@ void BladeWake_NoTF::draw(engine::Batcher& batcher) {
     if (highlight) mesh_.draw(batcher, highlight, engine::kAdditive, engine::kWhite.withAlpha(MyColor.a));
 }
 
-// The last place repeats until it has pushed all the others out, and then there is nothing left to draw.
+// The last place repeats: it pushes all the others out, and the ribbon stays on it, drawn as a line of no
+// width, until the next sweep or until it is deactivated.
 void BladeWake_NoTF::UpdateElem() {
     auto& snapshots = mSpline.points;
     std::shift_right(snapshots.begin(), snapshots.end(), 1);
-    snapshots[0] = snapshots[1] = snapshotOf(sweep_[std::min(next_, sweep_.size() - 1)]);
-    if (++next_ >= sweep_.size() + snapshots.size()) Deactivate();
+    snapshots[0] = snapshots[1] = snapshotOf(sweep_[next_]);
+    if (next_ + 1 < sweep_.size()) ++next_;
 }
 
 void BladeWake_NoTF::UpdateFade() {

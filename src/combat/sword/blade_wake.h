@@ -1,4 +1,5 @@
-// A ribbon that plays a given sweep of a blade, one place a frame, and then shrinks into the last one.
+// A ribbon that plays a given sweep of a blade, one place a frame, and then stays shrunk into the last one
+// until the next sweep.
 // Points are in the world. The sprite and its highlight lie on it as on an engine::RibbonTrail.
 #pragma once
 
@@ -18,6 +19,7 @@ public:
     // Starts over on a sweep, which must not be empty, with a ribbon this wide.
     void Add(std::span<const Element> sweep, float width);
     void Deactivate() { mActivated = false; }
+    bool isActive() const { return mActivated; }
     // Draws its tail in over this time, and then deactivates.
     void StopSmoothly(float fadeTime);
 
