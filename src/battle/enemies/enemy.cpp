@@ -263,12 +263,10 @@ void EnemyOneMana::windUp(float deltaTime) {
     EnemyAttackMana::inst->EnemyATK(*this, atkMuteki);
     releaseMuteki();
     modeStartATK = kFired;
-    tween::progress(*this, kCalmingSeconds, [this](float share) { srAnime.redden(1 - share); })
-        .ease(Ease::InOutBounce)
-        .onComplete([this] {
-            modeStartATK = kIdle;
-            srAnime.EneAtkSkillEnd();
-        });
+    tween::tint(*sr, battleAndEnemyData->color, kCalmingSeconds).ease(Ease::InOutBounce).onComplete([this] {
+        modeStartATK = kIdle;
+        srAnime.EneAtkSkillEnd();
+    });
 }
 
 void EnemyOneMana::releaseMuteki() {

@@ -19,10 +19,10 @@ namespace tween = engine::tween;
 
 namespace {
 
-// The pictures are coloured, so that a tint could only darken them: these are laid over them instead.
-constexpr Color kPale = QVRColor::cE0E0E0FF.withAlpha(0.8f);
-constexpr Color kRed = Color::rgb(0xff3030).withAlpha(0.6f);
+// A hit tints the picture pale grey, and the tint goes back to its own colour in four steps.
+constexpr Color kPale = QVRColor::cE0E0E0FF;
 constexpr int kFlashSteps = 4;
+constexpr float kPaleShareOfAStep = 0.25f;
 
 // Seconds between steps.
 constexpr float kFlashInterval = 0.05f;
@@ -87,10 +87,11 @@ void EnemyOneMana_SrAnime::SetInitData(EnemyOneMana& one, const EnemyData_OnPlay
     one.TF.setScale(1);
     sr->node().setScale(animeHScaleBase);
     sr->node().setRotation(0);
-    sr->color = data.color;
+    ownColor_ = data.color;
+    sr->color = ownColor_;
     sr->material = materialOf(data.srOutLine, animeHScaleBase);
+    attackColorAnimeTime = 0;
     attackColorAnimeTimes = 0;
-    redness_ = 0;
     isDying_ = false;
     animeHTimeUP = animeHTimeDOWN = 1;
     huruhuru_s = 1;
@@ -162,39 +163,35 @@ void EnemyOneMana_SrAnime::UPD(float deltaTime) {
 }
 
 void EnemyOneMana_SrAnime::AttackColorAnime() {
+    if (isDying_) return;
+    sr->color = kPale;
     attackColorAnimeTime = 0;
-    // It holds for one step before it fades.
-    attackColorAnimeTimes = kFlashSteps + 1;
-    showFlash();
+    attackColorAnimeTimes = kFlashSteps;
 }
 
 void EnemyOneMana_SrAnime::redden(float share) {
-    redness_ = share;
-    showFlash();
-}
-
-void EnemyOneMana_SrAnime::fadeFlash(float deltaTime) {
-    if (attackColorAnimeTimes <= 0) return;
-    attackColorAnimeTime += deltaTime;
-    if (attackColorAnimeTime <= kFlashInterval) return;
-    attackColorAnimeTime = 0;
-    --attackColorAnimeTimes;
-    showFlash();
-}
-
-// With neither hit nor wind-up the material is the plain one again, and shares the others' batch.
-void EnemyOneMana_SrAnime::showFlash() {
-    if (isDying_) return;
-    const float paleness = static_cast<float>(std::min(attackColorAnimeTimes, kFlashSteps)) / kFlashSteps;
-    const Color under = redness_ > 0 ? kRed.withAlpha(kRed.a * redness_) : kPale.withAlpha(0);
-    const Color flash = engine::lerp(under, kPale, paleness);
-    sr->material.flash = flash.a > 0 ? flash : engine::kClear;
+    sr->color.r = share + (1 - share) * ownColor_.r;
 }
 
 void EnemyOneMana_SrAnime::blacken(float seconds) {
     isDying_ = true;
     tween::tint(*sr, engine::kBlack, seconds).ease(Ease::OutSine);
-    tween::field(*sr, sr->material.flash, engine::kClear, seconds / 2);
+}
+
+// The first step keeps the full tint, so that it is seen for a moment before it fades.
+void EnemyOneMana_SrAnime::fadeFlash(float deltaTime) {
+    if (attackColorAnimeTimes < 0 || isDying_) return;
+    attackColorAnimeTime += deltaTime;
+    if (attackColorAnimeTime <= kFlashInterval) return;
+    attackColorAnimeTime = 0;
+    if (attackColorAnimeTimes == 0) {
+        sr->color = ownColor_;
+        attackColorAnimeTimes = -1;
+        return;
+    }
+    const float paleness = kPaleShareOfAStep * static_cast<float>(attackColorAnimeTimes--);
+    const Color tinted = engine::lerp(ownColor_, kPale, paleness);
+    sr->color = {tinted.r, tinted.g, tinted.b, sr->color.a};
 }
 
 void EnemyOneMana_SrAnime::sway(float deltaTime) {

@@ -23,7 +23,7 @@ public:
     // Draws it over the other enemies while it attacks.
     void EneAtkSkillStart();
     void EneAtkSkillEnd();
-    // How red its wind-up has made it, from 0 to 1.
+    // Tints it red as far as its wind-up has gone, from 0 to 1.
     void redden(float share);
     // Turns black as it dies.
     void blacken(float seconds);
@@ -42,7 +42,6 @@ private:
     void raiseBlockRing(engine::Node& enemy);
     float ringScale(const engine::Sprite& ring) const;
     void setOrder(int order);
-    void showFlash();
     void fadeFlash(float deltaTime);
     void sway(float deltaTime);
     void stretchAndSquash(float deltaTime);
@@ -73,7 +72,7 @@ private:
     float animeHTimeDOWN = 1;
     float animeHScaleBase = 1;
     float attackColorAnimeTime = 0;
-    int attackColorAnimeTimes = 0; // steps left
-    float redness_ = 0;
+    int attackColorAnimeTimes = -1; // steps left; below 0 when it does not flash
+    engine::Color ownColor_;        // the colour of this enemy's kind
     bool isDying_ = false;
 };

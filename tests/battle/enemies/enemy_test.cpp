@@ -5,6 +5,7 @@
 #include "combat/sword/hit_window.h"
 #include "shell/camera/battle_camera.h"
 
+using engine::Color;
 using engine::Vec2;
 
 namespace {
@@ -16,9 +17,8 @@ TEST_F(Enemy, DiesOnceAndGoesBackToThePool) {
     EnemyOneMana& enemy = spawn(recordOf(kStands), {300, kGround});
     EXPECT_FALSE(enemy.Damage(40, true));
     EXPECT_FLOAT_EQ(enemy.TF.find("Fill")->scale().x, 0.6f);
-    EXPECT_GT(enemy.sr->material.flash.a, 0);
     game.wait(0.4);
-    EXPECT_EQ(enemy.sr->material, engine::kNormal);
+    EXPECT_EQ(enemy.sr->color, engine::kWhite);
 
     EXPECT_TRUE(enemy.Damage(60, false));
     enemy.Damage(1, false);
@@ -51,6 +51,35 @@ TEST_F(Enemy, CarriesNothingIntoItsNextLife) {
     EXPECT_EQ(next.TF.scale(), Vec2(-1, 1));
     EXPECT_EQ(next.sr->color, engine::kWhite);
     EXPECT_TRUE(next.Damage(100, false));
+}
+
+// Both tint the picture: a hit pales it and lets its own colour back in four steps, and a wind-up reddens it.
+TEST_F(Enemy, HitsAndWindUpsTintItsPicture) {
+    const Color own{0.2f, 0.4f, 1, 1};
+    const Color pale = Color::rgb(0xe0e0e0);
+    EnemyData_OnPlayerData& record = recordOf(kStands, kindOf(11000001));
+    record.color = own;
+    EnemyOneMana& enemy = spawn(record, {300, kGround});
+    enemy.Damage(1, true);
+    std::vector<Color> shown{enemy.sr->color};
+    for (int frame = 0; frame < 30; ++frame) {
+        game.frame();
+        if (enemy.sr->color != shown.back()) shown.push_back(enemy.sr->color);
+    }
+    ASSERT_EQ(shown.size(), 5U);
+    for (std::size_t step = 0; step < shown.size(); ++step) {
+        const Color expected = engine::lerp(own, pale, 1 - 0.25f * static_cast<float>(step));
+        for (const auto channel : {&Color::r, &Color::g, &Color::b, &Color::a})
+            EXPECT_NEAR(shown[step].*channel, expected.*channel, 1e-5) << step;
+    }
+
+    enemy.StartATK(true);
+    game.wait(0.5);
+    EXPECT_GT(enemy.sr->color.r, own.r + 0.1f);
+    EXPECT_EQ(enemy.sr->color.g, own.g);
+    EXPECT_EQ(enemy.sr->color.b, own.b);
+    game.waitFor("the attack's end", [&] { return enemy.GetModeStartATK() == EnemyOneMana::kIdle; });
+    EXPECT_EQ(enemy.sr->color, own);
 }
 
 TEST_F(Enemy, KilledWhileAppearingItStaysDead) {
