@@ -1,6 +1,10 @@
 #include "engine/core/random.h"
+#include "engine/render/batcher.h"
 #include "engine/render/effects/particle_system.h"
+#include "engine/render/sprite.h"
 #include "support/world_test.h"
+
+#include <glm/common.hpp>
 
 namespace {
 
@@ -101,6 +105,31 @@ TEST_F(Particles, FallTheSameWayInEitherSpaceUnderATurnedAndScaledNode) {
         const Vec2 inWorld = worldSpace ? position : node.toWorld().point(position);
         EXPECT_LT(length(inWorld - Vec2(80, -10)), 0.5f) << worldSpace;
     }
+}
+
+// A beam is one particle that stands still, stretched from its pivot along its rotation.
+TEST_F(Particles, AStretchedParticleThatStandsStillLiesAlongItsRotation) {
+    Sprite beam = *whiteSprite();
+    beam.size = {10, 4};
+    beam.pivot = {0, 0.5f};
+    Node& node = root.addChild("Beam");
+    node.setPosition({100, 50});
+    node.setRotation(90);
+    auto& system = node.add<ParticleSystem>(
+        ParticleStyle{.sprite = &beam, .lifetime = 1, .size = 10, .rotation = 180, .stretch = 3});
+    system.emit(1);
+
+    Batcher batcher;
+    batcher.begin({Vec2(-500), Vec2(500)});
+    batcher.setSpace(node.toWorld());
+    system.draw(batcher);
+    Rect covered{Vec2(1000), Vec2(-1000)};
+    for (const Batcher::PackedVertex& corner : batcher.vertices()) {
+        covered.min = glm::min(covered.min, corner.position);
+        covered.max = glm::max(covered.max, corner.position);
+    }
+    EXPECT_LT(length(covered.min - Vec2(98, 20)), 0.01f);
+    EXPECT_LT(length(covered.max - Vec2(102, 50)), 0.01f);
 }
 
 } // namespace

@@ -66,7 +66,8 @@ struct ParticleStyle {
     Between size = 10;
     Between rotation = 0;
     Between spin = 0;
-    // Above 0, each particle points its right side the way it flies and is this many times as long.
+    // Above 0, each particle points its right side the way it flies and is this many times as long. One that
+    // stands still points it at its rotation. It is stretched away from its pivot.
     float stretch = 0;
 
     Color startColor;

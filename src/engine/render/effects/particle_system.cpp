@@ -57,7 +57,8 @@ const Sprite& spriteAt(const ParticleStyle& style, float share) {
 
 Affine placeOf(const Particle& particle, const ParticleStyle& style, float scale) {
     if (style.stretch <= 0) return Affine::from(particle.position, particle.rotation, Vec2(scale));
-    const float heading = std::atan2(particle.velocity.y, particle.velocity.x) * kRadiansToDegrees;
+    const Vec2 v = particle.velocity;
+    const float heading = v == Vec2() ? particle.rotation : std::atan2(v.y, v.x) * kRadiansToDegrees;
     return Affine::from(particle.position, heading, {scale * style.stretch, scale});
 }
 
