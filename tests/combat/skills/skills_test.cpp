@@ -13,8 +13,12 @@
 #include "combat/skills/magic/spirits.h"
 #include "data/items/item_catalog.h"
 #include "data/items/item_ids.h"
+#include "engine/render/batcher.h"
+#include "engine/render/effects/particle_system.h"
 #include "shell/widgets/text_label.h"
 #include "support/skill_test.h"
+
+#include <glm/geometric.hpp>
 
 #include <map>
 
@@ -235,6 +239,35 @@ TEST_F(Skills, BeamsTakeAnEnemyEachAndDoNotFollowItIntoItsNextLife) {
     ASSERT_EQ(&reborn, &near);
     game.wait(2);
     EXPECT_EQ(damageTo(reborn), 0);
+}
+
+// Its particles stand at its origin, and each is stretched along the beam as far as where it aims.
+TEST_F(Skills, AGreaterLaserIsDrawnFromItsOriginToWhereItAims) {
+    addTarget(300, 150);
+    launchers()._RazerBeam->SkillON(100, 1, 2);
+    game.wait(0.3);
+    ParticleBeamView& view = *GreatLaser::GetList().front()->view;
+    const Vec2 origin = view.node().worldPosition();
+    const Vec2 aim = view.endPointTF->worldPosition();
+    const Vec2 along = engine::normalized(aim - origin);
+    ASSERT_GT(engine::length(aim - origin), 100);
+
+    for (engine::ParticleSystem* stream : {view.laser_alpha_ParticleSystem, view.laser_add_ParticleSystem}) {
+        engine::Batcher batcher;
+        batcher.begin({Vec2(-5000), Vec2(5000)});
+        batcher.setSpace(stream->node().toWorld());
+        stream->draw(batcher);
+        ASSERT_FALSE(batcher.vertices().empty());
+        float nearest = 1e9f;
+        float farthest = -1e9f;
+        for (const auto& corner : batcher.vertices()) {
+            const float reached = glm::dot(corner.position - origin, along);
+            nearest = std::min(nearest, reached);
+            farthest = std::max(farthest, reached);
+        }
+        EXPECT_NEAR(nearest, 0, 2);
+        EXPECT_NEAR(farthest, engine::length(aim - origin), 2);
+    }
 }
 
 TEST_F(Skills, AShardsKillBurstsIntoAtLeastTwoWeakerShards) {

@@ -131,3 +131,42 @@ void BeamView::show(const Beam& beam) const {
     flare(*beamEnd, beam.tip(), 1.8f);
     sparks->node().setPosition(beam.tip());
 }
+
+void ParticleBeamView::dress(const BeamLook& look, const Beam& beam) {
+    // The streams' particles are as wide as their pictures are long, so that they are as thick as the look
+    // asks.
+    width = look.width * look.body->size.x / look.body->size.y;
+    const auto stream = [&](engine::ParticleSystem& system, const engine::Sprite* picture) {
+        system.style.sprite = picture;
+        system.style.size = width;
+        // Both streams' pictures run out from the origin at one pace.
+        system.style.material.scrollSpeed.x = -look.scrollSpeed;
+    };
+    stream(*laser_alpha_ParticleSystem, look.body);
+    stream(*laser_add_ParticleSystem, look.light);
+    startGlow->style.startColor = endGlow->style.startColor = sparks->style.startColor = look.glow;
+    show(beam);
+    for (engine::ParticleSystem* system :
+         {laser_alpha_ParticleSystem, laser_add_ParticleSystem, startGlow, endGlow, sparks})
+        system->play();
+}
+
+void ParticleBeamView::show(const Beam& beam) const {
+    const Vec2 origin = beam.origin();
+    const Vec2 toTip = beam.tip() - origin;
+    const float degrees = std::atan2(beam.heading().y, beam.heading().x) * engine::kRadiansToDegrees + 180;
+    node().setPosition(origin);
+    node().setRotation(degrees);
+    endPointTF->setPosition(engine::rotated(toTip, -degrees));
+
+    const float currentBeamWidth = beam.width();
+    scaleLayerTF->setScale(currentBeamWidth);
+    endGlow->node().setScale(currentBeamWidth);
+    if (currentBeamWidth <= 0) return;
+    const float distance = engine::length(toTip);
+    for (engine::ParticleSystem* system : {laser_alpha_ParticleSystem, laser_add_ParticleSystem}) {
+        system->style.stretch = distance / currentBeamWidth / width;
+        // So many pictures fit along it at their own shape.
+        system->style.material.repeat.x = system->style.stretch;
+    }
+}

@@ -39,6 +39,8 @@ public:
 
     engine::Vec2 origin() const { return startPos; }
     engine::Vec2 tip() const;
+    // The way from the origin to the target, a unit long.
+    engine::Vec2 heading() const { return lastCosSin; }
     // It opens and closes in a tenth of a second.
     float width() const;
     float age() const { return sumTime; }
@@ -82,6 +84,7 @@ struct BeamLook {
     engine::Color glow;
 };
 
+// The plain laser: two lines, with a flare at each end.
 class BeamView : public engine::Component {
 public:
     void dress(const BeamLook& look, const Beam& beam);
@@ -95,4 +98,27 @@ public:
 
 private:
     BeamLook look_;
+};
+
+// The greater lasers, all of particles. Two streams of them stand at the origin, each particle stretched as
+// far as the end: a body that covers and a light that adds. Its node turns the way the beam points, and the
+// streams' layer is scaled to the beam's width, so that it opens and closes with it. More glow at both ends.
+class ParticleBeamView : public engine::Component {
+public:
+    void dress(const BeamLook& look, const Beam& beam);
+    void show(const Beam& beam) const;
+
+    engine::Node* scaleLayerTF = nullptr;
+    engine::ParticleSystem* laser_alpha_ParticleSystem = nullptr;
+    engine::ParticleSystem* laser_add_ParticleSystem = nullptr;
+    // On the streams' layer too, at the origin.
+    engine::ParticleSystem* startGlow = nullptr;
+    engine::Node* endPointTF = nullptr;
+    // Scaled to the beam's width like the streams.
+    engine::ParticleSystem* endGlow = nullptr;
+    engine::ParticleSystem* sparks = nullptr;
+
+private:
+    // The streams' particle size, as a share of the beam's width.
+    float width = 1;
 };

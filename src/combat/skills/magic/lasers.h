@@ -4,11 +4,11 @@
 #include "combat/skills/magic/beam.h"
 #include "combat/skills/skill_object.h"
 
-// What both kinds share.
-template <class T>
+// What both kinds share. They differ in how they are drawn.
+template <class T, class View>
 class Laser : public SkillObject<T> {
 public:
-    BeamView* view = nullptr;
+    View* view = nullptr;
 
 protected:
     void step() {
@@ -23,14 +23,15 @@ private:
 };
 
 // The plain one, from the hero's hands.
-class MySkill_RazerBeam_One_PulseForge_Laser : public Laser<MySkill_RazerBeam_One_PulseForge_Laser> {
+class MySkill_RazerBeam_One_PulseForge_Laser
+    : public Laser<MySkill_RazerBeam_One_PulseForge_Laser, BeamView> {
 public:
     void ObjON(const BeamShot& shot, const BeamLook& look);
     void UPD() override { step(); }
 };
 
 // The greater ones, from the air above him.
-class MySkill_RazerBeam_One_JZP_Laser : public Laser<MySkill_RazerBeam_One_JZP_Laser> {
+class MySkill_RazerBeam_One_JZP_Laser : public Laser<MySkill_RazerBeam_One_JZP_Laser, ParticleBeamView> {
 public:
     void ObjON(const BeamShot& shot, const BeamLook& look);
     void onFrame() override { step(); }

@@ -35,9 +35,17 @@ MySkill_Lightning_One& buildBolt(Node& launcher) {
     return bolt;
 }
 
-template <class Object>
-Object& buildLaser(Node& launcher) {
-    auto& laser = addObject<Object>(launcher);
+// Where a beam strikes, in every direction.
+engine::ParticleSystem& addBeamSparks(Node& end) {
+    ParticleStyle sparks = fountain({140, 380}, {5, 10});
+    sparks.looping = sparks.worldSpace = true;
+    sparks.rate = 80;
+    sparks.direction.reset();
+    return addParticles(end, kFront, sparks);
+}
+
+MySkill_RazerBeam_One_PulseForge_Laser& buildLineLaser(Node& launcher) {
+    auto& laser = addObject<MySkill_RazerBeam_One_PulseForge_Laser>(launcher);
     Node& node = laser.node();
     BeamView& view = node.add<BeamView>();
     view.body = &node.add<engine::LineRenderer>();
@@ -46,12 +54,54 @@ Object& buildLaser(Node& launcher) {
     view.light->material = kAdditive;
     view.beamStart = &addSprite(node, picture("flare"), kFront, kAdditive);
     view.beamEnd = &addSprite(node, picture("flare"), kFront, kAdditive);
+    view.sparks = &addBeamSparks(node);
+    laser.view = &view;
+    return laser;
+}
 
-    ParticleStyle sparks = fountain({140, 380}, {5, 10});
-    sparks.looping = sparks.worldSpace = true;
-    sparks.rate = 80;
-    sparks.direction.reset();
-    view.sparks = &addParticles(node, kFront, sparks);
+// Sizes are shares of the beam's width. Its pictures and stretch are the look's, and change as it is dressed.
+MySkill_RazerBeam_One_JZP_Laser& buildParticleLaser(Node& launcher) {
+    auto& laser = addObject<MySkill_RazerBeam_One_JZP_Laser>(launcher);
+    Node& node = laser.node();
+    ParticleBeamView& view = node.add<ParticleBeamView>();
+    view.scaleLayerTF = &node.addChild("ScaleLayer");
+
+    // Short lives that overlap, each a little to one side, make the beam waver and shimmer.
+    const auto stream = [&](int order, float alpha, engine::Between lifetime) -> engine::ParticleSystem& {
+        const Color shown = kWhite.withAlpha(alpha);
+        return addParticles(
+            *view.scaleLayerTF, order,
+            {.looping = true,
+             .burst = 2,
+             .rate = 40,
+             .shape = ParticleStyle::Shape::Box,
+             .extent = {0, 0.015f},
+             .lifetime = lifetime,
+             .rotation = 180,
+             .stretch = 1,
+             .startColor = shown,
+             .colorOverLife = {{0, kWhite.withAlpha(0.3f)}, {0.35f, kWhite}, {1, kWhite.withAlpha(0)}}});
+    };
+    view.laser_alpha_ParticleSystem = &stream(kMiddle, 0.55f, {0.1f, 0.16f});
+    // It covers what is behind it.
+    view.laser_alpha_ParticleSystem->style.material.additive = false;
+    view.laser_add_ParticleSystem = &stream(kMiddle + 1, 0.5f, {0.06f, 0.12f});
+
+    const auto glow = [&](Node& place, engine::Between size) -> engine::ParticleSystem& {
+        return addParticles(place, kFront,
+                            {.sprite = picture("flare"),
+                             .looping = true,
+                             .burst = 2,
+                             .rate = 24,
+                             .lifetime = {0.08f, 0.14f},
+                             .size = size,
+                             .rotation = {0, 360},
+                             .colorOverLife = {{0, kWhite.withAlpha(0.7f)}, {1, kWhite.withAlpha(0)}}});
+    };
+    view.startGlow = &glow(*view.scaleLayerTF, {0.6f, 0.85f});
+    view.endPointTF = &node.addChild("EndPoint");
+    view.endGlow = &glow(*view.endPointTF, {0.9f, 1.3f});
+    view.sparks = &addBeamSparks(*view.endPointTF);
     laser.view = &view;
     return laser;
 }
@@ -63,8 +113,8 @@ MySkill_RazerBeam& buildLasers(EffectMySkill& launchers) {
                         Color::rgb(glow)};
     };
     auto& lasers = addLauncher<MySkill_RazerBeam>(launchers, "Laser");
-    lasers.objCP.build = &buildLaser<MySkill_RazerBeam_One_PulseForge_Laser>;
-    lasers.JZP_LaserP.build = &buildLaser<MySkill_RazerBeam_One_JZP_Laser>;
+    lasers.objCP.build = &buildLineLaser;
+    lasers.JZP_LaserP.build = &buildParticleLaser;
     lasers.looks = {look("plain", 1, 7, 0x5CC8FF),    look("fire", 0.7f, 6, 0xFF8A30),
                     look("light", 0.7f, 4, 0xFFEBA0), look("dragon", 0.75f, 4, 0x4AF0A0),
                     look("dark", 0.7f, 3, 0xB060FF),  look("ruin", 0.7f, 9, 0xFF4060)};
