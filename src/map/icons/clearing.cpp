@@ -27,10 +27,11 @@ constexpr float kReach = 35;
 
 } // namespace
 
-MapSelectIcoMaskOne::MapSelectIcoMaskOne(MapSelectIcoButtonOne& icon, engine::Image& pool,
-                                         engine::Image& rays)
-    : ico(icon), pool_(pool), rays_(rays), time(cosmeticRandom().range(0.0f, 100.0f)) {
-    rays.node().setRotation(cosmeticRandom().range(0.0f, 360.0f));
+MapSelectIcoMaskOne::MapSelectIcoMaskOne(MapSelectIcoButtonOne& icon, engine::Image& part2,
+                                         engine::Image& part4)
+    : ico(icon), mask2tf(part2), mask4tf(part4), time(cosmeticRandom().range(0.0f, 100.0f)) {
+    for (engine::Image* part : {&mask2tf, &mask4tf})
+        part->node().setRotation(cosmeticRandom().range(0.0f, 360.0f));
 }
 
 void MapSelectIcoMaskOne::ReInit(float scale) {
@@ -40,7 +41,7 @@ void MapSelectIcoMaskOne::ReInit(float scale) {
 }
 
 void MapSelectIcoMaskOne::MaskON(bool maskAnime, engine::Color light) {
-    for (engine::Image* part : {&pool_, &rays_}) {
+    for (engine::Image* part : {&mask2tf, &mask4tf}) {
         tween::kill(*part);
         tween::tint(*part, light, isMaskONOFF && maskAnime ? kOpenSeconds : 0);
     }
@@ -78,7 +79,7 @@ void MapSelectIcoMaskOne::UPD(float sumtime) {
         currentScale = pulsedScale();
         setOpening(currentScale);
     }
-    rays_.node().setRotation(rays_.node().rotation() + kTurnSpeed * sumtime);
+    mask4tf.node().setRotation(mask4tf.node().rotation() + kTurnSpeed * sumtime);
 }
 
 bool MapSelectIcoMaskOne::reaches(const engine::Rect& view) const {
@@ -94,7 +95,6 @@ float MapSelectIcoMaskOne::pulsedScale() const {
 
 void MapSelectIcoMaskOne::setOpening(float scale) {
     node().setScale(std::max(scale, 0.0f));
-    ico.setFog(1 - engine::clamp01(scale / (baseScale - kPulseDepth)));
 }
 
 void MapSelectIcoMaskOne::stopMoving() {

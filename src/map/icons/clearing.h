@@ -1,9 +1,10 @@
-// The clearing in the fog round a node that is cleared or playable: a pool of light under its icon, which
-// swirls open, pulses and closes. The icon comes out of the fog as far as its clearing is open.
+// The clearing in the fog round a node that is cleared or playable: two shapes that cut the fog away from its
+// icon, over a pool of light, which swirl open, pulse and close. One of them turns slowly.
 #pragma once
 
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
+#include "theme/layers.h"
 
 namespace engine {
 class Image;
@@ -13,8 +14,11 @@ class MapSelectIcoButtonOne;
 
 class MapSelectIcoMaskOne : public engine::Component {
 public:
-    // The rays start at a random angle and turn slowly.
-    MapSelectIcoMaskOne(MapSelectIcoButtonOne& icon, engine::Image& pool, engine::Image& rays);
+    // The order of the fog over the map, which the clearings cut and nothing else.
+    static constexpr int kFogOrder = theme::order::kScreenSprites + 1;
+
+    // Each part carries one of the shapes. Both start at a random angle, and the second turns.
+    MapSelectIcoMaskOne(MapSelectIcoButtonOne& icon, engine::Image& mask2tf, engine::Image& mask4tf);
 
     // Closes it, and sizes it for the icon's new node.
     void ReInit(float scale);
@@ -35,8 +39,8 @@ private:
     void stopMoving();
 
     MapSelectIcoButtonOne& ico;
-    engine::Image& pool_;
-    engine::Image& rays_;
+    engine::Image& mask2tf;
+    engine::Image& mask4tf;
     bool isMaskONOFF = false;
     bool isUPDEnable = false; // it is pulsing
     float baseScale = 5;

@@ -1,4 +1,4 @@
-#include "engine/ui/group.h"
+#include "engine/render/sprite_mask.h"
 #include "map/icons/clearing.h"
 #include "map/icons/icon_maker.h"
 #include "map/icons/icon_trim.h"
@@ -13,17 +13,25 @@ namespace {
 constexpr float kTile = 252;
 constexpr float kLineWidth = 12;
 constexpr float kClearing = 128;
-constexpr Color kShapeInFog = Color::rgb(0x7A73B4);
+constexpr Color kPictureShadow = engine::kBlack.withAlpha(0.3f);
 
 MapSelectIcoButtonOne_Line& buildLine(Node& parent) {
     Image& line = sliced(parent, center(0, 0, 0, kLineWidth).pivotAt(anchor::kLeft), "map/line");
     return line.node().add<MapSelectIcoButtonOne_Line>(line);
 }
 
+// A part of the clearing: something to see, and a shape that keeps the fog away.
+Image& clearingPart(Node& root, std::string_view picture, std::string_view shape) {
+    Image& part = icon(root, fill(), picture);
+    auto& mask = part.node().add<engine::SpriteMask>(engine::sprite(shape));
+    mask.lowestOrder = mask.highestOrder = MapSelectIcoMaskOne::kFogOrder;
+    return part;
+}
+
 MapSelectIcoMaskOne& buildClearing(Node& layer, MapSelectIcoButtonOne& owner) {
     Node& root = area(layer, "Clearing", center(0, 0, kClearing, kClearing));
-    Image& light = icon(root, fill(), "map/clearing");
-    Image& rays = icon(root, fill(), "map/clearing_rays");
+    Image& light = clearingPart(root, "map/clearing", "map/clearing_hole");
+    Image& rays = clearingPart(root, "map/clearing_rays", "map/clearing_hole_swirl");
     return root.add<MapSelectIcoMaskOne>(owner, light, rays);
 }
 
@@ -34,14 +42,9 @@ void buildTile(Node& root, MapSelectIcoButtonOne& made) {
     Image& frame = icon(tile, fill(-10), "map/tile_frame");
     made.mapWaku3 = &frame.node().add<MapSelectIcoButtonOne_Huti>(frame);
 
-    const Box picture = top(22, 154, 154);
-    made.icoBackImage = &icon(tile, picture);
-    made.icoBackImage->color = kShapeInFog;
-    made.icoImage = &icon(tile, picture);
-
-    Node& fog = area(tile, "Fog", fill());
-    made.fog = &fog.add<engine::Group>();
-    icon(fog, fill(-55), "map/tile_fog");
+    made.icoBackImage = &icon(tile, top(28, 154, 154));
+    made.icoBackImage->color = kPictureShadow;
+    made.icoImage = &icon(tile, top(22, 154, 154));
     made.mapNameText = &label(tile, acrossBottom(16, 66, 26), kCaption.sized(52).unwrapped());
 }
 
@@ -55,7 +58,7 @@ MapSelectIcoButtonOne& buildIcon(Node& parent, Node& clearings) {
     made.lineTemplate = {&root.addChild("Lines"), buildLine};
     buildTile(root, made);
     made.mapOptionText =
-        &label(root, bottom(-158, 300, 150).pivotAt(anchor::kTop), kCaption.sized(34).atTop().unwrapped());
+        &label(root, bottom(-158, kTile, 150).pivotAt(anchor::kTop), kCaption.sized(34).atTop().unwrapped());
     made.mapOptionText->style.lineSpacing = -16;
     return made;
 }
@@ -63,8 +66,10 @@ MapSelectIcoButtonOne& buildIcon(Node& parent, Node& clearings) {
 } // namespace
 
 MapRootSystemIcoButtonMana& buildIconMaker(Node& mapLayer) {
-    Node& clearings = mapLayer.addChild("Clearings");
-    Node& icons = mapLayer.addChild("Icons");
+    Node& route = mapLayer.addChild("Route");
+    route.setRotation(MapSelectIcoButtonOne::kRouteTilt);
+    Node& clearings = route.addChild("Clearings");
+    Node& icons = route.addChild("Icons");
     auto& maker = icons.add<MapRootSystemIcoButtonMana>();
     maker.mapIcoP = {&icons, [&clearings](Node & parent) -> auto& {return buildIcon(parent, clearings);
 }

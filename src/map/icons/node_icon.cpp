@@ -5,7 +5,6 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "map/icons/clearing.h"
 #include "map/icons/icon_trim.h"
@@ -29,15 +28,14 @@ namespace tween = engine::tween;
 namespace {
 
 constexpr float kRowHeight = 220;
-// The whole route leans to the left by this many degrees.
-constexpr float kRouteTilt = 8;
 constexpr float kFrameSeconds = 1.2f;
 constexpr float kLineSeconds = 1.5f;
 constexpr float kPressedScale = 1.1f;
 // A press that has moved this many world units is a drag.
 constexpr float kTapSlack = 30;
-// How much of the level the fog hides. It hides all of the counts.
-constexpr float kFogOverLevel = 0.35f;
+// The option text's room on the left, and its letters' spacing, in the languages that want them.
+constexpr float kOptionMargin = 15;
+constexpr float kOptionSpacing = 3;
 // The light round a playable node is warm and bright, so that it stands out from those behind the hero.
 constexpr engine::Color kPlayableLight = engine::Color::rgb(0xFFE2A0);
 constexpr engine::Color kClearedLight = engine::Color::rgba(0xB0D8FF70);
@@ -62,7 +60,8 @@ std::string clearCountText(int clears) {
     if (L::EqualContry(L::E::JA))
         return fmt::format("ク<size=89%>リア<size=83%>ー<size=94%>回<size=89%>数 <size=100%>{}", clears);
     const bool isChinese = L::EqualContry(L::E::ZHCN, L::E::ZHTW);
-    return fmt::format("{}{} {}", isChinese ? "<cspace=0.1em>" : "", L::Main("クリアー回数"), clears);
+    return fmt::format("{}{} {}", isChinese ? "<cspace=0.1em><align=\"center\">" : "",
+                       L::Main("クリアー回数"), clears);
 }
 
 std::string bonusMarks(const MapInfoOne_OPD& info) {
@@ -102,6 +101,7 @@ void MapSelectIcoButtonOne::Init(MapInfoOne_OPD& shown) {
     shadowImage->setEnabled(!isWarp(shown));
     mapMask->ReInit(scale);
     setVisible(false);
+    isFirstInit = true;
 
     tempIcoMode = ChangeColorType::NoPlayNotNext;
     isRequiredChangeIcoColor = ChangeColorType::Default;
@@ -117,6 +117,12 @@ void MapSelectIcoButtonOne::Delete() {
 }
 
 void MapSelectIcoButtonOne::MapOptionTextUpdate() {
+    if (!isFirstInit && L::EqualContry(L::E::TR, L::E::EN, L::E::RU, L::E::FR)) {
+        mapOptionText->style.margins = {.left = kOptionMargin};
+        mapOptionText->style.characterSpacing = kOptionSpacing;
+        mapOptionText->setText("");
+    }
+    mapOptionText->style.align = info->isTown ? engine::Align::Center : engine::Align::Left;
     if (info->isTown) {
         mapNameText->setText(L::Main("マップアイコンショップ"));
         mapOptionText->setText(L::EqualContry(L::E::JA) ? "SHOP" : " ");
@@ -133,7 +139,9 @@ void MapSelectIcoButtonOne::MapOptionTextUpdate() {
 
 void MapSelectIcoButtonOne::SetXY() {
     const MapInfoOne_MapIcoButton& place = info->mapIcoInfoData;
-    node().setPosition(engine::rotated({place.cnx, place.cny * kRowHeight}, kRouteTilt));
+    // Its parent leans, and the map layer above that does not.
+    node().setPosition({place.cnx, place.cny * kRowHeight});
+    rotaAssistLocalPos_ = engine::rotated(node().position(), kRouteTilt);
     mapMask->node().setPosition(node().position());
 }
 
@@ -149,7 +157,7 @@ void MapSelectIcoButtonOne::drawLines() {
         if (!shown) continue;
         const Vec2 from = rotaAssistLocalPos();
         const Vec2 to = next->mapIco->rotaAssistLocalPos();
-        line.setRotation(QVRMath::getAim(from, to) * engine::kRadiansToDegrees);
+        line.setRotation(QVRMath::getAim(from, to) * engine::kRadiansToDegrees - kRouteTilt);
         line.setScale(1 / node().scale().x);
         line.setSizeDelta({QVRMath::GetLen(from, to), line.sizeDelta().y});
     }
@@ -168,13 +176,6 @@ void MapSelectIcoButtonOne::setVisible(bool visible) {
 void MapSelectIcoButtonOne::OffVisible() {
     mapMask->KyouseiMaskOFF();
     setVisible(false);
-}
-
-void MapSelectIcoButtonOne::setFog(float thickness) {
-    fog->alpha = thickness;
-    icoImage->color.a = 1 - thickness;
-    mapNameText->color.a = 1 - kFogOverLevel * thickness;
-    mapOptionText->color.a = 1 - thickness;
 }
 
 ChangeColorType MapSelectIcoButtonOne::stateOfNode() const {

@@ -7,7 +7,6 @@
 #include "shell/loop/pools.h"
 
 namespace engine {
-class Group;
 class Image;
 } // namespace engine
 
@@ -19,6 +18,9 @@ class MapSelectIcoMaskOne;
 
 class MapSelectIcoButtonOne : public PoolObjMana<MapSelectIcoButtonOne>, public engine::PointerListener {
 public:
+    // The whole route, icons and all, leans to the left by this many degrees.
+    static constexpr float kRouteTilt = 8;
+
     // Binds it to a node, hidden and under the fog.
     void Init(MapInfoOne_OPD& shown);
     // Hides it and returns it to its pool.
@@ -34,8 +36,6 @@ public:
     void setVisible(bool visible);
     // Hides it, and closes its clearing too.
     void OffVisible();
-    // From 0, in the open, to 1, a shape in the fog.
-    void setFog(float thickness);
 
     // Takes the node's state, which becomes pending if it is new or if `kyousei` forces it.
     void checkUPD(bool kyousei, bool isGameOverAnime);
@@ -49,8 +49,8 @@ public:
     // One idle step, `sumtime` after the last.
     void UPD_intar(float sumtime);
 
-    // Its position in the map layer.
-    engine::Vec2 rotaAssistLocalPos() const { return node().position(); }
+    // Its position in the map layer, which does not lean.
+    engine::Vec2 rotaAssistLocalPos() const { return rotaAssistLocalPos_; }
 
     void onFrame() override;
     void onPointerDown() override;
@@ -61,14 +61,13 @@ public:
     MapInfoOne_OPD* info = nullptr;
 
     engine::Image* icoImage = nullptr;
-    engine::Image* icoBackImage = nullptr; // the picture's shape, which is all that the fog lets through
+    engine::Image* icoBackImage = nullptr; // the picture's shadow
     engine::Image* shadowImage = nullptr;
     engine::Node* mapWaku1RTF = nullptr; // swells while it is pressed
     MapSelectIcoButtonOne_Huti* mapWaku3 = nullptr;
     MapSelectIcoMaskOne* mapMask = nullptr;
     GlyphTextCvsW* mapNameText = nullptr;
     GlyphTextCvsW* mapOptionText = nullptr;
-    engine::Group* fog = nullptr;
     Template<MapSelectIcoButtonOne_Line> lineTemplate;
 
 private:
@@ -80,6 +79,8 @@ private:
     std::vector<MapSelectIcoButtonOne_Line*> nextLineList;
     TENum::ChangeColorType isRequiredChangeIcoColor = TENum::ChangeColorType::Default;
     TENum::ChangeColorType tempIcoMode = TENum::ChangeColorType::Default;
+    engine::Vec2 rotaAssistLocalPos_;
+    bool isFirstInit = false;
     bool isPressed_ = false;
     engine::Vec2 pressPoint_;
 };

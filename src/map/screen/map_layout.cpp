@@ -1,6 +1,8 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
 #include "engine/ui/landmark.h"
 #include "map/game_over/game_over.h"
+#include "map/icons/clearing.h"
 #include "map/icons/icon_maker.h"
 #include "map/icons/icon_manager.h"
 #include "map/route/route_map.h"
@@ -40,14 +42,17 @@ engine::Group& buildScenery(Node& field, XYScrollLayer& scroll) {
     sliced(scenery, acrossBottom(-4, forestFoot + 72, -4), "ui/fill", kForestFloor);
     sliced(scenery, acrossBottom(forestFoot, kForestHeight, -2), "map/forest").mode = Image::Mode::Tiled;
 
-    // In world units, with a tile to spare on every side.
+    // The fog, which moves with the map and lies over its icons. In world units, with a tile to spare on
+    // every side. The clearings round the nodes in reach cut it away.
     Node& mist = scenery.addChild("Mist");
     const float worldScale = field.worldScale().x;
     mist.setScale(1 / worldScale);
     const Vec2 size = field.size() * worldScale + Vec2(2 * XYScrollLayer::kTileSize);
-    Image& tiles = sliced(mist, center(0, 0, size.x, size.y), "map/mist");
-    tiles.mode = Image::Mode::Tiled;
-    scroll.front11 = &tiles.node();
+    Image& fog = sliced(mist, center(0, 0, size.x, size.y), "map/fog");
+    fog.mode = Image::Mode::Tiled;
+    auto& fogCanvas = fog.node().add<engine::Canvas>(MapSelectIcoMaskOne::kFogOrder);
+    fogCanvas.maskInteraction = engine::MaskInteraction::VisibleOutside;
+    scroll.front11 = &fog.node();
     return scenery.add<engine::Group>();
 }
 

@@ -1,6 +1,7 @@
 #include "battle/battle_screen.h"
 #include "drive/view.h"
 #include "engine/ui/group.h"
+#include "map/icons/clearing.h"
 #include "map/icons/icon_manager.h"
 #include "map/icons/node_icon.h"
 #include "map/icons/tours.h"
@@ -26,7 +27,8 @@ class MapScreen : public GameTest {
 protected:
     static MapSelectUIMana& menus() { return *MapSelectSceneMana::inst->mapSelectUIMana; }
     static Vec2 mapPosition() { return MapSelectIcoButtonMana::inst->mapBlockLayerTF->position(); }
-    static bool isInFog(int id) { return GetInfo(id)->mapIco->fog->alpha > 0.99f; }
+    // Whether no clearing has opened round the node.
+    static bool isInFog(int id) { return GetInfo(id)->mapIco->mapMask->node().scale().x < 0.01f; }
 
     // What a battle does to the map, without the battle.
     static void winAwayFromTheMap(int id) {
