@@ -1,5 +1,6 @@
 #include "battle/battle_screen.h"
 #include "drive/view.h"
+#include "engine/render/png.h"
 #include "engine/ui/group.h"
 #include "map/icons/clearing.h"
 #include "map/icons/icon_manager.h"
@@ -16,6 +17,8 @@
 #include "shell/widgets/text_label.h"
 #include "shell/windows/pop_windows.h"
 #include "support/game_test.h"
+
+#include <filesystem>
 
 using engine::Vec2;
 using MapSelectMediator::GetInfo;
@@ -216,3 +219,60 @@ TEST(MapSweep, ALongRouteIsSweptFaster) {
 }
 
 } // namespace
+
+TEST_F(MapScreen, TheFogVeilsOnlyTheNodesOutOfReach) {
+    drive::Session& game = startOnMap("first-win");
+    game.wait(1.5);
+    const auto shotAt = [&](const std::string& name) {
+        const std::string file = testing::TempDir() + name;
+        game.shot(file);
+        engine::Picture picture = engine::readPng(file).value();
+        std::filesystem::remove(file);
+        return picture;
+    };
+    const auto pixelOf = [](const engine::Picture& picture, int id) {
+        const engine::Node& icon = GetInfo(id)->mapIco->node();
+        const Vec2 place = drive::placeOf(icon.worldPosition(), icon.layer());
+        const auto x = static_cast<std::size_t>(place.x * static_cast<float>(picture.width));
+        const auto y = static_cast<std::size_t>(place.y * static_cast<float>(picture.height));
+        const std::size_t at = 4 * (y * static_cast<std::size_t>(picture.width) + x);
+        return std::vector<std::uint8_t>(picture.pixels.begin() + at, picture.pixels.begin() + at + 3);
+    };
+    const engine::Picture fogged = shotAt("map_with_fog.png");
+    engine::sceneRoot().find("map/fog")->setActive(false);
+    const engine::Picture clear = shotAt("map_without_fog.png");
+    EXPECT_EQ(pixelOf(fogged, 1), pixelOf(clear, 1));
+    EXPECT_NE(pixelOf(fogged, 2), pixelOf(clear, 2));
+}
+
+TEST_F(MapScreen, IconsLeanWithTheRouteAndEachLineEndsAtTheNextIcon) {
+    startOnMap("first-win");
+    const MapSelectIcoButtonOne& icon = *GetInfo(1)->mapIco;
+    const Vec2 up = engine::normalized(icon.node().toWorld().vector({0, 1}));
+    const Vec2 leaning = engine::rotated({0, 1}, MapSelectIcoButtonOne::kRouteTilt);
+    EXPECT_NEAR(up.x, leaning.x, 1e-4f);
+    EXPECT_NEAR(up.y, leaning.y, 1e-4f);
+
+    const std::vector<engine::Node*>& lines = icon.node().find("Lines")->children();
+    ASSERT_EQ(lines.size(), GetInfo(1)->nextMap.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const engine::Node& line = *lines[i];
+        const Vec2 end = line.toWorld().point({line.rect().max.x, 0});
+        EXPECT_LT(engine::length(end - GetInfo(1)->nextMap[i]->mapIco->node().worldPosition()), 0.5f) << i;
+    }
+}
+
+// English, like Turkish, Russian and French, gives the clears caption room on the left and wider letters.
+TEST_F(MapScreen, TheClearsCaptionIsLeftAlignedWithTheRoomOfItsLanguage) {
+    start({.overrides = {"debug.skipTitle=true"}, .language = "en", .preset = "two-wins"}, "map");
+    const WorldTypeMapIcoObjList* world = MapRootSystemMana::GetCurrentWorld();
+    bool sawTown = false;
+    for (const MapSelectIcoButtonOne* icon : world->mapIcoButtonList) {
+        const engine::TextStyle& style = icon->mapOptionText->style;
+        EXPECT_EQ(style.margins, (engine::Margins{.left = 15}));
+        EXPECT_EQ(style.characterSpacing, 3);
+        EXPECT_EQ(style.align, icon->info->isTown ? engine::Align::Center : engine::Align::Left);
+        sawTown |= icon->info->isTown;
+    }
+    EXPECT_TRUE(sawTown);
+}
