@@ -58,7 +58,7 @@ MapSelectIcoButtonOne& buildIcon(Node& parent, Node& clearings) {
     made.lineTemplate = {&root.addChild("Lines"), buildLine};
     buildTile(root, made);
     made.mapOptionText =
-        &label(root, bottom(-158, kTile, 150).pivotAt(anchor::kTop), kCaption.sized(34).atTop().unwrapped());
+        &label(root, bottom(-158, kTile, 150).pivotAt(anchor::kTop), kCaption.sized(40).atTop().unwrapped());
     made.mapOptionText->style.lineSpacing = -16;
     return made;
 }
@@ -71,9 +71,9 @@ MapRootSystemIcoButtonMana& buildIconMaker(Node& mapLayer) {
     Node& clearings = route.addChild("Clearings");
     Node& icons = route.addChild("Icons");
     auto& maker = icons.add<MapRootSystemIcoButtonMana>();
-    maker.mapIcoP = {&icons, [&clearings](Node & parent) -> auto& {return buildIcon(parent, clearings);
-}
-}
-;
-return maker;
+    const auto build = [&clearings](Node& parent) -> MapSelectIcoButtonOne& {
+        return buildIcon(parent, clearings);
+    };
+    maker.mapIcoP = {&icons, build};
+    return maker;
 }
