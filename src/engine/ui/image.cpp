@@ -18,10 +18,14 @@ void Image::fitNodeToSprite() {
     if (sprite) node().setSizeDelta(node().sizeDelta() + sprite->size - node().size());
 }
 
-void Image::draw(Batcher& batcher) {
+Rect Image::drawnRect() const {
     const bool fits = sprite && keepAspect && mode == Mode::Simple;
+    return fits ? fittedRect(node(), sprite->size) : node().rect();
+}
+
+void Image::draw(Batcher& batcher) {
     SpriteFill{.sprite = sprite ? *sprite : *whiteSprite(),
-               .rect = fits ? fittedRect(node(), sprite->size) : node().rect(),
+               .rect = drawnRect(),
                .color = color,
                .material = material,
                .mode = sprite ? mode : Mode::Simple,

@@ -27,6 +27,8 @@ public:
 
     // Gives the node the sprite's own size.
     void fitNodeToSprite();
+    // Where it draws, in its node's space: the node's rectangle, or a part of it when it keeps its shape.
+    Rect drawnRect() const;
 
     void draw(Batcher& batcher) override;
 };

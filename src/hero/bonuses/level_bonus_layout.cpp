@@ -2,6 +2,7 @@
 #include "hero/bonuses/level_bonus_texts.h"
 #include "hero/bonuses/level_bonus_window.h"
 #include "hero/bonuses/level_thresholds.h"
+#include "hero/tall_window_layout.h"
 #include "shell/widgets/kit.h"
 
 namespace {
@@ -31,8 +32,7 @@ LayerUI_MaxLVBunus_Row& buildRow(Node& parent, const Box& box, int threshold) {
 } // namespace
 
 LayerUI_MaxLVBunus& buildLevelBonusWindow(Node& layer) {
-    const Window frame =
-        window(layer, "LevelBonuses", {840, 1330}, mainText("LV突破ボーナス"), {.darkness = 0.8f});
+    const Window frame = tallWindow(layer, "LevelBonuses", mainText("LV突破ボーナス"), 0.8f);
     auto& bonuses = frame.attach<LayerUI_MaxLVBunus>();
     frame.close.onClick = [&bonuses] { bonuses.BUTTON_close(); };
     bonuses.titleIcoImage = &frame.titleIcon("status/level_bonus");

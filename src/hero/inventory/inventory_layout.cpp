@@ -10,7 +10,7 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kEntry{183, 216};
+constexpr float kEntryHeight = 216;
 constexpr Color kRingColor{1, 0.84f, 0, 1};
 constexpr Color kGlowColor{1, 0.74f, 0, 1};
 
@@ -68,10 +68,15 @@ LayerUI_HaveItemList& buildItemList(Node& layer) {
     items.haveItemTimesGTX = &label(frame.body, topLeft(kMargin, 36, 220, 48), kNote);
 
     items.uiSclorll = &list(frame.content, fill(), LayerUI_HaveItemList::kColumns);
-    items.objMode1P = cellTemplate<ItemListSlotOne>(kEntry, [&items](ItemListSlotOne& entry, Image& face) {
-        entry.layerUIItemList = &items;
-        layEntry(entry, face.node());
-    });
+    // The columns share the list's width, which is as wide as the screen allows.
+    const float columns = LayerUI_HaveItemList::kColumns;
+    const float width =
+        (items.uiSclorll->rectLayerRTF->size().x - (columns - 1) * LayerUI_HaveItemList::kRowGap) / columns;
+    items.objMode1P =
+        cellTemplate<ItemListSlotOne>({width, kEntryHeight}, [&items](ItemListSlotOne& entry, Image& face) {
+            entry.layerUIItemList = &items;
+            layEntry(entry, face.node());
+        });
 
     Node& foot = *(items.absorbFooter = &area(frame.content, "Footer", acrossBottom(0, kFooterRoom)));
     Node& sum = strip(foot, acrossBottom(6, kButtonHeight - 12).inset(0, 0, 324, 0)).node();

@@ -9,6 +9,7 @@
 #include "hero/inventory/absorb_window.h"
 #include "hero/inventory/equip_flow.h"
 #include "hero/items/rarity_limit.h"
+#include "hero/tall_window.h"
 #include "map/map_facade.h"
 #include "shell/audio/sound_effects.h"
 #include "shell/util/colors.h"
@@ -54,8 +55,12 @@ void LayerUI_HaveItemList::open() {
     }
 
     absorbFooter->setActive(IsKyusyuMode());
-    uiSclorll->node().stretch(0, 0, 0, IsKyusyuMode() ? absorbFooter->size().y : 0);
+    const float footer = IsKyusyuMode() ? absorbFooter->size().y : 0;
+    uiSclorll->node().stretch(0, 0, 0, footer);
     const int units = static_cast<int>(ownedUnits().GetHaveOnesUIDItemList().size());
+    // A few items get a window of their size, not a screen of empty cells.
+    const int rows = std::max((units + kColumns - 1) / kColumns, 1);
+    fitTallWindow(*windowRTF, static_cast<float>(rows) * (objMode1P.size.y + kRowGap) - kRowGap + footer);
     uiSclorll->lastInit(&objMode1P, units, kColumns, kRowGap);
 
     const int owned = ItemDataMana::inst->haveItem.GetCurrentHaveAllItemSumTimes();

@@ -9,6 +9,8 @@
 #include "hero/status/status_window.h"
 #include "shell/widgets/kit.h"
 
+#include <algorithm>
+
 using namespace kit;
 
 namespace {
@@ -22,8 +24,9 @@ constexpr float kInset = 13;
 constexpr float kFoot = 24;
 constexpr float kHeadingHeight = 68;
 constexpr float kBelowHeading = SkillGrid::SkillMatomeH - SkillGrid::icoh - SkillGrid::kPeek;
-constexpr Vec2 kRow{772, 124};
-constexpr Vec2 kTile{383, 88};
+constexpr float kRowHeight = 124;
+constexpr float kTileHeight = 88;
+constexpr float kTileGap = 6;
 constexpr float kRowPicture = 92;
 constexpr float kTilePicture = 68;
 constexpr float kSkillCell = 92;
@@ -84,14 +87,19 @@ StatusLayerContent_SoubiItemList& buildEquipment(Node& section) {
     toggle.onClick = [&equipment] { equipment.BUTTON_hyouziKirikae(); };
 
     equipment.uiSclorll = &list(section, fill(kInset, kBelowHeading, kInset, 0), 1);
-    equipment.objMode1P = cellTemplate<SoubiItemListSlotOne>(kRow, layRow);
-    equipment.objMode2P = cellTemplate<SoubiItemListSlotOne>(kTile, layTile);
+    // As wide as the list, which is as wide as the screen allows.
+    const float width = equipment.uiSclorll->rectLayerRTF->size().x;
+    equipment.objMode1P = cellTemplate<SoubiItemListSlotOne>({width, kRowHeight}, layRow);
+    equipment.objMode2P = cellTemplate<SoubiItemListSlotOne>({(width - kTileGap) / 2, kTileHeight}, layTile);
     return equipment;
 }
 
 SkillCell* buildSkillCell(Node& grid, int slot) {
+    // The columns spread over a grid that is wider than they need.
+    const float pitch =
+        std::max(SkillGrid::icow, (grid.size().x - kSkillCell) / static_cast<float>(SkillGrid::xTimes - 1));
     const int row = slot / SkillGrid::xTimes;
-    const float x = SkillGrid::icow * static_cast<float>(slot % SkillGrid::xTimes);
+    const float x = pitch * static_cast<float>(slot % SkillGrid::xTimes);
     const float y = SkillGrid::icoh * static_cast<float>(row);
     ButtonW& made =
         button(grid, "Skill" + engine::toText(slot), topLeft(x, y, kSkillCell, kSkillCell), Tone::Bare);

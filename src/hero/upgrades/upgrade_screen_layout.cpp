@@ -1,6 +1,7 @@
 #include "data/localize.h"
 #include "engine/core/strings.h"
 #include "engine/ui/scroll_view.h"
+#include "hero/tall_window_layout.h"
 #include "hero/upgrades/upgrade_offers.h"
 #include "hero/upgrades/upgrade_screen.h"
 #include "shell/widgets/kit.h"
@@ -77,7 +78,7 @@ float addOffers(PlayerKyoukaLayer& screen, Node& grid) {
 } // namespace
 
 PlayerKyoukaLayer& buildUpgradeScreen(Node& layer) {
-    const Window frame = window(layer, "UpgradeStones", {868, 1360}, [] { return L::Item("強化石"); });
+    const Window frame = tallWindow(layer, "UpgradeStones", [] { return L::Item("強化石"); });
     auto& screen = frame.attach<PlayerKyoukaLayer>();
     frame.titleIcon("inline/upgrade_stone");
     frame.close.onClick = [&screen] { screen.BUTTON_Close(); };
