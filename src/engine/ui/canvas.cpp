@@ -56,6 +56,17 @@ void appendHits(const Canvas& canvas, Vec2 worldPoint, std::vector<Graphic*>& hi
         });
 }
 
+// Every canvas, back to front. The list is kept from call to call, so that a call allocates nothing.
+const std::vector<const Canvas*>& inDrawingOrder() {
+    static std::vector<const Canvas*> canvases;
+    canvases.clear();
+    for (const Drawable* drawable : Drawable::live()) {
+        if (const auto* canvas = dynamic_cast<const Canvas*>(drawable)) canvases.push_back(canvas);
+    }
+    std::ranges::sort(canvases, [](const Canvas* a, const Canvas* b) { return a->isBehind(*b); });
+    return canvases;
+}
+
 } // namespace
 
 UiInheritance inheritedAt(const Node& node) {
@@ -65,14 +76,9 @@ UiInheritance inheritedAt(const Node& node) {
 void Canvas::raycast(Vec2 screenPoint, std::vector<Graphic*>& hits) {
     // Kept from call to call so that a touch allocates nothing.
     static std::vector<Camera*> cameras;
-    static std::vector<const Canvas*> canvases;
 
     Camera::collect(cameras);
-    canvases.clear();
-    for (const Drawable* drawable : live()) {
-        if (const auto* canvas = dynamic_cast<const Canvas*>(drawable)) canvases.push_back(canvas);
-    }
-    std::ranges::sort(canvases, [](const Canvas* a, const Canvas* b) { return a->isBehind(*b); });
+    const std::vector<const Canvas*>& canvases = inDrawingOrder();
 
     hits.clear();
     for (const Camera* camera : cameras) {
@@ -82,6 +88,16 @@ void Canvas::raycast(Vec2 screenPoint, std::vector<Graphic*>& hits) {
         }
     }
     std::ranges::reverse(hits);
+}
+
+void Canvas::visitDrawn(int layer, const Callback<void(const Graphic&, const UiInheritance&)>& visit) {
+    for (const Canvas* canvas : inDrawingOrder()) {
+        if (!canvas->enabled() || !canvas->node().activeInTree() || canvas->node().layer() != layer) continue;
+        walk(
+            canvas->node(), inheritedAt(canvas->node()),
+            [](const UiInheritance& inherited) { return inherited.alpha > 0; },
+            [&](const Graphic& graphic, const UiInheritance& inherited) { visit(graphic, inherited); });
+    }
 }
 
 void Canvas::draw(Batcher& batcher) {

@@ -135,9 +135,12 @@ TEST_F(PopWindowsTest, ASecondToastRestartsTheFirst) {
     EXPECT_EQ(toast.cg->alpha, 0);
 }
 
-TEST_F(PopWindowsTest, AToastKeepsClearOfTheTitleOfABoxThatOpensWithIt) {
+TEST_F(PopWindowsTest, AToastKeepsClearOfWhatABoxThatOpensWithItShows) {
     const SimpleMessagePop& toast = *PopWindowMana::inst->simpleMessagePop;
     const auto bounds = [](const engine::Node& node) { return node.toWorld().bounds(node.rect()); };
+    const auto text = [](const GlyphTextCvsW& label) {
+        return label.node().toWorld().bounds(label.renderedRect());
+    };
     for (const float height : {700.0f, 1000.0f, 1400.0f}) {
         CommonPopWindow& box = ask("Buy it?");
         box.SetWH(760, height);
@@ -147,8 +150,11 @@ TEST_F(PopWindowsTest, AToastKeepsClearOfTheTitleOfABoxThatOpensWithIt) {
         bool moved = false;
         for (int frame = 0; frame < 120; ++frame) {
             runFrames(1);
-            EXPECT_FALSE(bounds(*toast.moveRTF).overlaps(bounds(box.titleText->node()))) << height;
-            EXPECT_LT(bounds(*toast.moveRTF).max.y, bounds(*toast.placeRTF).max.y) << height;
+            const engine::Rect shown = bounds(*toast.moveRTF);
+            EXPECT_FALSE(shown.overlaps(bounds(box.titleText->node()))) << height;
+            EXPECT_FALSE(shown.overlaps(text(*box.mainText))) << height;
+            EXPECT_FALSE(shown.overlaps(text(*box.button1->buttonTextGTX))) << height;
+            EXPECT_LT(shown.max.y, bounds(*toast.placeRTF).max.y) << height;
             moved = moved || toast.placeRTF->position().y != 0;
         }
         EXPECT_TRUE(moved) << height;
@@ -159,6 +165,35 @@ TEST_F(PopWindowsTest, AToastKeepsClearOfTheTitleOfABoxThatOpensWithIt) {
     PopWindowMediator::StartSimpleMesage("Nothing in the way");
     runFrames(1);
     EXPECT_EQ(toast.placeRTF->position().y, 0);
+}
+
+TEST_F(PopWindowsTest, AToastCoversNothingOfTheFrontWindowButMayCoverWhatItsShadeHides) {
+    using namespace kit;
+    const SimpleMessagePop& toast = *PopWindowMana::inst->simpleMessagePop;
+    const auto bounds = [](const engine::Node& node) { return node.toWorld().bounds(node.rect()); };
+    const auto text = [](const GlyphTextCvsW& label) {
+        return label.node().toWorld().bounds(label.renderedRect());
+    };
+    // A screen full of text, and in front of it a tall window with a line where the toast would rise.
+    Node& screen = area(canvas, "Screen", fill());
+    for (int row = 0; row < 20; ++row)
+        label(screen, acrossTop(80.0f * static_cast<float>(row), 80)).setText("Behind");
+    const Window front = window(screen, "Front", {700, 1300});
+    front.title.setText("In front");
+    GlyphTextCvsW& line = label(front.content, acrossTop(150, 80), kBody.centered());
+    line.setText("Read me");
+    front.root.setActive(true);
+    runFrames(2);
+
+    PopWindowMediator::StartSimpleMesage("Done");
+    runFrames(1);
+    for (int frame = 0; frame < 60; ++frame) {
+        runFrames(1);
+        const engine::Rect shown = bounds(*toast.moveRTF);
+        ASSERT_FALSE(shown.overlaps(text(line)));
+        ASSERT_FALSE(shown.overlaps(text(front.title)));
+        ASSERT_TRUE(bounds(front.body).contains(shown.center())) << "there is no room outside it";
+    }
 }
 
 TEST_F(PopWindowsTest, TheBusyOverlayBlocksTouchesUntilItHasFadedOut) {
