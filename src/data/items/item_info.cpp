@@ -4,6 +4,7 @@
 #include "data/items/item_graphics.h"
 #include "data/localize.h"
 #include "engine/core/strings.h"
+#include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "shell/widgets/text_label.h"
 
@@ -17,15 +18,20 @@ void show(engine::Image& image, const engine::Sprite* sprite) {
 } // namespace
 
 void ItemInfoInWindow::SetIco(const ItemOne* item) {
-    show(*icoImage, item ? item->sp() : nullptr);
+    showIcon(item ? item->sp() : nullptr);
     show(*starIcoImage, item ? ItemGraphicData::GetStar(item->BLV) : nullptr);
     lightStars(item ? item->BLV : 0);
 }
 
 void ItemInfoInWindow::SetIcoItemOnly(const engine::Sprite* sprite) {
-    show(*icoImage, sprite);
+    showIcon(sprite);
     show(*starIcoImage, nullptr);
     lightStars(0);
+}
+
+void ItemInfoInWindow::showIcon(const engine::Sprite* sprite) {
+    show(*icoImage, sprite);
+    if (emptyMark) emptyMark->setActive(sprite == nullptr);
 }
 
 void ItemInfoInWindow::lightStars(int rarity) {

@@ -7,7 +7,11 @@ using engine::Vec2;
 namespace {
 
 constexpr int kChoiceColumns = 6;
-constexpr float kChoiceSize = 122;
+// Between neighbouring choices.
+constexpr float kChoiceGap = 10;
+constexpr float kMostZoom = 1.25f;
+// What the window's frame and the panel of the grid take from its width.
+constexpr float kChoiceFrame = 120;
 // Keeps two or three slots together, rather than at the far ends of their row.
 constexpr float kWidestSlotStep = 164;
 
@@ -32,14 +36,22 @@ Vec2 ChoiceGrid::windowSize() const {
     return {cells <= 4 ? 750 : 840, 620 + 124 * extraRows};
 }
 
+float ChoiceGrid::zoom() const {
+    const float step = choiceStep(cells);
+    const float row = step * static_cast<float>(std::clamp(cells, 1, kChoiceColumns)) - kChoiceGap;
+    return std::clamp((windowSize().x - kChoiceFrame) / row, 1.0f, kMostZoom);
+}
+
 float ChoiceGrid::height() const {
-    return choiceStep(cells) * static_cast<float>(divideUp(cells, kChoiceColumns));
+    return choiceStep(cells) * zoom() * static_cast<float>(divideUp(cells, kChoiceColumns));
 }
 
 theme::Box ChoiceGrid::box(int index) const {
-    const Vec2 place = centredPlace(index, std::min(cells, kChoiceColumns), divideUp(cells, kChoiceColumns),
-                                    Vec2(choiceStep(cells)));
-    return theme::center(place.x, place.y, kChoiceSize, kChoiceSize);
+    const float step = choiceStep(cells) * zoom();
+    const Vec2 place =
+        centredPlace(index, std::min(cells, kChoiceColumns), divideUp(cells, kChoiceColumns), Vec2(step));
+    const float size = step - kChoiceGap * zoom();
+    return theme::center(place.x, place.y, size, size);
 }
 
 SlotGrid SlotGrid::of(int cells) {

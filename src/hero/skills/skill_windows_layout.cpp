@@ -58,13 +58,14 @@ CurrentSkillSelectWindow_ChangeButtonOne& buildChooserCell(Node& parent, std::st
 }
 
 CurrentSkillSelectWindow& buildChooserWindow(Node& layer) {
-    const Window frame = window(layer, "SkillChooser", {840, 620});
+    // It has no title: what it asks stands over the cells, as a sentence to read.
+    const Window frame = window(layer, "SkillChooser", {840, 620}, {}, {.header = false});
     auto& made = frame.attach<CurrentSkillSelectWindow>();
     frame.close.onClick = [&made] { made.BUTTON_Close(); };
 
-    made.LabelGTXW_henkousetumei = &frame.title;
-    frame.title.style.fontSize = 32;
-    acrossTop(14, kHeaderHeight - 22).inset(kMargin, 0, 104, 0).applyTo(frame.title.node());
+    constexpr float kCrossRoom = 104;
+    made.LabelGTXW_henkousetumei =
+        &label(frame.body, acrossTop(30, 90).inset(kCrossRoom, 0, kCrossRoom, 0), kBody.sized(32).centered());
 
     made.gridPanel = &panel(frame.body, fill(22, 126, 22, 0)).node();
     // The bar's room is taken from the frame, so that the cells stay in the middle.
