@@ -29,11 +29,14 @@ BukiKyoukaLayer_ButtonOne& buildWeaponButton(Node& grid, int index) {
 
     auto& made = press.node().add<BukiKyoukaLayer_ButtonOne>();
     made.icoImage =
-        &icon(socket(press.content(), left(18, 120, 120), kGold.withAlpha(0.6f)).node(), fill(12));
+        &icon(socket(press.content(), left(14, 100, 100), kGold.withAlpha(0.6f)).node(), fill(10));
+    // The name on one line, in the middle of the button, over the row of its accessories.
     made.titleGTXW = press.buttonTextGTX;
     made.titleGTXW->style.align = engine::Align::Left;
-    fill(152, 10, 14, 58).applyTo(made.titleGTXW->node());
-    made.slots = &area(press.content(), "Accessories", acrossBottom(12, 48, 18));
+    made.titleGTXW->style.wrap = false;
+    made.titleGTXW->style.fontSize = 30;
+    fill(126, 8, 10, 8).applyTo(made.titleGTXW->node());
+    made.slots = &area(press.content(), "Accessories", acrossBottom(10, 40, 18));
     press.onClick = [&made] { BukiKyoukaLayer::ButtonON(*made.item); };
     return made;
 }

@@ -24,7 +24,11 @@ LayerUI_MaxLVBunus_Row& buildRow(Node& parent, const Box& box, int threshold) {
     row.lvGTX = &label(row.backImage2->node(), fill(8), kCaption.sized(38).unwrapped());
 
     const std::string_view picture = MaxLVBunusMana::pictureOf(threshold);
-    if (!picture.empty()) row.icon = &icon(root, right(16, 88, 88), picture);
+    if (!picture.empty()) {
+        // A light behind the icon, against which the dark shape of a bonus still to come stands out.
+        glow(root, right(0, 124, 124), kLilac.withAlpha(0.6f));
+        row.icon = &icon(root, right(16, 88, 88), picture);
+    }
     row.textGTX = &label(root, fill(kLevelWidth + kGap, 6, row.icon ? kIconRoom : kGap, 6), kBody);
     return row;
 }

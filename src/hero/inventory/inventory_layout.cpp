@@ -17,7 +17,7 @@ constexpr Color kGlowColor{1, 0.74f, 0, 1};
 void layEntry(ItemListSlotOne& entry, Node& face) {
     glow(face, top(2, 150, 134), kSky.withAlpha(0.16f));
     entry.icoImage = &icon(face, top(14, 108, 108));
-    entry.nameText = &label(face, acrossBottom(10, 64, 7), kBody.sized(24).centered());
+    entry.nameText = &label(face, acrossBottom(8, 66, 7), kBody.sized(28).centered());
     entry.nameText->style.lineSpacing = -10;
     entry.kyusyuExpGTX = &label(face, acrossTop(114, 32, 10), kCaption.sized(25).colored(kSky).unwrapped());
     entry.starIcoImage = &icon(face, topLeft(8, 8, 44, 44));

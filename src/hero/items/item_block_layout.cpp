@@ -27,7 +27,9 @@ ItemInfoInWindow& buildItemBlock(Node& parent, const Box& box, float gap, float 
     block.emptyMark->setActive(false);
     block.icoImage = &icon(holder, fill(14));
     block.starIcoImage = &icon(holder, topLeft(-8, -8, 46, 46));
-    block.nameText = &label(head, fill(kNameX, 8, nameMargin, 38), kHeading.sized(38).unwrapped());
+    // The name over its rarity, which is a share of it; the lines close up so that neither has to shrink.
+    block.nameText = &label(head, fill(kNameX, 6, nameMargin, 38), kHeading.sized(40).unwrapped());
+    block.nameText->style.lineSpacing = -8;
     for (int i = 0; i < kStars; ++i)
         block.stars.push_back(&icon(head, bottomLeft(kNameX + kStarStep * static_cast<float>(i), 2, 36, 36)));
 

@@ -44,13 +44,15 @@ constexpr std::array<StatLine, LayerUI_Status::kStatCount> kStatLines{{
 }};
 
 void buildStats(Node& column, LayerUI_Status& status) {
-    constexpr float kValueWidth = 120;
+    constexpr float kValueWidth = 110;
     Stack rows{.y = 1, .gap = 6};
     for (std::size_t i = 0; i < kStatLines.size(); ++i) {
         const StatLine& line = kStatLines[i];
         Node& row = strip(column, rows.next(line.height)).node();
         icon(row, left(12, 48, 48), line.picture);
-        label(row, fill(72, 2, kValueWidth + 22, 2), kBody.sized(28).unwrapped(), line.caption);
+        // Large enough that the remark under a name, which is a share of it, is still easily read.
+        label(row, fill(72, 2, kValueWidth + 22, 2), kBody.sized(32).unwrapped(), line.caption)
+            .style.lineSpacing = -4;
         status.statTexts[i] = &label(row, right(16, kValueWidth, 56), kValue.colored(kGold));
     }
 }

@@ -114,9 +114,12 @@ GameOver_FirstLVChange& buildStartLevel(Node& root) {
     panel.setumei2Text = &stepper(
         node, "Book", -283, [&panel] { panel.BUTTON_Item1Minus(); }, [&panel] { panel.BUTTON_Item1Plus(); });
 
-    ButtonW& start = button(node, "StartRun", onward(136), Tone::Gold);
+    ButtonW& start = button(node, "StartRun", onward(150), Tone::Gold);
     start.onClick = [&panel] { panel.BUTTON_Next(); };
     panel.startText = start.buttonTextGTX;
+    // Two lines, the start and its level, that fill the button.
+    panel.startText->style.fontSize = 42;
+    panel.startText->style.lineSpacing = -8;
     return panel;
 }
 
