@@ -67,9 +67,9 @@ void SimpleMessagePop::gatherReadable() {
     const engine::Node& layer = *placeRTF->parent();
     const engine::Affine toLayer = layer.toWorld().inverse();
     const engine::Rect screen = layer.rect();
-    static const engine::Sprite* const blank = engine::sprite("ui/blank");
+    const engine::Sprite* const blank = engine::sprite("ui/blank");
     // The band behind a window's title is read with the title.
-    static const engine::Sprite* const titleBand = engine::sprite("ui/window_header");
+    const engine::Sprite* const titleBand = engine::sprite("ui/window_header");
     readable_.clear();
     engine::Canvas::visitDrawn(layer.layer(), [&](const engine::Graphic& graphic,
                                                   const engine::UiInheritance& inherited) {
