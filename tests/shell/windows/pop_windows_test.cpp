@@ -196,6 +196,34 @@ TEST_F(PopWindowsTest, AToastCoversNothingOfTheFrontWindowButMayCoverWhatItsShad
     }
 }
 
+TEST_F(PopWindowsTest, OnlyTheFrontWindowKeepsItsEdgeSoThatNoSecondFrameShowsBesideIt) {
+    using namespace kit;
+    const Window back = window(canvas, "Back", {860, 1400});
+    const Window front = window(canvas, "Front", {820, 1300});
+    const auto edgeShows = [](const Window& window) { return window.settings.windowImage->color.a > 0; };
+    back.root.setActive(true);
+    runFrames(1);
+    EXPECT_TRUE(edgeShows(back));
+
+    front.root.setActive(true);
+    runFrames(1);
+    EXPECT_FALSE(edgeShows(back));
+    EXPECT_TRUE(edgeShows(front));
+
+    // A message box is drawn over every window.
+    CommonPopWindow& box = ask();
+    settle();
+    EXPECT_FALSE(edgeShows(front));
+    EXPECT_TRUE(box.node().get<WindowSettingEditor>()->windowImage->color.a > 0);
+
+    tap(box.button2->node());
+    settle();
+    EXPECT_TRUE(edgeShows(front));
+    front.root.setActive(false);
+    runFrames(1);
+    EXPECT_TRUE(edgeShows(back));
+}
+
 TEST_F(PopWindowsTest, TheBusyOverlayBlocksTouchesUntilItHasFadedOut) {
     CommonPopWindow& box = ask();
     PopWindowMediator::SousaHunouOpen(false);
