@@ -6,14 +6,18 @@
 #include "hero/upgrades/upgrade_screen.h"
 #include "shell/widgets/kit.h"
 
+#include <algorithm>
+
 using namespace kit;
 
 namespace {
 
 using Group = UpgradeOffer::Group;
 
-// The grid has units of its own, which this fits into the window.
+// The grid has units of its own, which these fit into the window: the least, on a phone, and the most, on a
+// wider screen.
 constexpr float kGridScale = 0.9f;
+constexpr float kWidestGridScale = 1.2f;
 constexpr Vec2 kStep{444, 180};
 constexpr Vec2 kButtonSize{428, 168};
 constexpr float kGridWidth = kStep.x + kButtonSize.x;
@@ -89,8 +93,9 @@ PlayerKyoukaLayer& buildUpgradeScreen(Node& layer) {
     screen.list = &scrollArea(frame.content, fill(0, 172, -kScrollBarRoom, kFooterRoom), 0);
     Node& content = screen.list->content();
     Node& grid = area(content, "Offers", top(0, kGridWidth, 0).pivotAt(anchor::kTop));
-    grid.setScale(kGridScale);
-    content.setSizeDelta({0, addOffers(screen, grid) * kGridScale});
+    const float scale = std::clamp(content.size().x / kGridWidth, kGridScale, kWidestGridScale);
+    grid.setScale(scale);
+    content.setSizeDelta({0, addOffers(screen, grid) * scale});
 
     button(frame.content, "Reset", footer(), Tone::Violet, mainText("リセット")).onClick = [&screen] {
         screen.BUTTON_KyoukasekiReset();
