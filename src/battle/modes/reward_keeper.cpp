@@ -40,7 +40,8 @@ void withdrawOffer(int skill) {
     DataVIroSaveMana::DataSave38();
 }
 
-// A skill is put on offer, so that the save of the clear holds it. A ring waits for the result window.
+// A ring is handed over here rather than when the result window closes, and a skill is put on offer, so that
+// the save of the clear holds them.
 void pay(const GetKakuteiReward& reward) {
     if (reward.item) {
         if (reward.item->isSkill) {
@@ -48,6 +49,8 @@ void pay(const GetKakuteiReward& reward) {
         } else {
             ItemDataMana::inst->haveItem.Puls1HaveItemData(*reward.item, 1, false);
         }
+    } else if (reward.slot != SlotRingType::None) {
+        MainBattleMana_NormalType_Item::ClearWindowClose_Get_Slot(reward.slot);
     } else if (reward.coin > 0) {
         DataVI38W::AddCoin(reward.coin);
     } else if (reward.hp > 0) {
@@ -117,7 +120,6 @@ void MainBattleMana_NormalType_Item::BattleGameOver() {
 void MainBattleMana_NormalType_Item::ClearWindowClose_Get_Slot(SlotRingType type) {
     if (type == SlotRingType::通常リング) DataVI38W::AddSkillRing();
     if (type == SlotRingType::壊れかけリング) DataVI38W::AddSkillRingBrokenVer();
-    DataVIroSaveMana::DataSave38();
 }
 
 void MainBattleMana_NormalType_Item::ClearWindowClose_Get_Skill(int slotID, const ItemOne& currentItem) {

@@ -1,7 +1,7 @@
-// The boxes and coins won in a normal battle. The clear pays them, all but rings and skills. The result
-// window hands each ring over as it goes on. Skills it offers; the clear has put them on offer in the save
-// with the rest of what it pays, and each leaves the offer in the moment that it is placed or sold, so a game
-// killed during the result offers them again at the next start. A game over keeps only the coins.
+// The boxes and coins won in a normal battle. The clear pays them, all but skills, which it puts on offer in
+// the save with the rest of what it pays; each skill leaves the offer in the moment that it is placed or
+// sold. So a game killed at any step of the result keeps the reward, once, and offers its skills again at the
+// next start. A game over keeps only the coins.
 #pragma once
 
 #include "battle/results/reward.h"
@@ -20,11 +20,11 @@ public:
     // Adds the first-clear and bonus-quest rewards. Call it before the route map counts the clear.
     // `damageTaken` is what the guarded sword suffered.
     void BattleClearON_Set(int MapInfoUID, double damageTaken);
-    // Pays out, all but the rings, and puts the skills on offer.
+    // Pays out, rings too, and puts the skills on offer.
     void BattleClearON_Get_Item_Coin() const;
     void BattleGameOver();
 
-    // Hands over a ring, and puts a skill into a slot; each asks for a save. Neither needs a battle.
+    // Hands over a ring, and puts a skill into a slot. Neither needs a battle.
     static void ClearWindowClose_Get_Slot(ItemGraphicData::SlotRingType type);
     static void ClearWindowClose_Get_Skill(int slotID, const ItemOne& currentItem);
     // Opens the skill window on a skill that is on offer; `closed` runs once it is placed or sold.

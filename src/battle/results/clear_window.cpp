@@ -147,12 +147,10 @@ void StageClearUI::AnimeSlotOpenLast() {
 
 void StageClearUI::NextClsoeSyori() {
     const engine::Action next = [this] { NextClsoeSyori(); };
-    // Each ring is handed over here, and a beginner is told of it.
-    while (const auto ring = takeFirst(getItemList, isRing)) {
-        MainBattleMana_NormalType_Item::ClearWindowClose_Get_Slot(ring->slot);
+    // The clear has paid the rings already; a beginner is told of each.
+    while (const auto ring = takeFirst(getItemList, isRing))
         if (DataVI38W::AllBestLV() < kSilentRingsFromLevel)
             return PopWindowMediator::GetItemWindowClass().Open_SkillSlotItem(next, ring->slot);
-    }
     if (const auto skill = takeFirst(getItemList, isSkill))
         return MainBattleMana_NormalType_Item::OfferSkill(*skill->item, next);
 

@@ -1,6 +1,5 @@
-// The result window of a cleared stage. It opens the battle's boxes one after another; going on then hands
-// over the rings among them, telling a beginner of each, offers the skills, and ends the battle. All else was
-// paid before it opened.
+// The result window of a cleared stage. It opens the battle's boxes one after another; going on then tells a
+// beginner of the rings among them, offers the skills, and ends the battle. All was paid before it opened.
 #pragma once
 
 #include "battle/results/result_window.h"

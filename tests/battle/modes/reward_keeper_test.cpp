@@ -38,7 +38,7 @@ protected:
     MainBattleMana_NormalType_Item keeper;
 };
 
-TEST_F(RewardKeeper, AClearPaysEveryBoxButTheRingAndAGameOverOnlyTheCoins) {
+TEST_F(RewardKeeper, AClearPaysEveryBoxAndAGameOverOnlyTheCoins) {
     const auto [coins, crystals, pairs, rings] = purse();
     loot();
     EXPECT_EQ(DataVI38W::GetMapItemNum(0), 1012);
@@ -47,7 +47,7 @@ TEST_F(RewardKeeper, AClearPaysEveryBoxButTheRingAndAGameOverOnlyTheCoins) {
 
     loot();
     keeper.BattleClearON_Get_Item_Coin();
-    EXPECT_EQ(purse(), (std::array{coins + 14, crystals + 2, pairs + 1, rings}));
+    EXPECT_EQ(purse(), (std::array{coins + 14, crystals + 2, pairs + 1, rings + 1}));
 }
 
 TEST_F(RewardKeeper, OnlyTheFirstClearHasBonusesAndItsSkillWaitsForASlot) {

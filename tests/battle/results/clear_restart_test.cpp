@@ -1,7 +1,6 @@
 // A battle is won by input in one process, which is killed at a moment of its result, and the next process
-// finds what the battle gave: coins, crystals and the level in the save, the clear counted once, each ring
-// that the result handed over before the kill, and each skill won either in its slot or offered again, never
-// both and never neither.
+// finds what the battle gave: coins, crystals, rings and the level in the save, the clear counted once, and
+// each skill won either in its slot or offered again, never both and never neither.
 #include "data/items/item.h"
 #include "data/items/item_catalog.h"
 #include "data/items/item_ids.h"
@@ -101,11 +100,10 @@ const std::string kRingFight = script({"until map", "wait 1.5", "click Node4", "
                                        "click Start", "until battle", "fight end", "until Next"});
 constexpr int kSecondRunRings = 1;
 
-// The ring is handed over when the result goes on, and kept from then on.
-void ringsHandedOver(int broken) {
+void ringKept(const DriverReplies&, drive::Session&) {
     EXPECT_EQ(node(4).clearTimes(), 1);
     EXPECT_EQ(DataVI38W::GetSkillRingTimes(), kSecondRunRings);
-    EXPECT_EQ(DataVI38W::GetSkillRingBrokenTimes(), broken);
+    EXPECT_EQ(DataVI38W::GetSkillRingBrokenTimes(), 1);
 }
 
 // A bonus quest won with no damage: crystals or coins, a broken ring and a skill, after the first clear's.
@@ -144,10 +142,8 @@ const Moment kMoments[] = {
     {"BackOnTheMap", kFresh,
      kFirstWin + script({"until Next", "click Next", "until NewSkill", "click Slot0", "until map", "state"}),
      firstSkillWorn},
-    {"RingInItsBox", kRingWin, kRingFight + script({"state"}),
-     [](const DriverReplies&, drive::Session&) { ringsHandedOver(0); }},
-    {"RingAnnounced", kRingWin, kRingFight + script({"click Next", "until ItemDetail", "state"}),
-     [](const DriverReplies&, drive::Session&) { ringsHandedOver(1); }},
+    {"RingInItsBox", kRingWin, kRingFight + script({"state"}), ringKept},
+    {"RingAnnounced", kRingWin, kRingFight + script({"click Next", "until ItemDetail", "state"}), ringKept},
     {"QuestSkillWaits", kQuestWin, kQuest + script({"state"}),
      [](const DriverReplies& seen, drive::Session& game) {
          EXPECT_EQ(node(31).clearTimes(), 1);

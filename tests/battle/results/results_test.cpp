@@ -93,28 +93,19 @@ TEST_F(Results, BonusesFillRowsOfTheirOwnDownToALastOneThatCanBeDraggedIntoView)
     EXPECT_TRUE(shows(skill(2)->GetDisplayName()));
 }
 
-TEST_F(Results, GoingOnHandsOverRingsAnnouncingThemOnlyToBeginnersAndThenOffersSkills) {
+TEST_F(Results, GoingOnAnnouncesRingsOnlyToBeginnersAndThenOffersSkills) {
     const Rewards rewards{{.item = skill(2)},
                           {.slot = SlotRingType::通常リング},
                           {.item = gear()},
                           {.slot = SlotRingType::壊れかけリング}};
-    // Normal and broken rings held.
-    const auto rings = [] {
-        return std::pair{DataVI38W::GetSkillRingTimes(), DataVI38W::GetSkillRingBrokenTimes()};
-    };
     for (const auto& [bestLevel, ringWindows] : {std::pair{25, 2}, {26, 0}}) {
         DataVI38W::setAllBestLV(bestLevel);
         win(rewards);
-        const auto [normal, broken] = rings();
-        game->until("Next");
-        EXPECT_EQ(rings(), std::pair(normal, broken)) << "nothing is handed over before going on";
         press("Next");
         for (int i = 0; i < ringWindows; ++i) {
             ASSERT_EQ(frontWindow(), "ItemDetail");
-            EXPECT_EQ(rings(), std::pair(normal + 1, broken + i)) << "each as it is announced";
             press("Close");
         }
-        EXPECT_EQ(rings(), std::pair(normal + 1, broken + 1));
         ASSERT_EQ(frontWindow(), "NewSkill");
         EXPECT_EQ(PopWindowMediator::GetSkillChangeWindowClass().skill(), skill(2));
 
