@@ -4,12 +4,17 @@
 #include "engine/audio/device.h"
 #include "engine/core/assets.h"
 #include "engine/device/device.h"
+#include "engine/device/screen.h"
 #include "engine/device/window.h"
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
+#include "shell/startup/startup.h"
+
+#include <fmt/core.h>
 
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -32,18 +37,27 @@ bool goesOn(const engine::Window& window) {
     return !signalled && !window.closeRequested() && !engine::quitRequested();
 }
 
-// As a phone app does in the background. It goes on drawing, since the window may be uncovered or resized.
+// Draws only when something has happened, since the window may be uncovered or resized.
+void standStill(engine::Window& window, engine::Renderer& renderer, const engine::Callback<bool()>& until) {
+    while (goesOn(window) && !until()) {
+        if (window.waitForEvents()) renderer.drawToWindow();
+    }
+}
+
+// As a phone app does in the background.
 void standStillUntilFocused(engine::Window& window, engine::Renderer& renderer, engine::AudioDevice& audio) {
     audio.setPaused(true);
-    while (goesOn(window) && !window.focused()) {
-        window.waitForEvents();
-        renderer.drawToWindow();
-    }
+    standStill(window, renderer, [&window] { return window.focused(); });
     audio.setPaused(false);
 }
 
-void runLoop(engine::World& world, engine::Window& window, engine::Renderer& renderer,
-             engine::AudioDevice& audio) {
+// Nothing moves on after a failure: its line stays until the player closes the window.
+void standStillUntilClosed(engine::Window& window, engine::Renderer& renderer) {
+    standStill(window, renderer, [] { return false; });
+}
+
+void runLoop(Game& game, engine::Window& window, engine::Renderer& renderer, engine::AudioDevice& audio) {
+    engine::World& world = game.world();
     world.draw = [&renderer] { renderer.drawToWindow(); };
     Clock::time_point previous = Clock::now() - kFrame;
     Clock::time_point due = Clock::now();
@@ -54,6 +68,10 @@ void runLoop(engine::World& world, engine::Window& window, engine::Renderer& ren
             previous = Clock::now() - kFrame;
             continue;
         }
+        if (!game.startup().failure().empty()) {
+            audio.setPaused(true);
+            return standStillUntilClosed(window, renderer);
+        }
         const Clock::time_point now = Clock::now();
         world.step(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
 
@@ -63,22 +81,56 @@ void runLoop(engine::World& world, engine::Window& window, engine::Renderer& ren
     }
 }
 
+engine::Window::Options windowOptions(const Options& options) {
+    return {.title = "Swordward", .fullscreen = options.fullscreen};
+}
+
+void showIcon(engine::Window& window) {
+    if (const auto icon = engine::readPng(engine::assets::path("icon.png"))) window.setIcon(*icon);
+}
+
+// A failure before the game's scene exists, shown as the game shows its own. It has been told on standard
+// error already, so a desktop with no room for a window adds nothing to it.
+void showFailure(const Options& options, std::string_view line) {
+    try {
+        engine::screen::setPhone(options.phone);
+        engine::Window window(windowOptions(options));
+        showIcon(window);
+        engine::Renderer renderer(window);
+        engine::World world;
+        buildFailureScene(world.root(), line);
+        world.step();
+        renderer.drawToWindow();
+        standStillUntilClosed(window, renderer);
+    } catch (const std::exception&) {
+    }
+}
+
 } // namespace
 
-void playOnDesktop(Options options) {
+int playOnDesktop(Options options) {
     if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
     if (options.settingsFile.empty()) options.settingsFile = defaultSettingsFile();
     endOnSignals();
     engine::device::setHeadless(false);
-    const Environment environment(options);
+    std::optional<Environment> environment;
+    try {
+        environment.emplace(options);
+    } catch (const std::exception& error) {
+        const std::string line = startupFailureLine(error.what());
+        fmt::print(stderr, "{}\n", line);
+        showFailure(options, line);
+        return 1;
+    }
 
-    engine::Window window({.title = "Swordward", .fullscreen = options.fullscreen});
-    if (const auto icon = engine::readPng(engine::assets::path("icon.png"))) window.setIcon(*icon);
+    engine::Window window(windowOptions(options));
+    showIcon(window);
     engine::Renderer renderer(window);
     engine::AudioDevice audio;
 
-    Game game(environment, static_cast<std::int32_t>(std::random_device()()));
-    runLoop(game.world(), window, renderer, audio);
+    Game game(*environment, static_cast<std::int32_t>(std::random_device()()));
+    runLoop(game, window, renderer, audio);
+    return game.startup().failure().empty() ? 0 : 1;
 }
 
 } // namespace app

@@ -5,7 +5,8 @@
 
 namespace app {
 
-// Throws std::runtime_error, with one line for the player, when it cannot begin.
-void playOnDesktop(Options options);
+// The exit status. A failure to start is told on standard error and in the window, which stays until it is
+// closed; where no window can be opened it throws std::runtime_error, with one line for the player.
+int playOnDesktop(Options options);
 
 } // namespace app

@@ -149,9 +149,12 @@ void Window::pumpEvents() {
         state_->handle(event);
 }
 
-void Window::waitForEvents() {
-    SDL_WaitEvent(nullptr);
+bool Window::waitForEvents() {
+    // A signal does not end the wait, so it ends by itself often enough for the loop to see one.
+    constexpr int kLongestWaitMs = 250;
+    const bool came = SDL_WaitEventTimeout(nullptr, kLongestWaitMs) != 0;
     pumpEvents();
+    return came;
 }
 
 bool Window::focused() const {

@@ -43,8 +43,9 @@ public:
 
     // Hands the events that have come to engine::input.
     void pumpEvents();
-    // The same, after sleeping until there is one: for while the game stands still.
-    void waitForEvents();
+    // The same, after sleeping until there is one or a quarter of a second has passed: for while the game
+    // stands still. False when none came.
+    bool waitForEvents();
     // True until the window loses the focus or is minimised, even where it never formally had the focus.
     bool focused() const;
     bool closeRequested() const;

@@ -11,6 +11,7 @@
 #include "save/battle_stats.h"
 #include "save/options.h"
 #include "save/save_scheduler.h"
+#include "shell/camera/battle_camera.h"
 #include "shell/camera/screen_fitting.h"
 #include "shell/loop/main_thread_queue.h"
 #include "shell/screens/screen_switcher.h"
@@ -36,6 +37,17 @@ engine::Wait afterSteps(int steps) {
 }
 
 } // namespace
+
+std::string startupFailureLine(std::string_view cause) {
+    return fmt::format("Swordward cannot start: {}", cause);
+}
+
+void buildFailureScene(engine::Node& root, std::string_view line) {
+    buildCameras(root);
+    FirstLoadingAnimation& screen = buildLoadingScreen(root);
+    screen.LodingStart();
+    screen.showFailure(line);
+}
 
 struct GameInit::MasterData {
     ItemDataMana items;
@@ -63,7 +75,7 @@ Task<> GameInit::run() {
     try {
         co_await runSteps();
     } catch (const std::exception& error) {
-        failure_ = fmt::format("Swordward cannot start: {}", error.what());
+        failure_ = startupFailureLine(error.what());
         QVRLog::LogError(isNotError ? failure_ : "GameInit エラー:1");
         fmt::print(stderr, "{}\n", failure_);
         _FirstLoadingAnimation->showFailure(failure_);

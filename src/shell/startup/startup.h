@@ -7,10 +7,16 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class FirstLoadingAnimation;
 class OneActiveInit;
 class SceneManaInit;
+
+// The one line that says why the game cannot start.
+std::string startupFailureLine(std::string_view cause);
+// A scene of its own for a failure that comes before the game's scene: the loading screen with that line.
+void buildFailureScene(engine::Node& root, std::string_view line);
 
 class GameInit : public engine::Component {
 public:
