@@ -23,6 +23,8 @@ public:
         co_await record->Load();
         record_ = std::move(record);
         Record::inst = record_.get();
+        // A record of an earlier game in this process may have been stopped for a restart.
+        Record::isStopSave = false;
     }
 
     void unload() {
