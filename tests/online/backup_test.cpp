@@ -10,6 +10,7 @@
 #include "save/save_store.h"
 #include "service/accounts.h"
 #include "service/cloud_files.h"
+#include "shell/windows/pop_windows.h"
 #include "support/canned_server.h"
 #include "support/driver_process.h"
 #include "support/online_test.h"
@@ -110,6 +111,35 @@ TEST_F(Backup, NothingIsSavedOverARestoredCopy) {
     DataVIro38::inst->setCoin(1);
     DataVIroSaveMana::DataSave38(DataVIroSaveMana::DataSaveType::Fast);
     EXPECT_TRUE(QVRStashMana(DataVIro38::kPath).GetRaw() == copied);
+}
+
+// The switch logs in again, with a new call layer; what the first login began still ends as it should.
+TEST_F(Backup, AnAccountSwitchLogsInAnewAndReadsTheUserDataOnlyOnce) {
+    server.reset();
+    drive::Session& game = startOnline();
+    const std::string own = PlayerIDMana::GetUID();
+    startService();
+    const std::string id = operate([&](auto& db) { return service::accounts::logIn(db, own).playerId; });
+    storeCopy(id, storage::compress(DataVIro38::inst->GetRawDataSave(), 8));
+    operate([&](auto& db) { service::records::orderSwitch(db, id, own); });
+    game.waitFor("the login", &ZandriMana::isLoggedIn, 11);
+    const auto logins = [this] {
+        return operate([](service::Database& db) { return db.integer("SELECT count(*) FROM tokens"); });
+    };
+    const std::int64_t before = logins();
+
+    // Read now, it would ban the player.
+    operate([&](service::Database& db) { db.run("INSERT INTO user_data VALUES (?, 'Kinsi', '1')", id); });
+    std::vector<int> rankErrors;
+    ZandriMana::GetMyRank(
+        ZandriMana::ToukeiID::Slime1, 12345, [](int) { ADD_FAILURE(); },
+        [&](int code) { rankErrors.push_back(code); });
+    game.wait(20);
+
+    EXPECT_EQ(logins(), before + 1);
+    EXPECT_FALSE(ZandriMana::isKinsiPlayer);
+    EXPECT_EQ(rankErrors, std::vector{ZandriMana::ERRORCODE_TryTimes});
+    EXPECT_TRUE(PopWindowMediator::IsCommonPopWindowOpen());
 }
 
 TEST_F(Backup, NeedsNewPlay) {

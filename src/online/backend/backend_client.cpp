@@ -67,11 +67,8 @@ void ZandriMana::Login(const Action& compFunc, std::string_view uuid) {
 
 Task<> ZandriMana::logIn(Action compFunc, std::string uuid) {
     backend::Connection connection = co_await ZandriLoginMana::Login(*this, uuid);
-    if (!calls_) {
-        calls_ = std::make_unique<ZandriOtherMana>();
-        node().addChild("GetZandriTIMEMana").add<GetZandriTIMEMana>();
-    }
-    calls_->connect(std::move(connection));
+    calls_ = std::make_shared<ZandriOtherMana>(callsShared_, std::move(connection));
+    node().addChild("GetZandriTIMEMana").add<GetZandriTIMEMana>();
     QDEBUG_LOG(Zandri("logged in", 0));
     GetTitleData();
     SetData(backend::kDeviceJob);

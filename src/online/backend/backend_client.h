@@ -7,6 +7,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"
+#include "online/backend/calls.h"
 #include "online/backend/leaderboard_entry.h"
 #include "online/backend/requests.h"
 #include "online/backend/title_records.h"
@@ -22,7 +23,6 @@ namespace backend {
 class JobTable;
 }
 class BackupSchedule;
-class ZandriOtherMana;
 class ZandriSaveFileMana;
 struct DateTime;
 
@@ -137,7 +137,9 @@ private:
     void UPD_Backup(float dtime);
     void UPD_TitleData(float dtime);
 
-    std::unique_ptr<ZandriOtherMana> calls_; // null until the first login
+    // Each login makes a new call layer, null until the first. A task that spans calls holds on to its own.
+    ZandriOtherMana::Shared callsShared_;
+    std::shared_ptr<ZandriOtherMana> calls_;
     std::unique_ptr<backend::JobTable> jobs_;
     std::unique_ptr<ZandriSaveFileMana> saveFile_;
     std::unique_ptr<BackupSchedule> backups_;

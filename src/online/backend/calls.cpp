@@ -50,28 +50,29 @@ Json::Object leaderboardRequest(std::string_view statistic, int count) {
 
 } // namespace
 
-void ZandriOtherMana::connect(backend::Connection connection) {
-    connection_ = std::move(connection);
-    isPlayingSetEvent_ = isPlayingToukei_ = false;
+ZandriOtherMana::ZandriOtherMana(Shared& shared, backend::Connection connection)
+    : shared_(shared), connection_(std::move(connection)) {
+    shared_.isPlayingSetEvent = shared_.isPlayingToukei = false;
 }
 
 void ZandriOtherMana::GetData(const DataAction& received) {
-    if (uploadsAreOff() || hasReadUserData_) return;
-    send(wire::kReadUserData, {}, [this, received](const Reply& reply) {
-        hasReadUserData_ = holdsData(reply);
-        if (hasReadUserData_) received(reply.body["data"]);
+    if (uploadsAreOff() || shared_.hasReadUserData) return;
+    send(wire::kReadUserData, {}, [&shared = shared_, received](const Reply& reply) {
+        shared.hasReadUserData = holdsData(reply);
+        if (shared.hasReadUserData) received(reply.body["data"]);
     });
 }
 
 void ZandriOtherMana::SetData(const backend::UserData& dict) {
     if (uploadsAreOff()) return;
-    sendAlone(isPlayingSetData_, wire::kWriteUserData, {{"data", Json::Object(dict.begin(), dict.end())}});
+    sendAlone(shared_.isPlayingSetData, wire::kWriteUserData,
+              {{"data", Json::Object(dict.begin(), dict.end())}});
 }
 
 void ZandriOtherMana::SetToukei(const Json::Object& dict, const engine::Action& SuccessAct,
                                 const engine::Action& ErrorAct) {
     if (uploadsAreOff()) return ErrorAct();
-    sendAlone(isPlayingToukei_, wire::kWriteStatistics, {{"statistics", dict}},
+    sendAlone(shared_.isPlayingToukei, wire::kWriteStatistics, {{"statistics", dict}},
               [SuccessAct, ErrorAct](const Reply& reply) { reply.ok ? SuccessAct() : ErrorAct(); });
 }
 
@@ -79,11 +80,11 @@ void ZandriOtherMana::SetEvent(std::string_view EventName, const Json::Object& d
     if (uploadsAreOff()) return;
     Json::Object request{{"name", EventName}};
     if (!dict.empty()) request.emplace_back("body", dict);
-    sendAlone(isPlayingSetEvent_, wire::kWriteEvent, request);
+    sendAlone(shared_.isPlayingSetEvent, wire::kWriteEvent, request);
 }
 
 void ZandriOtherMana::GetTitleData(const DataAction& received) {
-    sendAlone(isPlayingGetTitleData_, wire::kReadTitleData, {}, [received](const Reply& reply) {
+    sendAlone(shared_.isPlayingGetTitleData, wire::kReadTitleData, {}, [received](const Reply& reply) {
         if (holdsData(reply)) received(reply.body["data"]);
     });
 }
@@ -111,7 +112,7 @@ Task<ZandriOtherMana::Leaderboard> ZandriOtherMana::GetMyAroundRanking(std::stri
 }
 
 void ZandriOtherMana::send(std::string_view path, const Json::Object& request, const ReplyAction& answered) {
-    engine::spawn(*this, deliver(connection_.call(path, request), answered));
+    engine::spawn(shared_, deliver(connection_.call(path, request), answered));
 }
 
 void ZandriOtherMana::sendAlone(bool& mark, std::string_view path, const Json::Object& request,

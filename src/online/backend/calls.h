@@ -6,21 +6,34 @@
 #include "online/backend/leaderboard_entry.h"
 #include "online/backend/requests.h"
 
-class ZandriOtherMana : public engine::Tracked {
+//
+// Each login makes a layer of its own. What outlasts a login, the marks and the calls in flight, is kept in
+// a Shared that the hub holds.
+class ZandriOtherMana {
 public:
     // Gets an object of texts by key.
     using DataAction = engine::Callback<void(const engine::Json&)>;
     // Nothing when the request failed.
     using Leaderboard = std::optional<std::vector<LeaderboardPlayerOne>>;
 
-    // Goes on as the player of the latest login.
-    void connect(backend::Connection connection);
+    // The in-flight marks, whether the user data has been read in this run, and the tasks of the calls, which
+    // end as they began even when a later login has replaced the layer that sent them.
+    struct Shared : engine::Tracked {
+        bool isPlayingSetData = false;
+        bool isPlayingToukei = false;
+        bool isPlayingSetEvent = false;
+        bool isPlayingGetTitleData = false;
+        bool hasReadUserData = false;
+    };
+
+    // The layer of a new login. It clears the marks of events and statistics, and keeps the others.
+    ZandriOtherMana(Shared& shared, backend::Connection connection);
     const backend::Connection& connection() const { return connection_; }
 
-    bool IsPlayingSetData() const { return isPlayingSetData_; }
-    bool IsPlayingToukei() const { return isPlayingToukei_; }
-    bool IsPlayingSetEvent() const { return isPlayingSetEvent_; }
-    bool IsPlayingGetTitleData() const { return isPlayingGetTitleData_; }
+    bool IsPlayingSetData() const { return shared_.isPlayingSetData; }
+    bool IsPlayingToukei() const { return shared_.isPlayingToukei; }
+    bool IsPlayingSetEvent() const { return shared_.isPlayingSetEvent; }
+    bool IsPlayingGetTitleData() const { return shared_.isPlayingGetTitleData; }
 
     // Reads the user data, unless a read has succeeded before in this run.
     void GetData(const DataAction& received);
@@ -43,10 +56,6 @@ private:
     void sendAlone(bool& mark, std::string_view path, const engine::Json::Object& request,
                    const ReplyAction& answered = nullptr);
 
+    Shared& shared_;
     backend::Connection connection_;
-    bool hasReadUserData_ = false;
-    bool isPlayingSetData_ = false;
-    bool isPlayingToukei_ = false;
-    bool isPlayingSetEvent_ = false;
-    bool isPlayingGetTitleData_ = false;
 };

@@ -19,11 +19,11 @@ Task<> deliver(Task<Leaderboard> request, LeaderboardAction resultAction, engine
 }
 
 // A value that was just sent may take a while to show on the leaderboard.
-Task<> findRank(const ZandriOtherMana& calls, std::string statistic, int value, NumberAction resultAction,
-                NumberAction errorAction, int firstTry) {
+Task<> findRank(std::shared_ptr<const ZandriOtherMana> calls, std::string statistic, int value,
+                NumberAction resultAction, NumberAction errorAction, int firstTry) {
     for (int attempt = firstTry; attempt <= kLastRankTry; ++attempt) {
         if (attempt > 0) co_await engine::wait::seconds(kSecondsBetweenRankTries);
-        const Leaderboard entries = co_await calls.GetMyAroundRanking(statistic, 1);
+        const Leaderboard entries = co_await calls->GetMyAroundRanking(statistic, 1);
         if (!entries) co_return errorAction(ZandriMana::ERRORCODE_Failed);
         for (const LeaderboardPlayerOne& entry : *entries) {
             if (entry.IsMy && entry.Value == value) co_return resultAction(entry.Position);
@@ -57,7 +57,7 @@ void ZandriMana::GetMyRank(std::string_view toukeiID, int myVaule, const NumberA
                            const NumberAction& errorAction, int tryTimes) {
     if (!isLoggedIn()) return errorAction(ERRORCODE_Failed);
     engine::spawn(
-        *inst, findRank(*inst->calls_, std::string(toukeiID), myVaule, resultAction, errorAction, tryTimes));
+        *inst, findRank(inst->calls_, std::string(toukeiID), myVaule, resultAction, errorAction, tryTimes));
 }
 
 void ZandriMana::GetMyRankAndMaxRank(std::string_view toukeiID, int myVaule,

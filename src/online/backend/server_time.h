@@ -1,5 +1,5 @@
 // The service's clock, which the player cannot set. One fetch is carried forward by the device's real time,
-// so that most requests need no network. The first login adds it to the scene.
+// so that most requests need no network. Each login adds one to the scene; they share the one cache.
 #pragma once
 
 #include "engine/core/callback.h"

@@ -18,9 +18,10 @@ constexpr float kTitleDataWait = 1200;
 constexpr Job kUserDataJobs[]{kEndedRunJob,   kAbsorptionJob, kEquipmentJob, kCurrentRunJob,
                               kBlacksmithJob, kPurchaseJob,   kDeviceJob};
 
-engine::Task<> sendArenaRecord(ZandriOtherMana& calls, engine::Action success, engine::Action error) {
-    co_await engine::wait::until([&calls] { return !calls.IsPlayingToukei(); });
-    calls.SetToukei(arenaStatistics(), success, error);
+engine::Task<> sendArenaRecord(std::shared_ptr<ZandriOtherMana> calls, engine::Action success,
+                               engine::Action error) {
+    co_await engine::wait::until([&calls] { return !calls->IsPlayingToukei(); });
+    calls->SetToukei(arenaStatistics(), success, error);
 }
 
 } // namespace
@@ -55,7 +56,7 @@ void ZandriMana::SetEvent(std::string_view EventName, int ID) {
 }
 
 void ZandriMana::SetToukei_Slime_Fast(const Action& success, const Action& error) {
-    isLoggedIn() ? engine::spawn(*inst, sendArenaRecord(*inst->calls_, success, error)) : error();
+    isLoggedIn() ? engine::spawn(*inst, sendArenaRecord(inst->calls_, success, error)) : error();
 }
 
 void ZandriMana::onFrame() {
