@@ -201,3 +201,27 @@ TEST_F(Backup, NeitherTheSaveNorTheTokenGoesToAnAddressOutsideTheService) {
     EXPECT_EQ(misleading.requests, 1);
     EXPECT_EQ(elsewhere.requests, 0);
 }
+
+TEST_F(Backup, ARestoreWhoseListIsRefusedEndsBackups) {
+    drive::Session& game = startOnline();
+    const std::string listing =
+        fmt::format(R"({{"files":[{{"name":"{}","address":"/file"}}]}})", wire::kCloudFile);
+    const struct {
+        std::string_view service;
+        std::string answer;
+        bool endsBackups;
+    } cases[]{{"down", "", true},
+              {"refusing", "[]", true},
+              {"empty", "{}", false},
+              {"garbled copy", listing, false}};
+    for (const auto& trial : cases) {
+        SCOPED_TRACE(trial.service);
+        const CannedServer canned(trial.answer);
+        divertTo(trial.answer.empty() ? SilentServer().address : canned.address);
+        ZandriSaveFileMana cloud;
+        cloud.LoadAllFiles({"P", "T"}, [] { ADD_FAILURE(); });
+        game.wait(0.2);
+        EXPECT_EQ(cloud.isDeleteSave(), trial.endsBackups);
+        EXPECT_FALSE(cloud.IsPlayingSetSendSaveFile());
+    }
+}

@@ -47,13 +47,6 @@ Task<bool> putCloudFile(const Connection& connection, std::string payload) {
     co_return finalized.ok;
 }
 
-Task<std::optional<std::string>> getCloudFile(const Connection& connection) {
-    const Reply listed = co_await connection.call(wire::kListFiles);
-    const std::optional<std::string> address = addressIn(listed);
-    if (!address) co_return std::nullopt;
-    co_return co_await connection.get(*address);
-}
-
 // Every save that was ever backed up has logged in, and so holds the player's ids.
 void requireMainRecord(const storage::Document& document) {
     const auto* ids = document.find<std::vector<std::string>>(DataVIro38::inst->uuid.id);
@@ -104,7 +97,13 @@ Task<> ZandriSaveFileMana::upload(Connection connection, std::string payload) {
 }
 
 Task<> ZandriSaveFileMana::restore(Connection connection, engine::Action compFunc) {
-    const std::optional<std::string> packed = co_await getCloudFile(connection);
+    const Reply listed = co_await connection.call(wire::kListFiles);
+    // As a failed upload does, a refused list ends backups. A list without the copy, or a copy that does not
+    // come, changes nothing.
+    if (!listed.ok) isDeleteSave_ = true;
+    std::optional<std::string> packed;
+    if (const std::optional<std::string> address = addressIn(listed))
+        packed = co_await connection.get(*address);
     transfer_ = Transfer::None;
     if (packed && replaceSave(*packed)) compFunc();
 }

@@ -17,7 +17,8 @@ public:
     void Save_DeleteBackUp_AbortFileUploadsRequest(const backend::Connection& connection);
 
     // Replaces the main save's file with the account's copy, and then runs `compFunc`, which must stop all
-    // saving. On any failure the file stays as it is and nothing runs.
+    // saving. On any failure the file stays as it is and nothing runs; one that lists no files at all ends
+    // backups too.
     void LoadAllFiles(const backend::Connection& connection, const engine::Action& compFunc);
 
 private:
