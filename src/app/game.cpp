@@ -8,13 +8,26 @@
 #include "engine/core/settings.h"
 #include "engine/device/device.h"
 #include "engine/net/http.h"
+#include "online/addresses.h"
 #include "save/save_scheduler.h"
 #include "service/server.h"
 #include "service/wire.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 namespace app {
+namespace {
+
+void requireAllowed(std::string_view setting, std::string_view address) {
+    const std::string value = engine::settings::text(setting);
+    if (!value.empty() && !engine::net::isAllowedAddress(value))
+        throw std::runtime_error(
+            fmt::format("{} must begin with https://, unless it is on this machine", address));
+}
+
+} // namespace
 
 Environment::Environment(const Options& options) : dataFolder_(options.dataFolder) {
     loadSettings(options.settingsFile, options.overrides);
@@ -22,10 +35,9 @@ Environment::Environment(const Options& options) : dataFolder_(options.dataFolde
     engine::device::setDataFolder(dataFolder_.path());
     engine::device::setNetworkReachable(!options.offline);
 
+    requireAllowed(wire::kServerSetting, "the server's address");
+    requireAllowed(QVRURL::kReportServerSetting, "the address for problem reports");
     const std::string server = engine::settings::text(wire::kServerSetting);
-    if (!server.empty() && !engine::net::isAllowedAddress(server))
-        throw std::runtime_error(
-            "the server's address must begin with https://, unless it is on this machine");
     if (server.empty() && !options.offline) service_ = startBuiltInService(dataFolder_.path());
 
     DebugInspector::InstInit();

@@ -15,14 +15,9 @@ namespace app {
 namespace {
 
 constexpr std::string_view kTextSettings[]{
-    wire::kServerSetting,
-    wire::kTitleIdSetting,
-    wire::kNumericIdKeySetting,
-    wire::kReportKeySetting,
-    "save.password",
-    QVRURL::kPrivacySetting,
-    QVRURL::kStoreSetting,
-    QVRURL::kOtherStoreSetting,
+    wire::kServerSetting,       QVRURL::kReportServerSetting, wire::kTitleIdSetting,
+    wire::kNumericIdKeySetting, wire::kReportKeySetting,      "save.password",
+    QVRURL::kPrivacySetting,    QVRURL::kStoreSetting,        QVRURL::kOtherStoreSetting,
     QVRURL::kPackageIdSetting,
 };
 

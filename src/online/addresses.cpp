@@ -29,10 +29,18 @@ std::string _androidID() {
     return id.empty() ? std::string(engine::device::kAppIdentifier) : id;
 }
 
-std::string url_aws() {
-    std::string address = text(wire::kServerSetting);
+namespace {
+
+std::string hostIn(std::string_view key) {
+    std::string address = text(key);
     address.erase(address.find_last_not_of('/') + 1);
     return address;
+}
+
+} // namespace
+
+std::string url_aws() {
+    return hostIn(wire::kServerSetting);
 }
 
 std::string url_GetNID() {
@@ -40,7 +48,8 @@ std::string url_GetNID() {
 }
 
 std::string url_SendMail() {
-    return url_aws().append(wire::kReport);
+    std::string host = hostIn(kReportServerSetting);
+    return (host.empty() ? url_aws() : std::move(host)).append(wire::kReport);
 }
 
 } // namespace QVRURL

@@ -11,6 +11,8 @@ inline constexpr std::string_view kPrivacySetting = "links.privacy";
 inline constexpr std::string_view kStoreSetting = "links.store";
 inline constexpr std::string_view kOtherStoreSetting = "links.otherStore";
 inline constexpr std::string_view kPackageIdSetting = "links.packageId";
+// The host of the problem reports, when it is not the service's.
+inline constexpr std::string_view kReportServerSetting = "online.reportServer";
 
 // The privacy policy.
 std::string url_privacy();
@@ -21,9 +23,10 @@ std::string url_Ios();
 // The package id under which the store knows the game.
 std::string _androidID();
 
-// The service, with no slash at its end, and its two form posts: the numeric id and the problem report.
+// The service, with no slash at its end, and its form post for the numeric id.
 std::string url_aws();
 std::string url_GetNID();
+// The form post of the problem report, on a host of its own, which is the service's unless it is set.
 std::string url_SendMail();
 
 } // namespace QVRURL

@@ -1,5 +1,6 @@
 #include "data/localize.h"
 #include "engine/storage/files.h"
+#include "online/addresses.h"
 #include "save/save_store.h"
 #include "support/online_test.h"
 #include "support/screen_text.h"
@@ -103,6 +104,22 @@ TEST_F(Report, AFailedPostKeepsTheWindowAndLeavesNoOverlayOrArchive) {
     game.tap({0.5f, 0.5f});
     game.until("Report", 1);
     EXPECT_FALSE(offers("Send"));
+}
+
+TEST_F(Report, GoesToAHostOfItsOwnWhereOneIsSet) {
+    drive::Session& game = startOnline();
+    const TempFolder elsewhere;
+    service::Server reportHost({.databaseFile = elsewhere / "reports.db", .access = access});
+    engine::settings::set(QVRURL::kReportServerSetting, reportHost.address() + "/");
+    send(game, "Slimes & bats=stuck");
+
+    EXPECT_TRUE(received().empty());
+    std::size_t arrived = 0;
+    reportHost.database().transaction(service::Database::Access::Read, [&] {
+        arrived = service::records::listReports(reportHost.database()).size();
+    });
+    EXPECT_EQ(arrived, 1U);
+    EXPECT_TRUE(shows(L::Main("報告あり")));
 }
 
 TEST(ReportArchive, HoldsOnlySmallPlainFilesAndNoSecrets) {
