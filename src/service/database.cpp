@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <unordered_map>
 
 namespace service {
 namespace {
@@ -60,60 +61,96 @@ void Rows::bind(int place, Blob blob) {
           sqlite3_bind_blob64(statement_, place, nonNull(blob.bytes), blob.bytes.size(), SQLITE_TRANSIENT));
 }
 
-Database::Database(const std::string& file) {
-    // Backups hold custom ids. SQLite gives its side files the mode of this one.
-    const int created = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (created >= 0) ::close(created);
-    try {
-        const int opened = sqlite3_open_v2(file.c_str(), &connection_, SQLITE_OPEN_READWRITE, nullptr);
-        check(connection_, opened);
-        setUp();
-    } catch (...) {
-        close();
-        throw;
+// Each has its own prepared statements.
+struct Database::Connection {
+    Connection(const Database& db, const std::string& file) : owner(db) {
+        try {
+            check(handle, sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr));
+            sqlite3_busy_timeout(handle, kBusyMilliseconds);
+            execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        } catch (...) {
+            sqlite3_close(handle);
+            throw;
+        }
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() {
+        for (const auto& [sql, statement] : statements)
+            sqlite3_finalize(statement);
+        sqlite3_close(handle);
+    }
+
+    void execute(const char* script) {
+        check(handle, sqlite3_exec(handle, script, nullptr, nullptr, nullptr));
+    }
+
+    const Database& owner;
+    sqlite3* handle = nullptr;
+    std::unordered_map<const char*, sqlite3_stmt*> statements;
+};
+
+Database::Lease::Lease(Database& db) : db_(db), previous_(leased_) {
+    const std::scoped_lock lock(db.poolMutex_);
+    if (db.free_.empty()) {
+        leased_ = &db.connect();
+    } else {
+        leased_ = db.free_.back();
+        db.free_.pop_back();
     }
 }
 
-Database::~Database() {
-    close();
+Database::Lease::~Lease() {
+    const std::scoped_lock lock(db_.poolMutex_);
+    db_.free_.push_back(leased_);
+    leased_ = previous_;
+}
+
+Database::Database(const std::string& file) : file_(file) {
+    // Backups hold custom ids. SQLite gives its side files the mode of this one.
+    const int created = ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (created >= 0) ::close(created);
+    setUp();
+}
+
+Database::~Database() = default;
+
+Database::Connection& Database::connect() {
+    return *connections_.emplace_back(std::make_unique<Connection>(*this, file_));
+}
+
+Database::Connection& Database::current() const {
+    if (!leased_ || &leased_->owner != this)
+        throw std::logic_error("the database is used outside a transaction");
+    return *leased_;
 }
 
 void Database::setUp() {
-    sqlite3_busy_timeout(connection_, kBusyMilliseconds);
-    execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     transaction(Access::Write, [this] {
         const std::int64_t version = integer("PRAGMA user_version");
         if (version > kSchemaVersion)
             throw std::runtime_error("the service's database is of a newer version");
         if (version == kSchemaVersion) return;
-        execute(kSchema);
-        execute(fmt::format("PRAGMA user_version = {}", kSchemaVersion).c_str());
+        current().execute(kSchema);
+        current().execute(fmt::format("PRAGMA user_version = {}", kSchemaVersion).c_str());
     });
 }
 
-void Database::execute(const char* script) {
-    check(connection_, sqlite3_exec(connection_, script, nullptr, nullptr, nullptr));
-}
-
 sqlite3_stmt* Database::prepare(Sql sql) {
-    sqlite3_stmt*& statement = statements_[sql.text];
-    if (!statement) check(connection_, sqlite3_prepare_v2(connection_, sql.text, -1, &statement, nullptr));
+    Connection& connection = current();
+    sqlite3_stmt*& statement = connection.statements[sql.text];
+    if (!statement)
+        check(connection.handle, sqlite3_prepare_v2(connection.handle, sql.text, -1, &statement, nullptr));
     return statement;
 }
 
 int Database::changes() const {
-    return sqlite3_changes(connection_);
+    return sqlite3_changes(current().handle);
 }
 
 // After some failures SQLite has rolled back already, so this one's result says nothing.
 void Database::rollBack() {
-    sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
-}
-
-void Database::close() {
-    for (const auto& [sql, statement] : statements_)
-        sqlite3_finalize(statement);
-    sqlite3_close(connection_);
+    sqlite3_exec(current().handle, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 } // namespace service

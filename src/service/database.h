@@ -1,12 +1,14 @@
-// The service's SQLite file, in WAL mode so that the operator's commands can run beside a live server.
+// The service's SQLite file, in WAL mode so that reads run beside each other, beside a write, and beside the
+// operator's commands.
 // SQL is always a literal and values are always bound. Failures throw std::runtime_error.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -61,10 +63,13 @@ public:
     Database& operator=(const Database&) = delete;
     ~Database();
 
-    // Runs `work` with the database to itself, all or nothing. Everything below belongs inside one.
+    // Runs `work` as one transaction, all or nothing, on a connection of its own; everything below belongs
+    // inside one. Reads run side by side, each on what was last committed when it began; writes take turns.
     template <class Work>
     void transaction(Access access, Work work) {
-        const std::scoped_lock lock(mutex_);
+        std::unique_lock writing(writeMutex_, std::defer_lock);
+        if (access == Access::Write) writing.lock();
+        const Lease lease(*this);
         access == Access::Write ? run("BEGIN IMMEDIATE") : run("BEGIN");
         try {
             work();
@@ -93,16 +98,36 @@ public:
     }
 
 private:
+    struct Connection;
+
+    // The transaction's connection, taken from those that are free, for as long as it lives.
+    class Lease {
+    public:
+        explicit Lease(Database& db);
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        ~Lease();
+
+    private:
+        Database& db_;
+        Connection* previous_;
+    };
+
+    Connection& current() const;
+    Connection& connect();
     void setUp();
-    void execute(const char* script);
     sqlite3_stmt* prepare(Sql sql);
     int changes() const;
     void rollBack();
-    void close();
 
-    std::mutex mutex_;
-    sqlite3* connection_ = nullptr;
-    std::unordered_map<const char*, sqlite3_stmt*> statements_;
+    // The connection of this thread's transaction.
+    static inline thread_local Connection* leased_ = nullptr;
+
+    std::string file_;
+    std::mutex writeMutex_;
+    std::mutex poolMutex_;
+    std::vector<std::unique_ptr<Connection>> connections_;
+    std::vector<Connection*> free_;
 };
 
 } // namespace service

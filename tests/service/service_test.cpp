@@ -2,6 +2,7 @@
 #include "engine/core/json.h"
 #include "engine/net/http.h"
 #include "service/accounts.h"
+#include "service/database.h"
 #include "service/records.h"
 #include "service/refusal.h"
 #include "service/server.h"
@@ -12,6 +13,8 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <future>
+#include <thread>
 
 using engine::Json;
 namespace net = engine::net;
@@ -226,3 +229,40 @@ TEST_F(Service, TheFormPostsCheckTheirKeyAndTheirSender) {
 }
 
 } // namespace
+
+// A read that is still open neither holds up another read nor a write, and keeps seeing what it began with.
+TEST(ServiceDatabase, ReadsRunSideBySideAndBesideAWrite) {
+    const TempFolder folder;
+    service::Database db(folder / "service.db");
+    const auto players = [&db] { return db.integer("SELECT count(*) FROM players"); };
+    std::promise<void> opened;
+    std::promise<void> othersDone;
+    std::int64_t before = -1;
+    std::int64_t after = -1;
+    bool othersCameBetween = false;
+    std::jthread reader([&] {
+        db.transaction(service::Database::Access::Read, [&] {
+            before = players();
+            opened.set_value();
+            othersCameBetween =
+                othersDone.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+            after = players();
+        });
+    });
+    opened.get_future().wait();
+
+    std::int64_t seenBeside = -1;
+    std::int64_t seenAfterWrite = -1;
+    db.transaction(service::Database::Access::Read, [&] { seenBeside = players(); });
+    db.transaction(service::Database::Access::Write, [&] { service::accounts::logIn(db, customId(1)); });
+    db.transaction(service::Database::Access::Read, [&] { seenAfterWrite = players(); });
+    othersDone.set_value();
+    reader.join();
+
+    EXPECT_TRUE(othersCameBetween);
+    EXPECT_EQ(seenBeside, 0);
+    EXPECT_EQ(seenAfterWrite, 1);
+    EXPECT_EQ(before, 0);
+    EXPECT_EQ(after, 0);
+    EXPECT_THROW(players(), std::logic_error);
+}
