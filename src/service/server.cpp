@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace service {
@@ -49,9 +50,10 @@ public:
             http_.listen_after_bind();
             ended_ = true;
         });
-        // Until it runs, it would not hear a request to stop.
+        // Until it runs, it would not hear a request to stop. Waiting gives it the processor meanwhile, which
+        // a busy machine may not give it otherwise.
         while (!http_.is_running() && !ended_)
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     State(const State&) = delete;
     State& operator=(const State&) = delete;

@@ -25,7 +25,8 @@ namespace drive {
 namespace {
 
 constexpr int kShotWidth = 540;
-constexpr double kLongestRequestSeconds = 10;
+// Only a service that hangs takes this long, even on a machine that other work keeps busy.
+constexpr double kLongestRequestSeconds = 60;
 constexpr double kVirtualEpoch = 1'750'000'000; // a Sunday in June 2025
 
 Vec2 fromBottomLeft(Vec2 place) {

@@ -53,8 +53,9 @@ bool isAllowedAddress(const std::string& url);
 // The scene holds one, which must be live for requests to end.
 class HttpClient : public Component {
 public:
-    // For a virtual clock: sending waits for the answer, which the next pass hands over. No request then
-    // waits longer than this many real seconds.
+    // For a virtual clock: sending waits for the answer, which the next pass hands over. Every request then
+    // waits up to this many real seconds, whatever its own time-out, which is counted in frames that do not
+    // pass meanwhile: it is the limit of a server that hangs, not of a slow one.
     static inline std::optional<double> lockstepSeconds;
 
     HttpClient();
