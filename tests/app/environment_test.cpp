@@ -49,6 +49,25 @@ TEST(Settings, TheCommandLineOverridesTheFileAndMistakesAreNamedWithoutTheirValu
               "--set: debug.isFastAnime must be true or false");
 }
 
+TEST(Settings, AnAddressOffThisMachineMustBeSecure) {
+    const TempFolder folder;
+    const struct {
+        std::string setting;
+        std::string refusal;
+    } cases[]{{"online.server=http://example.org", "the server's address must begin with https://"},
+              {"online.reportServer=http://example.org",
+               "the address for problem reports must begin with https://"},
+              {"online.reportServer=https://reports.example.org", "accepted"}};
+    for (const auto& [setting, refusal] : cases) {
+        const auto start = [&] {
+            const app::Environment environment(
+                {.dataFolder = folder.path(), .overrides = {setting}, .offline = true});
+        };
+        EXPECT_TRUE(refusalOf(start).starts_with(refusal)) << setting;
+    }
+    engine::settings::clear();
+}
+
 TEST(DataFolder, OnlyOneGameMayHoldItAndItMustBeWritable) {
     const TempFolder folder;
     const auto take = [&] { const app::DataFolder second(folder.path()); };

@@ -1,0 +1,22 @@
+#include "shell/startup/startup.h"
+#include "support/screen_text.h"
+#include "support/world_test.h"
+
+namespace {
+
+using FailureScene = WorldTest;
+
+// What goes wrong before the game's scene exists is shown on the loading screen's ground, and nothing else
+// is.
+TEST_F(FailureScene, ShowsTheLineAlone) {
+    const std::string line = startupFailureLine("another game is already running on /saves");
+    buildFailureScene(root, line);
+    runFrames(2);
+    const drive::View view = drive::View::take();
+    ASSERT_EQ(view.labels.size(), 1U);
+    EXPECT_EQ(view.labels[0].text, "Swordward cannot start: another game is already running on /saves");
+    EXPECT_FALSE(view.labels[0].overflows);
+    EXPECT_TRUE(view.buttons.empty());
+}
+
+} // namespace
