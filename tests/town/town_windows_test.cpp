@@ -115,7 +115,8 @@ TEST_F(TownWindows, TheBackKeyOnTheTemplesChoiceTradesUp) {
     game->back();
     game->until("SkillChooser", 5);
     // Only the choice of several skills is confirmed.
-    const drive::SeenButton* confirm = drive::View::take().button("Confirm");
+    const drive::View view = drive::View::take();
+    const drive::SeenButton* confirm = view.button("Confirm");
     ASSERT_NE(confirm, nullptr);
     EXPECT_TRUE(confirm->reachable);
 }
