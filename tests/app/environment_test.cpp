@@ -58,12 +58,12 @@ TEST(Settings, AnAddressOffThisMachineMustBeSecure) {
               {"online.reportServer=http://example.org",
                "the address for problem reports must begin with https://"},
               {"online.reportServer=https://reports.example.org", "accepted"}};
-    for (const auto& [setting, refusal] : cases) {
+    for (const auto& each : cases) {
         const auto start = [&] {
             const app::Environment environment(
-                {.dataFolder = folder.path(), .overrides = {setting}, .offline = true});
+                {.dataFolder = folder.path(), .overrides = {each.setting}, .offline = true});
         };
-        EXPECT_TRUE(refusalOf(start).starts_with(refusal)) << setting;
+        EXPECT_TRUE(refusalOf(start).starts_with(each.refusal)) << each.setting;
     }
     engine::settings::clear();
 }

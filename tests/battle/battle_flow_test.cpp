@@ -34,9 +34,10 @@ int brightest(const engine::Picture& frame, float from, float to) {
         return static_cast<int>(share * static_cast<float>(frame.height));
     };
     int found = 0;
+    const auto width = static_cast<std::size_t>(frame.width);
     for (int y = row(from); y < row(to); ++y) {
-        for (int x = 0; x < frame.width; ++x) {
-            const auto at = static_cast<std::size_t>((y * frame.width + x) * 4);
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 4;
             found = std::max(
                 {found, int{frame.pixels[at]}, int{frame.pixels[at + 1]}, int{frame.pixels[at + 2]}});
         }
