@@ -7,7 +7,7 @@ find_package(glm REQUIRED)
 find_package(box2d REQUIRED)
 
 pkg_check_modules(platform REQUIRED IMPORTED_TARGET
-    sdl2 glesv2 freetype2 harfbuzz libunibreak fontconfig stb openal alsa sndfile libcrypto libcurl zlib libzip libpng)
+    sdl2 glesv2 egl freetype2 harfbuzz libunibreak fontconfig stb openal alsa sndfile libcrypto libcurl zlib libzip libpng)
 
 # Anyone.
 add_library(common_libraries INTERFACE)

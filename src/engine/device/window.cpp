@@ -4,9 +4,11 @@
 #include "engine/device/window_input.h"
 #include "engine/render/texture.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace engine {
@@ -32,6 +34,8 @@ public:
         } else {
             // Left to itself, SDL falls back to a window that nobody can see. The environment overrides this.
             SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
+            // Through EGL the surface can be asked for its real size: see State::measure.
+            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         }
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -69,6 +73,24 @@ SDL_Window* openWindow(const Window::Options& options) {
                             size.height, flags);
 }
 
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+// What the surface that is drawn on really measures, or nothing where it cannot be asked.
+std::optional<Size> surfaceSize() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return std::nullopt;
+    Size size;
+    if (eglQuerySurface(display, surface, EGL_WIDTH, &size.width) != EGL_TRUE ||
+        eglQuerySurface(display, surface, EGL_HEIGHT, &size.height) != EGL_TRUE || size.width <= 0 ||
+        size.height <= 0)
+        return std::nullopt;
+    return size;
+}
+
 bool asksForFullscreen(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
     const SDL_Keysym& key = event.key.keysym;
@@ -93,12 +115,33 @@ struct Window::State {
             closeRequested = true;
         } else if (event.type == SDL_WINDOWEVENT) {
             noteFocus(event.window.event);
+            measure();
         } else if (asksForFullscreen(event)) {
             const bool fullscreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
             SDL_SetWindowFullscreen(window.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            measure();
         } else {
             input.handle(event, viewForMouse());
         }
+    }
+
+    // SDL's own idea of the size can be the display's while the window has kept its own: around full
+    // screen it takes the size that it asked for as the size that it got, and with no window manager to
+    // grant the wish that lasts. The surface knows the truth, so the view is laid out for that. The mouse's
+    // units keep SDL's ratio to the pixels, which is right even where its sizes are not.
+    void measure() {
+        Size sdlPixels;
+        SDL_GL_GetDrawableSize(window.get(), &sdlPixels.width, &sdlPixels.height);
+        Size sdlPoints;
+        SDL_GetWindowSize(window.get(), &sdlPoints.width, &sdlPoints.height);
+        pixels = surfaceSize().value_or(sdlPixels);
+        points = pixels;
+        if (sdlPixels.width <= 0 || sdlPixels.height <= 0) return;
+        const auto scale = [](int value, int to, int from) {
+            return roundToInt(static_cast<float>(value) * static_cast<float>(to) / static_cast<float>(from));
+        };
+        points = {scale(pixels.width, sdlPoints.width, sdlPixels.width),
+                  scale(pixels.height, sdlPoints.height, sdlPixels.height)};
     }
 
     void noteFocus(int change) {
@@ -108,17 +151,18 @@ struct Window::State {
 
     // On a dense display the mouse's units are larger than pixels.
     Rect viewForMouse() const {
-        int width = 0;
-        int height = 0;
-        SDL_GetWindowSize(window.get(), &width, &height);
-        const PixelRect view = letterbox(width, height, phoneSize());
-        return {{view.x, height - view.y - view.height}, {view.x + view.width, height - view.y}};
+        const PixelRect view = letterbox(points.width, points.height, phoneSize());
+        return {{view.x, points.height - view.y - view.height},
+                {view.x + view.width, points.height - view.y}};
     }
 
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
     WindowInput input;
+    // In pixels, and in the mouse's units.
+    Size pixels;
+    Size points;
     bool focused = true;
     bool closeRequested = false;
 };
@@ -127,6 +171,7 @@ Window::Window(const Options& options) : state_(std::make_unique<State>(options.
     state_->window.reset(openWindow(options));
     if (state_->window) state_->context.reset(SDL_GL_CreateContext(state_->window.get()));
     if (!state_->context) fail("OpenGL ES 3 is needed and is not available");
+    state_->measure();
     if (options.offscreen) return;
     SDL_SetWindowMinimumSize(state_->window.get(), kSmallestSide, kSmallestSide);
     SDL_GL_SetSwapInterval(1);
@@ -145,6 +190,8 @@ void Window::setIcon(const Picture& icon) {
 
 void Window::pumpEvents() {
     state_->input.followTextWish();
+    // Once a frame as well: SDL sends no event for a change to the size that it thought it had already.
+    state_->measure();
     for (SDL_Event event; SDL_PollEvent(&event);)
         state_->handle(event);
 }
@@ -166,10 +213,7 @@ bool Window::closeRequested() const {
 }
 
 PixelRect Window::view() const {
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(state_->window.get(), &width, &height);
-    return letterbox(width, height, phoneSize());
+    return letterbox(state_->pixels.width, state_->pixels.height, phoneSize());
 }
 
 void Window::swap() {
