@@ -51,9 +51,12 @@ void standStillUntilFocused(engine::Window& window, engine::Renderer& renderer, 
     audio.setPaused(false);
 }
 
-// Nothing moves on after a failure: its line stays until the player closes the window.
-void standStillUntilClosed(engine::Window& window, engine::Renderer& renderer) {
-    standStill(window, renderer, [] { return false; });
+// Nothing moves on after a failure: its line stays until the player closes the window or presses the back
+// key, which the scene answers. A frame is run only when something has happened.
+void standStillUntilClosed(engine::Window& window, engine::World& world) {
+    while (goesOn(window)) {
+        if (window.waitForEvents()) world.step();
+    }
 }
 
 void runLoop(Game& game, engine::Window& window, engine::Renderer& renderer, engine::AudioDevice& audio) {
@@ -70,7 +73,7 @@ void runLoop(Game& game, engine::Window& window, engine::Renderer& renderer, eng
         }
         if (!game.startup().failure().empty()) {
             audio.setPaused(true);
-            return standStillUntilClosed(window, renderer);
+            return standStillUntilClosed(window, world);
         }
         const Clock::time_point now = Clock::now();
         world.step(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
@@ -98,10 +101,10 @@ void showFailure(const Options& options, std::string_view line) {
         showIcon(window);
         engine::Renderer renderer(window);
         engine::World world;
+        world.draw = [&renderer] { renderer.drawToWindow(); };
         buildFailureScene(world.root(), line);
         world.step();
-        renderer.drawToWindow();
-        standStillUntilClosed(window, renderer);
+        standStillUntilClosed(window, world);
     } catch (const std::exception&) {
     }
 }

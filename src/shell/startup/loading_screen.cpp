@@ -1,7 +1,9 @@
 #include "shell/startup/loading_screen.h"
 
 #include "engine/core/clock.h"
+#include "engine/input/input.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "shell/util/color_extension.h"
@@ -23,10 +25,16 @@ void FirstLoadingAnimation::LodingStart() {
 
 void FirstLoadingAnimation::showFailure(std::string_view cause) {
     failureLabel->setText(cause);
-    setEnabled(false);
+    // A turning mark beside the line would say that work still goes on.
+    firstLoadingAnimationLogoSR->node().setActive(false);
+    failed_ = true;
 }
 
 void FirstLoadingAnimation::onFrame() {
+    if (failed_) {
+        if (engine::input::backPressed()) engine::requestQuit();
+        return;
+    }
     const float dt = engine::deltaTime();
     engine::Image& logo = *firstLoadingAnimationLogoSR;
     logo.node().setRotation(logo.node().rotation() + kTurnDegrees * dt);

@@ -1,4 +1,5 @@
 // What shows during start-up: a dark ground and a spinning mark. It destroys itself once it has faded out.
+// After a failure it shows only the line that says why, and the back key ends the game.
 #pragma once
 
 #include "engine/core/math.h"
@@ -15,7 +16,7 @@ class FirstLoadingAnimation : public engine::Component {
 public:
     void LodingStart();
     void LodingEnd() { isLodingEnd = true; }
-    // Stops the mark and says why the game cannot start.
+    // Takes the mark away and says why the game cannot start.
     void showFailure(std::string_view cause);
 
     void onFrame() override;
@@ -26,6 +27,7 @@ public:
 
 private:
     bool isLodingEnd = false;
+    bool failed_ = false;
 };
 
 FirstLoadingAnimation& buildLoadingScreen(engine::Node& scene);
