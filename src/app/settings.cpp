@@ -9,6 +9,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace app {
@@ -21,34 +22,53 @@ constexpr std::string_view kTextSettings[]{
     QVRURL::kPackageIdSetting,
 };
 
-bool isFlag(std::string_view key) {
-    return key == "debug.skipTitle" || std::ranges::count(DebugInspector::settingKeys(), key) > 0;
+// A switch is true or false; every other setting is a text.
+enum class Kind { Switch, Text };
+
+std::optional<Kind> kindOf(std::string_view key) {
+    if (key == "debug.skipTitle" || std::ranges::count(DebugInspector::settingKeys(), key) > 0)
+        return Kind::Switch;
+    if (std::ranges::count(kTextSettings, key) > 0) return Kind::Text;
+    return std::nullopt;
 }
 
-// No value is ever quoted back: it may be a secret.
-void apply(std::string_view key, std::string_view value, std::string_view source) {
-    if (isFlag(key)) {
-        if (value != "true" && value != "false")
-            throw std::runtime_error(fmt::format("{}: {} must be true or false", source, key));
-    } else if (std::ranges::count(kTextSettings, key) == 0) {
-        throw std::runtime_error(fmt::format("{}: there is no setting called {}", source, key));
-    }
+Kind settingKind(std::string_view key, std::string_view source) {
+    const auto kind = kindOf(key);
+    if (!kind) throw std::runtime_error(fmt::format("{}: there is no setting called {}", source, key));
+    return *kind;
+}
+
+// Names the kind wanted, and never quotes the value back: it may be a secret.
+[[noreturn]] void refuseKind(std::string_view key, Kind kind, std::string_view source) {
+    throw std::runtime_error(fmt::format("{}: {} must be {}", source, key,
+                                         kind == Kind::Switch ? "true or false" : "a text in quotes"));
+}
+
+// On the command line every value is a text, so only a switch's can be of the wrong kind.
+void applyOverride(std::string_view key, std::string_view value) {
+    constexpr std::string_view kSource = "--set";
+    if (settingKind(key, kSource) == Kind::Switch && value != "true" && value != "false")
+        refuseKind(key, Kind::Switch, kSource);
     engine::settings::set(key, value);
 }
 
+// In the file a switch is written bare and a text in quotes: `"true"` is no switch, and `true` no password.
 void applyTable(const toml::table& table, const std::string& prefix, const std::string& file) {
     for (const auto& [name, node] : table) {
         const std::string key = prefix + std::string(name.str());
         const std::string source = fmt::format("{}:{}", file, node.source().begin.line);
-        if (const auto* section = node.as_table()) {
+        const auto* section = node.as_table();
+        if (section && !kindOf(key)) {
             applyTable(*section, key + ".", file);
-        } else if (const auto* flag = node.as_boolean()) {
-            apply(key, flag->get() ? "true" : "false", source);
-        } else if (const auto* text = node.as_string()) {
-            apply(key, text->get(), source);
+            continue;
+        }
+        const Kind kind = settingKind(key, source);
+        if (const auto* flag = node.as_boolean(); flag && kind == Kind::Switch) {
+            engine::settings::set(key, flag->get() ? "true" : "false");
+        } else if (const auto* text = node.as_string(); text && kind == Kind::Text) {
+            engine::settings::set(key, text->get());
         } else {
-            throw std::runtime_error(
-                fmt::format("{}: {} must be a text in quotes, true or false", source, key));
+            refuseKind(key, kind, source);
         }
     }
 }
@@ -71,7 +91,7 @@ void loadSettings(const std::string& file, const std::vector<std::string>& overr
     for (const std::string_view entry : overrides) {
         const auto equals = entry.find('=');
         if (equals == std::string_view::npos) throw std::runtime_error("--set takes KEY=VALUE");
-        apply(entry.substr(0, equals), entry.substr(equals + 1), "--set");
+        applyOverride(entry.substr(0, equals), entry.substr(equals + 1));
     }
 }
 

@@ -49,6 +49,37 @@ TEST(Settings, TheCommandLineOverridesTheFileAndMistakesAreNamedWithoutTheirValu
               "--set: debug.isFastAnime must be true or false");
 }
 
+// A switch is written bare and a text in quotes; any other kind stops the game and says which was wanted.
+TEST(Settings, AValueOfTheWrongKindIsRefusedWithTheKindWanted) {
+    const TempFolder folder;
+    const std::string file = folder.path() + "/settings.toml";
+    const struct {
+        std::string line;
+        std::string refusal;
+    } cases[]{
+        {"debug.isFastAnime = \"true\"", "debug.isFastAnime must be true or false"},
+        {"debug.isFastAnime = 1", "debug.isFastAnime must be true or false"},
+        {"debug.skipTitle = [true]", "debug.skipTitle must be true or false"},
+        {"debug.skipTitle = {}", "debug.skipTitle must be true or false"},
+        {"save.password = true", "save.password must be a text in quotes"},
+        {"online.server = 8080", "online.server must be a text in quotes"},
+        {"online.titleId = 1.5", "online.titleId must be a text in quotes"},
+        {"links.store = 2026-01-01", "links.store must be a text in quotes"},
+        {"save.password = { text = 'x' }", "save.password must be a text in quotes"},
+        {"save.pasword = 7", "there is no setting called save.pasword"},
+        {"debug.isFastAnime = false", "accepted"},
+        {"save.password = 'true'", "accepted"},
+    };
+    for (const auto& each : cases) {
+        std::ofstream(file) << "\n" << each.line << "\n";
+        const std::string expected = each.refusal == "accepted" ? each.refusal : file + ":2: " + each.refusal;
+        EXPECT_EQ(refusalOf([&] { app::loadSettings(file, {}); }), expected) << each.line;
+    }
+    // On the command line every value is a text.
+    EXPECT_EQ(refusalOf([] { app::loadSettings("", {"save.password=true"}); }), "accepted");
+    engine::settings::clear();
+}
+
 TEST(Settings, AnAddressOffThisMachineMustBeSecure) {
     const TempFolder folder;
     const struct {
