@@ -39,6 +39,16 @@ TEST_F(Login, JoinsAServiceThatComesUpLaterAndForgetsWhatWasAskedBefore) {
     EXPECT_FALSE(userData()["Coin"].text());
 }
 
+TEST_F(Login, StopsTryingOnceTheBackendIsSwitchedOff) {
+    server.reset();
+    drive::Session& game = startOnline();
+    game.wait(5);
+    DebugCheckBox::inst->isDisabaleZandra = true;
+    startService();
+    game.wait(30);
+    EXPECT_FALSE(ZandriMana::isLoggedIn());
+}
+
 TEST_F(Login, ASaveThatRecordsAnotherAccountStartsANewIdentity) {
     server.reset();
     drive::Session& game = startOnline();

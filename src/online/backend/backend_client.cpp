@@ -66,8 +66,9 @@ void ZandriMana::Login(const Action& compFunc, std::string_view uuid) {
 }
 
 Task<> ZandriMana::logIn(Action compFunc, std::string uuid) {
-    backend::Connection connection = co_await ZandriLoginMana::Login(*this, uuid);
-    calls_ = std::make_shared<ZandriOtherMana>(callsShared_, std::move(connection));
+    std::optional<backend::Connection> connection = co_await ZandriLoginMana::Login(*this, uuid);
+    if (!connection) co_return;
+    calls_ = std::make_shared<ZandriOtherMana>(callsShared_, std::move(*connection));
     node().addChild("GetZandriTIMEMana").add<GetZandriTIMEMana>();
     QDEBUG_LOG(Zandri("logged in", 0));
     GetTitleData();

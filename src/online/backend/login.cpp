@@ -69,9 +69,9 @@ void CheckUserName(const engine::Tracked& owner, const Connection& connection, s
 
 } // namespace
 
-Task<Connection> Login(const engine::Tracked& owner, std::string siteiUUID) {
+Task<std::optional<Connection>> Login(const engine::Tracked& owner, std::string siteiUUID) {
     const bool isOwnId = siteiUUID.empty();
-    for (;;) {
+    while (!DebugCheckBox::inst->isDisabaleZandra) {
         const std::string customId = isOwnId ? PlayerIDMana::GetUID() : siteiUUID;
         const Reply reply = co_await requestLogin(customId);
         const std::optional<Connection> connection = connectionOf(reply);
@@ -79,9 +79,10 @@ Task<Connection> Login(const engine::Tracked& owner, std::string siteiUUID) {
             co_await engine::wait::seconds(kRetrySeconds);
         } else if (!isOwnId || recordAccount(connection->playerId)) {
             CheckUserName(owner, *connection, reply.body["displayName"].text().value_or(""));
-            co_return *connection;
+            co_return connection;
         }
     }
+    co_return std::nullopt;
 }
 
 } // namespace ZandriLoginMana
