@@ -33,8 +33,10 @@ bool applies(const Notice& notice) {
 // Those of an earlier run stand in until the service has answered, so going offline evades no notice.
 std::vector<Notice> knownNotices() {
     if (ZandriMana::NetSettingsVerUP) return *ZandriMana::NetSettingsVerUP;
-    return JsonHelper::FromJson<Notice>(DataVIro59::inst->NetSettingsVerUP.value())
-        .value_or(std::vector<Notice>());
+    std::optional<std::vector<Notice>>& local = ZandriMana::LocalSettingsVerUP;
+    const std::string& cachedText = DataVIro59::inst->NetSettingsVerUP.value();
+    if (!local && !cachedText.empty()) local = JsonHelper::FromJson<Notice>(cachedText);
+    return local.value_or(std::vector<Notice>());
 }
 
 std::optional<Notice> dueNotice() {

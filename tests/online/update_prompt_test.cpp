@@ -61,6 +61,9 @@ TEST_F(UpdatePrompt, FollowsTheFirstNoticeThatApplies) {
     EXPECT_EQ(check(game, true), "nothing");
     ZandriMana::NetSettingsVerUP.reset();
     EXPECT_EQ(check(game, true), "forced 141 -> 160");
+    // They are read once a run.
+    DataVIro59::inst->NetSettingsVerUP.setValue(JsonHelper::ToJson<Notice>({}));
+    EXPECT_EQ(check(game, true), "forced 141 -> 160");
 
     DataVIro38::inst->VerList.value() = {150, 141};
     EXPECT_EQ(check(game, true), "forced 141 -> 0");

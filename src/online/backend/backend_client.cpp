@@ -44,6 +44,7 @@ ZandriMana::~ZandriMana() {
     NetSettingsAD.reset();
     NetSettingsVerUP.reset();
     NetSettingsRanking.reset();
+    LocalSettingsVerUP.reset();
 }
 
 void ZandriMana::InstInit() {

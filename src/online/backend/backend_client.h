@@ -56,6 +56,8 @@ public:
     static inline std::optional<AD> NetSettingsAD;
     static inline std::optional<std::vector<VerUP>> NetSettingsVerUP;
     static inline std::optional<std::vector<Ranking>> NetSettingsRanking;
+    // The update notices of an earlier run, read from the second record at most once in this run.
+    static inline std::optional<std::vector<VerUP>> LocalSettingsVerUP;
 
     // Whether the operator has banned this player.
     static inline bool isKinsiPlayer = false;
