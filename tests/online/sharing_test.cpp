@@ -49,6 +49,24 @@ TEST_F(Sharing, WritesTheScreenLessTheBannerAndCopiesTheText) {
     EXPECT_TRUE(std::equal(whole.pixels.end() - 4, whole.pixels.end(), cropped.pixels.end() - 4));
 }
 
+TEST_F(Sharing, APressDuringAShareHidesItsButtonUntilThatShareEndsAndSharesOnce) {
+    drive::Session& game = startOnMap("level-60");
+    auto& sharing = *engine::sceneRoot().find("Online")->get<SnsMana>();
+    engine::Node& otherButton = engine::sceneRoot().addChild("OtherShare");
+    game.until("Share");
+    game.click("Share");
+    game.wait(0.1);
+    sharing.BUTTON_Share(otherButton);
+    EXPECT_FALSE(otherButton.activeSelf());
+    game.wait(2);
+    EXPECT_EQ(
+        std::ranges::count(drive::View::take().windows, std::string_view("MessageBox"), &engine::Node::name),
+        1);
+    game.back();
+    game.until("Share", 1);
+    EXPECT_TRUE(otherButton.activeSelf());
+}
+
 TEST_F(Sharing, AShareThatCannotBeMadeSaysWhyAndGivesTheButtonBack) {
     drive::Session& game = startOnMap("level-60");
     std::filesystem::create_directory(SnsMana::GetImagePath());

@@ -23,6 +23,8 @@ namespace {
 
 // Before the picture is taken, and after.
 constexpr float kPauseSeconds = 0.3f;
+// An inset that went through world units may come back a hair short of its whole row.
+constexpr float kRowSlack = 1e-3f;
 
 // Tells the player when nothing may leave the game.
 bool mayGoOutside() {
@@ -37,19 +39,20 @@ bool mayGoOutside() {
     return true;
 }
 
-// The insets are in world units, and a frame may be drawn smaller than the screen.
+// The insets are in world units, and the frame may be drawn smaller than the screen: each is taken in
+// whole rows of the frame. The picture is the frame's height less both insets, counted from its bottom edge.
 engine::Picture withoutInsets(const engine::Picture& frame) {
     const float rowsPerUnit =
         static_cast<float>(frame.height) / (engine::screen::size().y * ScreenMana::ScreenResH_x);
+    const auto rows = [rowsPerUnit](float inset) { return engine::toInt(inset * rowsPerUnit + kRowSlack); };
     const float topInset =
         QVRAdsMana::IsCurrentBannerShow() ? SafeAreaUIAdjust::topH : SafeAreaUIAdjust::topHNoAD;
-    const int top = engine::roundToInt(topInset * rowsPerUnit);
-    const int height = frame.height - top - engine::roundToInt(SafeAreaUIAdjust::bottomH * rowsPerUnit);
+    const int rowsLeftOut = rows(topInset) + rows(SafeAreaUIAdjust::bottomH);
+    const int height = frame.height - rowsLeftOut;
     if (height <= 0) return {};
 
     const std::ptrdiff_t rowBytes = std::ssize(frame.pixels) / frame.height;
-    const auto first = frame.pixels.begin() + top * rowBytes;
-    return {frame.width, height, {first, first + height * rowBytes}};
+    return {frame.width, height, {frame.pixels.begin() + rowsLeftOut * rowBytes, frame.pixels.end()}};
 }
 
 // Whether the file was written.
@@ -82,19 +85,24 @@ void handOver(const std::string& path, const std::string& text) {
 } // namespace
 
 void SnsMana::BUTTON_Share(engine::Node& visibleOFFButton) {
-    if (isShareing || (&visibleOFFButton == mapSelectButtonObj && !MapSelectMediator::IsMSMC_OK())) return;
+    if (&visibleOFFButton == mapSelectButtonObj && !MapSelectMediator::IsMSMC_OK()) return;
     AudioMana_Sound::Sound_System_Click(false);
     if (TutorialMana::IsFirstGameOverGetItemEq())
         return PopWindowMediator::StartSimpleMesage(L::Main("現在この操作は無効です"));
     if (!mayGoOutside()) return;
     QVRLog::Log("Share");
-    engine::spawn(*this, Share(visibleOFFButton));
+    tempVisibleOFFButtons.push_back(&visibleOFFButton);
+    visibleOFFButton.setActive(false);
+    AudioMana_BGM::BGMFeedOutFromOutClass();
+    Share();
 }
 
-engine::Task<> SnsMana::Share(engine::Node& hiddenButton) {
+void SnsMana::Share() {
+    if (!isShareing) engine::spawn(*this, shareRoutine());
+}
+
+engine::Task<> SnsMana::shareRoutine() {
     isShareing = true;
-    hiddenButton.setActive(false);
-    AudioMana_BGM::BGMFeedOutFromOutClass();
     co_await engine::wait::seconds(kPauseSeconds);
 
     const bool saved = co_await saveScreenshot(GetImagePath());
@@ -105,7 +113,8 @@ engine::Task<> SnsMana::Share(engine::Node& hiddenButton) {
     }
 
     co_await engine::wait::seconds(kPauseSeconds);
-    hiddenButton.setActive(true);
+    for (engine::Node* button : std::exchange(tempVisibleOFFButtons, {}))
+        button->setActive(true);
     AudioMana_BGM::BGMFeedInFromOutClass();
     isShareing = false;
 }

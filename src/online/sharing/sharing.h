@@ -6,13 +6,17 @@
 #include "engine/task/task.h"
 
 #include <string>
+#include <vector>
 
 class SnsMana : public engine::Component {
 public:
     engine::Node* mapSelectButtonObj = nullptr; // the map's share button
 
-    // Shares the screen without the button that was pressed. A press during a share is ignored.
+    // Shares the screen without the button that was pressed. A press during a share only hides its button
+    // until that share ends.
     void BUTTON_Share(engine::Node& visibleOFFButton);
+    // Starts a share unless one is running.
+    void Share();
     // Only writes the picture.
     void SS();
     static std::string GetImagePath();
@@ -29,7 +33,9 @@ public:
     static void OpenURL(std::string_view address);
 
 private:
-    engine::Task<> Share(engine::Node& hiddenButton);
+    engine::Task<> shareRoutine();
 
+    // Every button pressed during the share: all of them come back at its end.
+    std::vector<engine::Node*> tempVisibleOFFButtons;
     bool isShareing = false;
 };
