@@ -44,6 +44,6 @@ public:
     void onFrame() override;
 
 private:
-    static inline float showSeigenTimer = 0; // seconds left of the hold-off
+    static inline float showSeigenTimer = -3; // seconds left of the hold-off
     static inline bool isBannerShow = false;
 };

@@ -2,23 +2,15 @@
 
 #include "data/localize.h"
 #include "shell/widgets/button.h"
-#include "shell/widgets/text_label.h"
 #include "shell/windows/pop_windows.h"
 
 namespace switch_boxes {
 namespace {
 
-constexpr float kHeight = 320;
-constexpr float kTextSize = 35;
-
 // The back key presses the hidden button, which only brings the box up again.
 void showForGood(std::string_view text, const engine::Action& showAgain) {
     CommonPopWindow& box = PopWindowMediator::StartCommonTitleMesageButton1("", text, "", showAgain);
     box.buttonC->node().setActive(false);
-    box.OP_SetH(kHeight);
-    box.mainText->style.fontSize = kTextSize;
-    box.mainText->style.align = engine::Align::Center;
-    box.mainText->style.verticalAlign = engine::VerticalAlign::Middle;
 }
 
 } // namespace
