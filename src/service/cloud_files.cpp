@@ -13,7 +13,7 @@ bool exists(Database& db, std::string_view player) {
 std::string fetch(Database& db, std::string_view player) {
     Rows rows = db.query("SELECT content FROM files WHERE player = ?", player);
     require(rows.next(), "there is no file", Refusal::NotFound);
-    records::withdrawSwitchesTo(db, player);
+    records::withdrawOwnSwitch(db, player);
     return rows.bytes(0);
 }
 

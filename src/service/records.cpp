@@ -71,12 +71,10 @@ void orderSwitch(Database& db, std::string_view player, std::string_view customI
     setUserData(db, player, wire::kSwitchKey, customId);
 }
 
-void withdrawSwitchesTo(Database& db, std::string_view target) {
-    for (const auto& [player, customId] :
-         pairsOf(db.query("SELECT player, value FROM user_data WHERE key = 'ChangeID'"))) {
-        if (accounts::playerIdOf(customId.text().value_or("")) == target)
-            db.run("DELETE FROM user_data WHERE player = ? AND key = ?", player, wire::kSwitchKey);
-    }
+void withdrawOwnSwitch(Database& db, std::string_view player) {
+    Rows rows = db.query("SELECT value FROM user_data WHERE player = ? AND key = 'ChangeID'", player);
+    if (rows.next() && accounts::playerIdOf(rows.bytes(0)) == player)
+        db.run("DELETE FROM user_data WHERE player = ? AND key = ?", player, wire::kSwitchKey);
 }
 
 Json::Object titleData(Database& db) {

@@ -15,7 +15,8 @@ void writeUserData(Database& db, std::string_view player, std::string_view key, 
 void setBanned(Database& db, std::string_view player, bool banned);
 // Has the player's game restore the backup of the account with that custom id, which must have one.
 void orderSwitch(Database& db, std::string_view player, std::string_view customId);
-void withdrawSwitchesTo(Database& db, std::string_view target);
+// An order to switch to the account's own backup, which would otherwise restore it at every start.
+void withdrawOwnSwitch(Database& db, std::string_view player);
 
 // The operator's values, and the defaults of those that are not set.
 engine::Json::Object titleData(Database& db);

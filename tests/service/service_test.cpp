@@ -184,18 +184,29 @@ TEST_F(Service, AFileIsReplacedOnlyAtFinalizeAndNobodyElseReachesAPlayersData) {
     EXPECT_EQ(as(owner, wire::kFileContent, "", "GET").body, content);
 }
 
-TEST_F(Service, AnOrderToSwitchNeedsABackupAndGoesWithItsFetch) {
+TEST_F(Service, AnOrderToSwitchNeedsABackupAndOutlastsItsFetchUnlessItIsToTheOwnAccount) {
     const std::string lost = tokenOf(1);
     const std::string fresh = tokenOf(2);
-    const auto order = [](service::Database& db) {
-        service::records::orderSwitch(db, service::accounts::playerIdOf(customId(2)), customId(1));
+    const auto order = [](int player, int target) {
+        return [player, target](service::Database& db) {
+            service::records::orderSwitch(db, service::accounts::playerIdOf(customId(player)),
+                                          customId(target));
+        };
     };
-    EXPECT_THROW(operate(order), service::Refusal);
+    const auto switchOf = [this](const std::string& token) {
+        return call(token, wire::kReadUserData)["data"]["ChangeID"].text();
+    };
+    EXPECT_THROW(operate(order(2, 1)), service::Refusal);
     upload(lost, "backup");
-    operate(order);
-    EXPECT_EQ(call(fresh, wire::kReadUserData)["data"]["ChangeID"].text(), customId(1));
+    operate(order(2, 1));
+    EXPECT_EQ(switchOf(fresh), customId(1));
     EXPECT_EQ(as(lost, wire::kFileContent, "", "GET").body, "backup");
-    EXPECT_TRUE(call(fresh, wire::kReadUserData)["data"]["ChangeID"].isNull());
+    EXPECT_EQ(switchOf(fresh), customId(1));
+
+    operate(order(1, 1));
+    EXPECT_EQ(as(lost, wire::kFileContent, "", "GET").body, "backup");
+    EXPECT_FALSE(switchOf(lost));
+    EXPECT_EQ(switchOf(fresh), customId(1));
 }
 
 TEST_F(Service, TheFormPostsCheckTheirKeyAndTheirSender) {
