@@ -79,6 +79,5 @@ void MapSelectMovieRewardButton::MovieComp() {
     };
     PopWindowMediator::StartCommonTitleMesageButton1(L::Main("クリスタル獲得！"),
                                                      L::Main("以下を獲得しました") + "\n" + prize(), "")
-        .OP_CloseON(pay, true)
-        .OP_SetH(380);
+        .OP_CloseON(pay, true);
 }
