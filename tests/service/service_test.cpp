@@ -239,6 +239,34 @@ TEST_F(Service, TheFormPostsCheckTheirKeyAndTheirSender) {
     });
 }
 
+TEST_F(Service, ANameHoldsNothingThatHidesBreaksOrTurnsTheText) {
+    const std::string token = tokenOf(1);
+    const auto setName = [&](std::string_view escaped) {
+        return as(token, wire::kSetDisplayName, fmt::format(R"({{"name": "{}"}})", escaped));
+    };
+    // As JSON escapes them.
+    const std::vector<std::string> plain{
+        "Linux 6.1", "山田 太郎", "Ünïcødé-ß", "\\ud83d\\udde1\\ufe0f sword", "مرحبا", std::string(24, 'x'),
+    };
+    for (const std::string& name : plain) {
+        EXPECT_EQ(setName(name).status, 200) << name;
+        EXPECT_EQ(login(1)["displayName"].text(), Json::parse('"' + name + '"').value().text()) << name;
+    }
+    const std::vector<std::string> unfit{
+        "\\u202eevil",    "left\\u200f",       "next\\u0085line", "del\\u007f",
+        "tab\\there",     "line\\u2028break",  "zero\\u200bgap",  "\\ufeffmarked",
+        "soft\\u00adcut", "tag\\udb40\\udc41", "<b>bold",         std::string(25, 'x'),
+    };
+    for (const std::string& name : unfit) {
+        const net::Response response = setName(name);
+        EXPECT_EQ(response.status, 400) << name;
+        EXPECT_EQ(Json::parse(response.body).value_or(Json())["error"].text(),
+                  "a name is 1 to 24 plain characters")
+            << name;
+    }
+    EXPECT_EQ(login(1)["displayName"].text(), std::string(24, 'x'));
+}
+
 } // namespace
 
 // A read that is still open neither holds up another read nor a write, and keeps seeing what it began with.
