@@ -9,9 +9,11 @@
 #include <fmt/chrono.h>
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <type_traits>
 
 namespace service {
 namespace {
@@ -95,8 +97,7 @@ void printHeading(const records::Report& report) {
     fmt::print("{}\n", engine::replaceAll(printable(line), "\n", " "));
 }
 
-void showReport(Database& db, const Arguments& arguments) {
-    const records::Report report = records::report(db, arguments.report);
+void showReport(const records::Report& report, const Arguments& arguments) {
     printHeading(report);
     fmt::print("{}\nArchive: {} bytes\n", printable(report.message), report.archive.size());
     if (arguments.archive.empty()) return;
@@ -105,19 +106,30 @@ void showReport(Database& db, const Arguments& arguments) {
         throw std::runtime_error("cannot write " + arguments.archive);
 }
 
-template <class Work>
+// Gathers in one transaction, and shows what it gathered once that has ended: a slow reader of the output, a
+// pager or a full pipe, then holds up none of the players' calls.
+template <class Gather, class Show>
 CLI::App& addCommand(CLI::App& parser, const Arguments& arguments, const char* name, const char* help,
-                     Work work) {
-    return *parser.add_subcommand(name, help)->fallthrough()->callback([&arguments, work] {
+                     Database::Access access, Gather gather, Show show) {
+    return *parser.add_subcommand(name, help)->fallthrough()->callback([&arguments, access, gather, show] {
         if (!std::ifstream(arguments.database)) throw std::runtime_error("cannot open " + arguments.database);
         Database db(arguments.database);
-        db.transaction(Database::Access::Write, [&] { work(db); });
+        std::invoke_result_t<Gather, Database&> gathered;
+        db.transaction(access, [&] { gathered = gather(db); });
+        show(gathered);
     });
 }
 
 void addOperatorCommands(CLI::App& parser, Arguments& arguments) {
-    const auto add = [&](const char* name, const char* help, auto work) -> CLI::App& {
-        return addCommand(parser, arguments, name, help, work);
+    const auto change = [&](const char* name, const char* help, auto work) -> CLI::App& {
+        const auto changed = [work](Database& db) {
+            work(db);
+            return true;
+        };
+        return addCommand(parser, arguments, name, help, Database::Access::Write, changed, [](bool) {});
+    };
+    const auto show = [&](const char* name, const char* help, auto gather, auto shown) -> CLI::App& {
+        return addCommand(parser, arguments, name, help, Database::Access::Read, gather, shown);
     };
     const auto takesPlayer = [&](CLI::App& command) -> CLI::App& {
         command.add_option("PLAYER", arguments.player, "The player id")->required();
@@ -125,23 +137,25 @@ void addOperatorCommands(CLI::App& parser, Arguments& arguments) {
     };
 
     CLI::App& titleData =
-        add("title-data", "Sets one key; with no value it goes back to its default",
-            [&](Database& db) { records::setTitleData(db, arguments.key, arguments.value); });
+        change("title-data", "Sets one key; with no value it goes back to its default",
+               [&](Database& db) { records::setTitleData(db, arguments.key, arguments.value); });
     titleData.add_option("KEY", arguments.key)->required();
     titleData.add_option("JSON", arguments.value);
 
+    takesPlayer(change("ban", "Sets \"Kinsi\"",
+                       [&](Database& db) { records::setBanned(db, arguments.player, true); }));
     takesPlayer(
-        add("ban", "Sets \"Kinsi\"", [&](Database& db) { records::setBanned(db, arguments.player, true); }));
-    takesPlayer(
-        add("unban", "Clears it", [&](Database& db) { records::setBanned(db, arguments.player, false); }));
+        change("unban", "Clears it", [&](Database& db) { records::setBanned(db, arguments.player, false); }));
     // A custom id is a password, and a command line can be read by everyone on the machine.
-    takesPlayer(add("change-id", "Sets \"ChangeID\" to the custom id on standard input", [&](Database& db) {
-        records::orderSwitch(db, arguments.player, arguments.value);
-    })).parse_complete_callback([&] { std::cin >> arguments.value; });
+    takesPlayer(change("change-id", "Sets \"ChangeID\" to the custom id on standard input",
+                       [&](Database& db) { records::orderSwitch(db, arguments.player, arguments.value); }))
+        .parse_complete_callback([&] { std::cin >> arguments.value; });
 
-    add("reports", "Lists the problem reports",
-        [](Database& db) { std::ranges::for_each(records::listReports(db), printHeading); });
-    CLI::App& report = add("report", "Shows one of them", [&](Database& db) { showReport(db, arguments); });
+    show("reports", "Lists the problem reports", records::listReports,
+         [](const std::vector<records::Report>& reports) { std::ranges::for_each(reports, printHeading); });
+    CLI::App& report = show(
+        "report", "Shows one of them", [&](Database& db) { return records::report(db, arguments.report); },
+        [&](const records::Report& gathered) { showReport(gathered, arguments); });
     report.add_option("NUMBER", arguments.report)->required();
     report.add_option("--archive", arguments.archive, "Where to save its archive")->type_name("FILE");
 }

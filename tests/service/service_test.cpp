@@ -11,6 +11,7 @@
 #include "support/world_test.h"
 
 #include <fmt/core.h>
+#include <sys/ioctl.h>
 
 #include <fstream>
 #include <future>
@@ -265,6 +266,38 @@ TEST_F(Service, ANameHoldsNothingThatHidesBreaksOrTurnsTheText) {
             << name;
     }
     EXPECT_EQ(login(1)["displayName"].text(), std::string(24, 'x'));
+}
+
+// The operator's commands run while the server does, and a listing that is read slowly holds up no write.
+TEST_F(Service, ASlowlyReadListingHoldsUpNoPlayer) {
+    const std::string token = tokenOf(1);
+    constexpr int kReports = 1500;
+    operate([](service::Database& db) {
+        for (int number = 0; number < kReports; ++number)
+            service::records::addReport(db, {.player = "p", .subject = std::string(200, 's')});
+    });
+    const std::string command = fmt::format("'{}' --db '{}' reports", SERVER, folder / "service.db");
+    FILE* listing = popen(command.c_str(), "r");
+    ASSERT_NE(listing, nullptr);
+    // Once anything has come, the listing is being printed, with far more left than the pipe holds.
+    int waiting = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (ioctl(fileno(listing), FIONREAD, &waiting) == 0 && waiting == 0 &&
+           std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GT(waiting, 0);
+
+    for (int value = 1; value <= 3; ++value) {
+        EXPECT_EQ(
+            as(token, wire::kWriteStatistics, fmt::format(R"({{"statistics": {{"Slime1": {}}}}})", value))
+                .status,
+            200);
+    }
+    int lines = 0;
+    for (int letter = 0; (letter = std::fgetc(listing)) != EOF;)
+        lines += letter == '\n' ? 1 : 0;
+    EXPECT_EQ(pclose(listing), 0);
+    EXPECT_EQ(lines, kReports);
 }
 
 } // namespace
