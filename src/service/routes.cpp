@@ -12,6 +12,9 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <array>
+
 using engine::Json;
 using httplib::Request;
 using httplib::Response;
@@ -23,8 +26,11 @@ using Access = Database::Access;
 
 constexpr std::size_t kLargestCall = 256 << 10;
 constexpr std::size_t kLargestFormField = 64 << 10;
+constexpr int kBadRequest = 400;
+constexpr int kNotFound = 404;
 constexpr int kLengthRequired = 411;
 constexpr int kTooLarge = 413;
+constexpr int kAddressTooLong = 414;
 constexpr int kServerError = 500;
 
 void sendJson(Response& response, const Json& json) {
@@ -34,6 +40,11 @@ void sendJson(Response& response, const Json& json) {
 void sendError(Response& response, int status, int code, std::string_view reason) {
     response.status = status;
     sendJson(response, Json::Object{{"code", code}, {"error", reason}});
+}
+
+// The HTTP library refuses some requests before any route sees them, and leaves the body to this.
+void explainRefusal(const Request&, Response& response) {
+    if (response.body.empty()) response.set_content(refusalBody(response.status), "application/json");
 }
 
 // Runs before the body is read. Only a plain body of a declared length can be capped, so no other is taken.
@@ -143,8 +154,25 @@ void addForms(httplib::Server& http, Database& db, const AccessValues& access) {
 
 } // namespace
 
+std::string refusalBody(int status) {
+    constexpr std::array<std::pair<int, std::string_view>, 6> kReasons{{
+        {kBadRequest, "the request is malformed"},
+        {kNotFound, "there is nothing at that address"},
+        {kTimedOut, "the request came too slowly"},
+        {kTooLarge, "the request is too large"},
+        {kAddressTooLong, "the address is too long"},
+        {kServerError, "the service failed"},
+    }};
+    const auto* known = std::ranges::find(kReasons, status, &std::pair<int, std::string_view>::first);
+    const std::string_view reason = known != kReasons.end() ? known->second
+                                    : status < kServerError ? "the request is refused"
+                                                            : "the service failed";
+    return Json(Json::Object{{"code", status}, {"error", reason}}).dump();
+}
+
 void addRoutes(httplib::Server& http, Database& db, const AccessValues& access) {
     http.set_pre_routing_handler(screenSize);
+    http.set_error_handler(explainRefusal);
     addCalls(http, db, access);
     addFileTransfers(http, db);
     addForms(http, db, access);

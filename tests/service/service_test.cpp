@@ -16,6 +16,7 @@
 #include <fstream>
 #include <future>
 #include <thread>
+#include <tuple>
 
 using engine::Json;
 namespace net = engine::net;
@@ -266,6 +267,29 @@ TEST_F(Service, ANameHoldsNothingThatHidesBreaksOrTurnsTheText) {
             << name;
     }
     EXPECT_EQ(login(1)["displayName"].text(), std::string(24, 'x'));
+}
+
+// Also those that the HTTP library makes before any route sees the request.
+TEST_F(Service, EveryRefusalSaysWhyInTheDocumentedBody) {
+    const std::string token = tokenOf(1);
+    net::Request longHeader{
+        .method = "POST", .headers = {{"X-Padding", std::string(9000, 'p')}}, .body = "{}"};
+    net::Request longForm{.method = "POST",
+                          .form = {{"s_key", access.reportKey}, {"message", std::string(9000, 'm')}}};
+    const std::vector<std::tuple<std::string, net::Request, int>> cases{
+        {"/v1/unknown", {.method = "POST", .body = "{}"}, 404},
+        {"/" + std::string(9000, 'a'), {}, 414},
+        {std::string(wire::kTime), longHeader, 400},
+        {std::string(wire::kReport), longForm, 413},
+        {std::string(wire::kTime), {.method = "POST", .body = "{}"}, 401},
+    };
+    for (const auto& [path, request, status] : cases) {
+        const net::Response response = send(path, request);
+        EXPECT_EQ(response.status, status) << path.substr(0, 20);
+        const Json body = Json::parse(response.body).value_or(Json());
+        EXPECT_EQ(body["code"].integer(), status) << response.body;
+        EXPECT_FALSE(body["error"].text().value_or("").empty()) << response.body;
+    }
 }
 
 // The operator's commands run while the server does, and a listing that is read slowly holds up no write.
