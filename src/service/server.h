@@ -1,9 +1,12 @@
 // The service over HTTP, on threads of its own, for as long as this lives. It speaks no TLS: anywhere but on
 // loopback it belongs behind a proxy that does. It logs its own failures, and never what a request held.
+// A request must arrive whole, and its answer be taken, within a set time; until it has arrived it holds up
+// no other.
 #pragma once
 
 #include "service/secrets.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -19,6 +22,7 @@ public:
         std::string host = "127.0.0.1";
         int port = 0; // 0 for any that is free
         std::size_t threads = 4;
+        std::chrono::milliseconds requestTime = std::chrono::seconds(30);
     };
 
     // Is answering when it returns. Throws std::runtime_error when the database or the address cannot be had.

@@ -10,9 +10,15 @@
 #include "support/temp_folder.h"
 #include "support/world_test.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
+#include <netinet/in.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -26,6 +32,38 @@ namespace {
 std::string customId(int number) {
     return fmt::format("c0ffee{:026x}", number);
 }
+
+// A connection that speaks HTTP by hand, as slowly as a test wants.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const timeval patience{.tv_sec = 20, .tv_usec = 0};
+        ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    ~RawConnection() { ::close(socket_); }
+
+    void send(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    // Until the server ends the connection, or has sent `until`.
+    std::string receive(std::string_view until = {}) const {
+        std::string got;
+        std::array<char, 4096> buffer{};
+        while (until.empty() || got.find(until) == std::string::npos) {
+            const ssize_t size = ::recv(socket_, buffer.data(), buffer.size(), 0);
+            if (size <= 0) break;
+            got.append(buffer.data(), static_cast<std::size_t>(size));
+        }
+        return got;
+    }
+
+private:
+    int socket_;
+};
 
 class Service : public WorldTest {
 protected:
@@ -322,6 +360,61 @@ TEST_F(Service, ASlowlyReadListingHoldsUpNoPlayer) {
         lines += letter == '\n' ? 1 : 0;
     EXPECT_EQ(pclose(listing), 0);
     EXPECT_EQ(lines, kReports);
+}
+
+// Many more sockets than there are workers, some sending a byte now and then and some nothing, hold up no
+// call; each is refused once its time is up.
+TEST_F(Service, SlowAndIdleConnectionsHoldUpNoCall) {
+    server.reset();
+    server.emplace(service::Server::Options{
+        .databaseFile = folder / "service.db", .access = access, .requestTime = std::chrono::seconds(2)});
+    const std::string token = tokenOf(1);
+    constexpr int kEach = 12;
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int connection = 0; connection < kEach; ++connection) {
+        slow.push_back(std::make_unique<RawConnection>(server->port()));
+        idle.push_back(std::make_unique<RawConnection>(server->port()));
+    }
+    std::atomic<bool> trickling = true;
+    std::jthread trickle([&](const std::stop_token& stop) {
+        const std::string head =
+            "POST /v1/time HTTP/1.1\r\nHost: loopback\r\nX-Padding: " + std::string(100, 'p');
+        for (std::size_t sent = 0; sent < head.size() && !stop.stop_requested(); ++sent) {
+            for (const auto& connection : slow)
+                connection->send(head.substr(sent, 1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        trickling = false;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    EXPECT_TRUE(call(token, wire::kTime)["unixTime"].number().has_value());
+    EXPECT_TRUE(trickling) << "the call waited for the slow senders";
+    trickle.request_stop();
+    trickle.join();
+    for (const auto* group : {&slow, &idle}) {
+        for (const auto& connection : *group) {
+            const std::string answer = connection->receive();
+            EXPECT_TRUE(answer.starts_with("HTTP/1.1 408")) << answer;
+            EXPECT_NE(answer.find(R"({"code":408,)"), std::string::npos) << answer;
+        }
+    }
+}
+
+// Also a request that asks to be told to go on before it sends its body.
+TEST_F(Service, ARequestThatComesInPiecesIsAnsweredWhole) {
+    const std::string token = tokenOf(1);
+    const RawConnection connection(server->port());
+    connection.send("POST /v1/time HTTP/1.1\r\nHost: loopback\r\nAuthorization: Bearer " + token +
+                    "\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n");
+    EXPECT_TRUE(connection.receive("\r\n\r\n").starts_with("HTTP/1.1 100 Continue"));
+    connection.send("{");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    connection.send("}");
+    const std::string answer = connection.receive();
+    EXPECT_NE(answer.find("HTTP/1.1 200 OK"), std::string::npos) << answer;
+    EXPECT_NE(answer.find(R"({"unixTime":)"), std::string::npos) << answer;
 }
 
 } // namespace

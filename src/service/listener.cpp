@@ -1,0 +1,131 @@
+#include "service/listener.h"
+
+#include "engine/core/log.h"
+
+#include <fmt/core.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <array>
+
+namespace service {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The accepting thread only hands each connection to the gate, which is quick.
+class AtOnce : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> job) override { job(); }
+    void shutdown() override {}
+};
+
+void describe(int socket, bool isPeer, std::string& ip, int& port) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    std::array<char, NI_MAXHOST> host{};
+    std::array<char, NI_MAXSERV> service{};
+    const bool isKnown =
+        (isPeer ? ::getpeername(socket, generic, &size) : ::getsockname(socket, generic, &size)) == 0 &&
+        ::getnameinfo(generic, size, host.data(), host.size(), service.data(), service.size(),
+                      NI_NUMERICHOST | NI_NUMERICSERV) == 0;
+    ip = isKnown ? host.data() : "";
+    port = isKnown ? std::atoi(service.data()) : 0;
+}
+
+// The request as it has arrived, and its connection for the answer, which must be taken by the deadline.
+class ArrivedRequest : public httplib::Stream {
+public:
+    ArrivedRequest(const Arrival& arrival, Clock::time_point deadline)
+        : arrival_(arrival), deadline_(deadline) {}
+
+    using httplib::Stream::write;
+
+    bool is_readable() const override { return read_ < arrival_.bytes.size(); }
+    bool is_writable() const override { return awaitRoom(); }
+
+    ssize_t read(char* into, std::size_t size) override {
+        const std::size_t count = std::min(size, arrival_.bytes.size() - read_);
+        std::copy_n(arrival_.bytes.data() + read_, count, into);
+        read_ += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* bytes, std::size_t size) override {
+        if (!awaitRoom()) return -1;
+        const ssize_t sent = ::send(arrival_.socket, bytes, size, MSG_NOSIGNAL);
+        if (sent >= 0) return sent;
+        return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? 0 : -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        describe(arrival_.socket, true, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        describe(arrival_.socket, false, ip, port);
+    }
+    socket_t socket() const override { return arrival_.socket; }
+
+private:
+    bool awaitRoom() const {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
+        pollfd watch{.fd = arrival_.socket, .events = POLLOUT, .revents = 0};
+        return left > 0 && ::poll(&watch, 1, static_cast<int>(left)) > 0 && (watch.revents & POLLOUT) != 0;
+    }
+
+    const Arrival& arrival_;
+    Clock::time_point deadline_;
+    std::size_t read_ = 0;
+};
+
+} // namespace
+
+Listener::Listener(std::size_t threads, std::chrono::milliseconds longest)
+    : longest_(longest), workers_(std::make_unique<httplib::ThreadPool>(threads)) {
+    gate_.emplace(longest, [this](Arrival arrival) {
+        auto arrived = std::make_shared<Arrival>(std::move(arrival));
+        workers_->enqueue([this, arrived] { answer(*arrived); });
+    });
+    new_task_queue = [] { return new AtOnce; };
+    set_tcp_nodelay(true);
+    // The library's default would let a second server share the port unnoticed.
+    set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+}
+
+Listener::~Listener() {
+    gate_.reset();
+    workers_->shutdown();
+}
+
+int Listener::bind(const std::string& host, int port) {
+    const int bound = port == 0 ? bind_to_any_port(host) : bind_to_port(host, port) ? port : -1;
+    if (bound < 0) throw std::runtime_error(fmt::format("the service cannot listen on {}:{}", host, port));
+    // The library queues only five connections, and one that is dropped retries a second later.
+    ::listen(svr_sock_, SOMAXCONN);
+    return bound;
+}
+
+bool Listener::process_and_close_socket(socket_t socket) {
+    gate_->admit(socket);
+    return true;
+}
+
+void Listener::answer(const Arrival& arrival) {
+    ArrivedRequest request(arrival, Clock::now() + longest_);
+    // The body of a refused request is left unread, so the connection ends with its answer.
+    bool hasEnded = true;
+    try {
+        process_request(request, true, hasEnded, nullptr);
+    } catch (const std::exception& failure) {
+        engine::log::error(failure.what());
+    }
+    closeConnection(arrival.socket);
+}
+
+} // namespace service

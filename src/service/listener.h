@@ -1,0 +1,38 @@
+// The HTTP server under the service. A connection takes one of the workers only once its request has arrived
+// whole, and its answer must be taken within the same time, so slow, idle and stalled sockets hold up nobody.
+// Each connection carries one request.
+#pragma once
+
+#include "service/request_gate.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace service {
+
+class Listener : public httplib::Server {
+public:
+    Listener(std::size_t threads, std::chrono::milliseconds longest);
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    // Call stop() and let listen_after_bind() return first.
+    ~Listener() override;
+
+    // Gives the port.
+    int bind(const std::string& host, int port);
+
+private:
+    // Called on the accepting thread.
+    bool process_and_close_socket(socket_t socket) override;
+    void answer(const Arrival& arrival);
+
+    std::chrono::milliseconds longest_;
+    std::unique_ptr<httplib::ThreadPool> workers_;
+    std::optional<RequestGate> gate_;
+};
+
+} // namespace service
