@@ -2,8 +2,10 @@
 #include "drive/bot/bot.h"
 #include "drive/bot/judgement.h"
 #include "drive/monkey.h"
+#include "hero/hero_screen.h"
 #include "map/icons/node_icon.h"
 #include "map/route/node.h"
+#include "shell/windows/back_key.h"
 #include "shell/windows/pop_windows.h"
 #include "support/driver_process.h"
 #include "support/game_test.h"
@@ -79,6 +81,22 @@ TEST_F(BotTest, AgreesOnceToABoxWhoseTypingEndsDuringATap) {
         EXPECT_NO_THROW(hand.agree("Button2")) << length;
         EXPECT_EQ(answers, 1) << length;
         hand.backTo("map");
+    }
+}
+
+// The blacksmith shows the status window after a slot is unlocked, and the back key then asks whether to
+// quit. The boxes before it vary how many times the hand has pressed the back key, on which its ways out
+// depend.
+TEST_F(BotTest, ClosesByItsCrossAWindowThatTheBackKeyDoesNotClose) {
+    drive::Session& session = startOnMap("level-60");
+    drive::Hand hand(session);
+    for (int round = 0; round < 5; ++round) {
+        PopWindowMediator::StartCommonTitleMesageTap("", "a");
+        hand.backTo("map");
+        HeroEditMediator::OpenHeroStatWindow(false);
+        hand.expect("StatusWindow");
+        ASSERT_NO_THROW(hand.backTo("map")) << round;
+        EXPECT_FALSE(AndroidEscapeFunc::isAskingToQuit());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/node.h"
 #include "hero/skills/new_skill_window.h"
+#include "shell/windows/back_key.h"
 #include "shell/windows/message_box.h"
 #include "shell/windows/pop_windows.h"
 
@@ -112,6 +113,7 @@ void Hand::backTo(std::string_view name) {
 void Hand::dismiss(const View& view) {
     const std::string window = view.frontName();
     if (!view.isReady(window)) return;
+    if (window == "MessageBox" && AndroidEscapeFunc::isAskingToQuit()) return declineToQuit(view);
     if (window == "NewSkill") return placeNewSkill(view);
     if (window == "Tutorial") return session_.tap({0.5f, 0.5f});
     if (tryPress(view, "Next")) return;
@@ -121,9 +123,17 @@ void Hand::dismiss(const View& view) {
     if (const View now = View::take(); now.isReady(window)) leave(now);
 }
 
+// A window that has not registered with the back key leaves it to the game, which asks whether to quit.
+// He says no, and closes that window by its cross, as a player would.
+void Hand::declineToQuit(const View& view) {
+    if (view.windows.size() > 1) noBackKey_ = view.windows[1];
+    if (!tryPress(view, "Button2")) session_.back();
+}
+
 // Mostly the back key, and now and then the window's own way out.
 void Hand::leave(const View& view) {
     constexpr std::size_t kBackKeysInTurn = 4;
+    if (!view.windows.empty() && view.windows.front() == noBackKey_ && tryPress(view, "Close")) return;
     if (++tries_ % (kBackKeysInTurn + 1) != 0) return session_.back();
     constexpr std::array kWaysOut{"Close", "Confirm"};
     if (std::ranges::none_of(kWaysOut, [&](const char* button) { return tryPress(view, button); }))

@@ -32,12 +32,15 @@ private:
     // Gives the message box in front, if any, the same time whether or not its text is complete, and
     // completes it if not.
     void read(const View& view, const engine::Callback<void(const View&)>& complete);
+    void declineToQuit(const View& view);
     void leave(const View& view);
     void placeNewSkill(const View& view);
     bool tryPress(const View& view, std::string_view button);
 
     Session& session_;
     std::size_t tries_ = 0;
+    // The last window whose back key asked whether to quit the game.
+    const engine::Node* noBackKey_ = nullptr;
 };
 
 } // namespace drive
