@@ -1,5 +1,6 @@
 #include "engine/core/settings.h"
 #include "engine/task/task.h"
+#include "save/options.h"
 #include "save/save_store.h"
 #include "support/faulty_disk.h"
 #include "support/save_test.h"
@@ -127,6 +128,25 @@ TEST_F(SaveRecords, ACloudCopyBringsTheProgressBack) {
     QVRStashMana::GetSetting(DataVIro38::kPath, true).write(copy);
     restart();
     EXPECT_EQ(mainRecord().coin(), 100);
+}
+
+// A fresh game written over the backup would lose the progress for good.
+TEST_F(SaveRecords, AMissingFileIsRestoredFromItsBackupAndStaysRestored) {
+    DataVI38W::setAllBestLV(52);
+    DataVI59W::SetBGM(3);
+    mainRecord().Save();
+    secondRecord().Save();
+    restart();
+    for (const std::string_view path : {DataVIro38::kPath, DataVIro59::kPath}) {
+        const std::string file = dataFolder / std::string(path);
+        engine::storage::removeFile(file);
+        for (int start = 0; start < 2; ++start) {
+            restart();
+            EXPECT_EQ(DataVI38W::AllBestLV(), 52) << path;
+            EXPECT_EQ(DataVI59W::GetBGM(), 3) << path;
+            EXPECT_TRUE(readFile(file) == readFile(file + ".bak")) << path;
+        }
+    }
 }
 
 TEST_F(SaveRecords, AKeyOfAnotherTypeFailsTheLoad) {

@@ -37,13 +37,14 @@ void copyIfPossible(const std::string& path, std::string_view bytes) {
     }
 }
 
-void setAside(const std::string& path, std::string_view bytes) {
+// Moves the unreadable bytes of `file` to a name of their own beside `path`.
+void setAside(const std::string& path, const std::string& file, std::string_view bytes) {
     std::string name;
     do {
         name = path + "_b_" + std::to_string(cosmeticRandom().range(0, kSetAsideNumbers));
     } while (fileExists(name));
     writeFile(name, bytes);
-    removeFile(path);
+    removeFile(file);
     log::warning("kept the unreadable file as " + name);
 }
 
@@ -61,18 +62,25 @@ void DocumentFile::write(const Document& document) const {
 
 Document DocumentFile::openOrRecover() const {
     const auto bytes = readFile(path);
-    if (!bytes) return {};
-    if (auto document = decodeIfSound(path, *bytes, password)) {
-        copyIfPossible(backupPath(), *bytes);
-        return std::move(*document);
+    if (bytes) {
+        if (auto document = decodeIfSound(path, *bytes, password)) {
+            copyIfPossible(backupPath(), *bytes);
+            return std::move(*document);
+        }
     }
-    if (const auto backup = readFile(backupPath())) {
+    const auto backup = readFile(backupPath());
+    // Neither yet: the first start.
+    if (!bytes && !backup) return {};
+    if (!bytes) log::warning(path + " is missing");
+    if (backup) {
         if (auto document = decodeIfSound(backupPath(), *backup, password)) {
             copyIfPossible(path, *backup);
             return std::move(*document);
         }
     }
-    setAside(path, *bytes);
+    // With the file missing, it is the backup that cannot be read. Left where it is, it would be replaced by
+    // the fresh document at the next start.
+    bytes ? setAside(path, path, *bytes) : setAside(path, backupPath(), *backup);
     return {};
 }
 

@@ -17,8 +17,9 @@ struct DocumentFile {
 
     // Reads as at the start of a run, never destroying the only copy of anything:
     // - a sound file becomes the backup;
-    // - a damaged one is replaced by a sound backup;
-    // - with no such backup it is kept as `path`_b_<number>, and the document is empty.
+    // - a damaged or missing one is replaced by a sound backup;
+    // - with no such backup the damaged file, or with the file missing the damaged backup, is kept as
+    //   `path`_b_<number>, and the document is empty.
     // A newer format, or a file that the system cannot read, throws and leaves everything as it was.
     Document openOrRecover() const;
 

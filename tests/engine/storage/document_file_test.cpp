@@ -92,11 +92,15 @@ TEST_F(StorageFile, FailingEachOperationOfAWriteIsReportedAndLeavesAWholeDocumen
 }
 
 TEST_F(StorageFile, FailingEachOperationOfARecoveryLosesNothing) {
-    for (const bool hasBackup : {false, true}) {
+    struct Case {
+        bool hasBackup;
+        bool isMissing;
+    };
+    for (const auto [hasBackup, isMissing] : {Case{false, false}, Case{true, false}, Case{true, true}}) {
         if (hasBackup) DocumentFile{file.backupPath(), file.password}.write(numbered(1));
         for (int failAt = 0, failed = true; failed; ++failAt) {
             const std::string damaged = "damaged " + std::to_string(failAt);
-            writeFile(file.path, damaged);
+            isMissing ? removeFile(file.path) : writeFile(file.path, damaged);
             {
                 FaultyDisk disk;
                 disk.failAt = failAt;
@@ -108,6 +112,9 @@ TEST_F(StorageFile, FailingEachOperationOfARecoveryLosesNothing) {
             }
             ASSERT_EQ(file.openOrRecover(), hasBackup ? numbered(1) : Document()) << failAt;
             ASSERT_TRUE(hasBackup || std::ranges::count(setAside(), damaged) > 0) << failAt;
+            ASSERT_EQ((DocumentFile{file.backupPath(), file.password}.read()),
+                      hasBackup ? numbered(1) : Document())
+                << failAt;
         }
     }
 }
@@ -140,19 +147,25 @@ TEST_F(StorageFile, KillingASavingProcessLeavesAWholeDocument) {
     EXPECT_NE(file.read(), numbered(0));
 }
 
-TEST_F(StorageFile, ADamagedFileIsReplacedByTheBackupOfTheLastStart) {
-    const auto cases = damagedFiles();
+// Nothing for a missing file.
+TEST_F(StorageFile, ADamagedOrMissingFileIsReplacedByTheBackupOfTheLastStart) {
+    const auto damaged = damagedFiles();
+    std::vector<std::optional<std::string>> cases(damaged.begin(), damaged.end());
+    cases.emplace_back();
     file.write(numbered(1));
     file.openOrRecover();
     file.write(numbered(2));
-    for (const std::string& damaged : cases) {
-        writeFile(file.path, damaged);
+    for (const auto& found : cases) {
+        found ? writeFile(file.path, *found) : removeFile(file.path);
         EXPECT_EQ(file.openOrRecover(), numbered(1));
         EXPECT_EQ(file.read(), numbered(1));
+        EXPECT_EQ(file.openOrRecover(), numbered(1));
+        EXPECT_EQ((DocumentFile{file.backupPath(), file.password}.read()), numbered(1));
     }
     EXPECT_TRUE(setAside().empty());
 }
 
+// The last is a missing file beside a damaged backup.
 TEST_F(StorageFile, WithNoSoundBackupEachDamagedFileIsKept) {
     const auto cases = damagedFiles();
     for (const std::string& damaged : cases) {
@@ -162,7 +175,11 @@ TEST_F(StorageFile, WithNoSoundBackupEachDamagedFileIsKept) {
         EXPECT_FALSE(fileExists(file.path));
         writeFile(file.backupPath(), "damaged too");
     }
-    EXPECT_TRUE(std::ranges::is_permutation(setAside(), cases));
+    EXPECT_EQ(file.openOrRecover(), Document());
+    EXPECT_FALSE(fileExists(file.backupPath()));
+    auto expected = cases;
+    expected.emplace_back("damaged too");
+    EXPECT_TRUE(std::ranges::is_permutation(setAside(), expected));
 }
 
 TEST_F(StorageFile, ANewerFormatIsRefusedAndLeftUntouched) {
