@@ -1,5 +1,6 @@
 #include "save/save_scheduler.h"
 
+#include "data/localize.h"
 #include "debug/debug_log.h"
 #include "engine/core/log.h"
 #include "engine/storage/errors.h"
@@ -8,11 +9,66 @@
 #include "save/player_state.h"
 #include "save/second_record.h"
 #include "shell/loop/update_loop.h"
+#include "shell/windows/pop_windows.h"
+
+#include <optional>
+#include <utility>
 
 namespace DataVIroSaveMana {
 namespace {
 
 constexpr float kRetrySeconds = 5;
+
+using Cause = engine::storage::FileError::Cause;
+
+Cause causeOf(const engine::storage::Error& error) {
+    const auto* file = dynamic_cast<const engine::storage::FileError*>(&error);
+    return file ? file->cause : Cause::Other;
+}
+
+std::string explanation(Cause cause) {
+    const auto why = [cause] {
+        switch (cause) {
+        case Cause::Full: return L::Main("空き容量が足りません");
+        case Cause::Denied: return L::Main("保存先に書き込めません");
+        case Cause::Other: break;
+        }
+        return L::Main("セーブデータを書き込めません");
+    };
+    return why() + "\n\n" + L::Main("このまま遊べますが");
+}
+
+// A player who plays on after a save has failed would lose all of that play when the game ends, without
+// knowing. So he is told once, and again only after every record has been saved in between. A box in the
+// middle of a fight would take the touches that move the hero, so it waits for the battle's end.
+class FailureNotice {
+public:
+    void failed(bool wasFailing, Cause cause) {
+        if (!wasFailing) ++failing_;
+        if (!told_ && !cause_) cause_ = cause;
+    }
+
+    void saved(bool wasFailing) {
+        if (wasFailing && --failing_ == 0) *this = {};
+    }
+
+    void showWhenPossible() {
+        if (!cause_ || !PopWindowMana::inst || DataVI38W::isBattleNow_HP_s) return;
+        constexpr float kHeight = 560;
+        PopWindowMediator::StartCommonTitleMesageButton1(L::Main("セーブできません"), explanation(*cause_),
+                                                         L::Button("決定"))
+            .OP_SetH(kHeight);
+        cause_.reset();
+        told_ = true;
+    }
+
+private:
+    int failing_ = 0;
+    bool told_ = false;
+    std::optional<Cause> cause_; // not yet told
+};
+
+FailureNotice failureNotice;
 
 // One record, and the requests to save it.
 template <class Record>
@@ -55,7 +111,8 @@ public:
 private:
     void save() {
         if (!record_) return;
-        afterFramePending_ = slowPending_ = failed_ = false;
+        const bool wasFailing = std::exchange(failed_, false);
+        afterFramePending_ = slowPending_ = false;
         sinceSave_ = 0;
         QDEBUG_LOG(Save(Record::kPath));
         try {
@@ -63,7 +120,10 @@ private:
         } catch (const engine::storage::Error& error) {
             engine::log::error(std::string("The game could not be saved: ") + error.what());
             failed_ = true;
+            failureNotice.failed(wasFailing, causeOf(error));
+            return;
         }
+        failureNotice.saved(wasFailing);
     }
 
     std::unique_ptr<Record> record_;
@@ -85,6 +145,7 @@ class Ticker : public GeneralUPDOne {
         }
         mainRecord.advance(dt);
         secondRecord.advance(dt);
+        failureNotice.showWhenPossible();
     }
 
     void LUPD() override {
@@ -125,6 +186,7 @@ engine::Task<> DataLoad() {
 void unload() {
     mainRecord.unload();
     secondRecord.unload();
+    failureNotice = {};
 }
 
 } // namespace DataVIroSaveMana

@@ -1,6 +1,7 @@
 // Loads the two save records and decides when they are written. Game code never saves a record itself: it
 // changes values and makes a request here, and requests are merged.
-// A write that fails is logged and stays pending; it is tried again every few seconds and on quitting.
+// A write that fails is logged and stays pending; it is tried again every few seconds and on quitting. The
+// player is told once, in a message box, until every record has been saved again.
 #pragma once
 
 #include <limits>

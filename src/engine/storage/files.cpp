@@ -21,8 +21,21 @@ constexpr mode_t kPrivateFolder = 0700;
 SystemCalls realCalls;
 SystemCalls* calls = &realCalls;
 
+FileError::Cause causeOf(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return FileError::Cause::Full;
+    case EACCES:
+    case EPERM:
+    case EROFS: return FileError::Cause::Denied;
+    default: return FileError::Cause::Other;
+    }
+}
+
 [[noreturn]] void fail(const char* action, const std::string& path, int cause = errno) {
-    throw Error(std::string("cannot ") + action + ' ' + path + ": " + std::generic_category().message(cause));
+    throw FileError(std::string("cannot ") + action + ' ' + path + ": " +
+                        std::generic_category().message(cause),
+                    causeOf(cause));
 }
 
 class OpenFile {

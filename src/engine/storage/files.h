@@ -1,5 +1,5 @@
 // Whole files, read and written so that a crash or a full disk never leaves half of one.
-// Every failure is thrown as an Error that names the file and the cause.
+// Every failure is thrown as a FileError that names the file and the cause.
 #pragma once
 
 #include <sys/types.h>
