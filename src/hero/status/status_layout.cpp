@@ -21,8 +21,8 @@ constexpr float kGround = 374; // from the top of the stage
 constexpr float kBonusTop = kTop + kStage.y + 12;
 constexpr float kBonusHeight = 80;
 
-std::string withRemark(const std::string& name, const std::string& remark, std::string_view size) {
-    return "<nobr>" + name + "</nobr>\n" + StrC::RT_SizeAlpha(remark, size, "A0");
+std::string remark(const std::string& text, std::string_view size) {
+    return StrC::RT_SizeAlpha(text, size, "A0");
 }
 
 struct StatLine {
@@ -36,11 +36,14 @@ constexpr std::array<StatLine, LayerUI_Status::kStatCount> kStatLines{{
     {"status/attack", 62, [] { return L::Main("攻撃力"); }},
     {"status/speed", 62, [] { return L::Main("移動速度"); }},
     {"status/size", 78,
-     [] { return withRemark(L::Main("剣の大きさ"), L::Main("攻撃範囲が広がります"), "81"); }},
+     [] { return L::Main("剣の大きさ") + "\n" + remark("<nobr> " + L::Main("攻撃範囲が広がります"), "81"); }},
     {"status/knockback", 78,
-     [] { return withRemark(L::Main("ノックバック"), L::Main("敵を吹っ飛ばす力"), "81"); }},
+     [] { return L::Main("ノックバック") + "\n" + remark(" " + L::Main("敵を吹っ飛ばす力"), "81"); }},
     {"status/awakening", 78,
-     [] { return withRemark(L::Main("覚醒までの時間"), L::Main("覚醒すると剣が大き"), "75"); }},
+     [] {
+         return "<nobr>" + L::Main("覚醒までの時間") + "</nobr>\n" +
+                remark(" " + engine::replaceAll(L::Main("覚醒すると剣が大き"), "\n", "\n "), "75");
+     }},
 }};
 
 void buildStats(Node& column, LayerUI_Status& status) {
@@ -51,8 +54,10 @@ void buildStats(Node& column, LayerUI_Status& status) {
         Node& row = strip(column, rows.next(line.height)).node();
         icon(row, left(12, 48, 48), line.picture);
         // Large enough that the remark under a name, which is a share of it, is still easily read.
-        label(row, fill(72, 2, kValueWidth + 22, 2), kBody.sized(32).unwrapped(), line.caption)
-            .style.lineSpacing = -4;
+        GlyphTextCvsW& caption =
+            label(row, fill(72, 2, kValueWidth + 22, 2), kBody.sized(32).unwrapped(), line.caption);
+        caption.style.lineSpacing = -4;
+        status.kanjiShifted[i] = &caption.node();
         status.statTexts[i] = &label(row, right(16, kValueWidth, 56), kValue.colored(kGold));
     }
 }
@@ -94,6 +99,7 @@ void buildStage(Node& stage, LayerUI_Status& status) {
     Node& hero = buildHeroPortrait(figures, theme::order::kHeroScreen + 1).node();
     hero.setScale(1 / theme::kCanvasScale);
     hero.setPosition({-38, 0});
+    status.kanjiShifted.back() = &hero;
 
     const Gauge hp = gauge(stage, acrossBottom(14, 46, 16));
     status.hpGaugeTF = &hp.fill.node();

@@ -23,6 +23,7 @@
 namespace {
 
 constexpr float kPopSeconds = 0.1f;
+constexpr float kKanjiShift = 20;
 constexpr float kCountUpSeconds = 0.95f;
 // The recovery's clock gains this factor every frame, so it takes well under its nominal time.
 constexpr float kRecoverySeconds = 1.75f;
@@ -57,6 +58,13 @@ std::string bonusCaption() {
 } // namespace
 
 void LayerUI_Status::opne(bool firstOpen) {
+    if (!isLabelInit) {
+        isLabelInit = true;
+        if (L::IsContryKanji2()) {
+            for (engine::Node* shifted : kanjiShifted)
+                shifted->setPosition(shifted->position() + engine::Vec2{kKanjiShift, 0});
+        }
+    }
     changeTime = 0;
     lvbonusButtonW->buttonTextGTX->setText(bonusCaption());
     showHp(DataVI38W::HP_s(), DataVI38W::HPHPMStr(GameDataMana::inst->hpm));

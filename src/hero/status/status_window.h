@@ -36,6 +36,8 @@ public:
     engine::Node* animeEndShowObj = nullptr;
     SwordPortrait* sword = nullptr;
     GlyphTextCvsW* currentHPHPMText = nullptr;
+    // The six stat captions and the hero's picture, which stand further right in the compact scripts.
+    std::array<engine::Node*, kStatCount + 1> kanjiShifted{};
     engine::Node* hpGaugeTF = nullptr;
 
 private:
@@ -48,6 +50,7 @@ private:
     void KaihukuAnimeUPD();
     void showHp(double share, std::string_view text) const;
 
+    bool isLabelInit = false;
     float changeTime = 0; // since the last opening
     std::array<ShownStat, kStatCount> shown_{};
 
