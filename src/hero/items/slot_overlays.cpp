@@ -12,6 +12,7 @@
 #include "save/main_record.h"
 #include "save/player_state.h"
 #include "shell/audio/sound_effects.h"
+#include "shell/loop/timers.h"
 #include "shell/util/colors.h"
 #include "shell/util/transform_extension.h"
 #include "shell/widgets/button.h"
@@ -61,17 +62,20 @@ void SlotSyousai_OverlapItemPopWindow::Open(int slotID) {
     if (!item) {
         ItemInfoInWindow& block = *window.itemInfoInWindow;
         block.SetIco(nullptr);
-        block.nameText->setText(slotTitle(slotID));
+        block.nameText->setText("");
         block.setumeiText->setText(L::Main("未装備"));
     }
     ItemDataMana& catalog = *ItemDataMana::inst;
     if (catalog.haveItem.IsNewItem() || (!item && catalog.IsEmptySlotAndNewItem(kEmptySlot))) showNewMark();
 }
 
+// A frame later, once the button's caption has its width.
 void SlotSyousai_OverlapItemPopWindow::showNewMark() {
-    newMarkIcoTF->setActive(true);
-    const float captionWidth = itemWindow().button1->buttonTextGTX->renderedSize().x;
-    newMarkIcoTF->setPosition({captionWidth / 2 + kNewMarkGap, newMarkIcoTF->position().y});
+    VyoUpdate::DelayFunc(*this, 0, [this] {
+        newMarkIcoTF->setActive(true);
+        const float captionWidth = itemWindow().button1->buttonTextGTX->renderedSize().x;
+        newMarkIcoTF->setPosition({captionWidth / 2 + kNewMarkGap, newMarkIcoTF->position().y});
+    });
 }
 
 void SlotSyousai_OverlapItemPopWindow::OK() {
