@@ -11,7 +11,6 @@
 #include "online/backend/backend_client.h"
 #include "save/battle_stats.h"
 #include "shell/audio/sound_effects.h"
-#include "shell/util/colors.h"
 #include "shell/util/log.h"
 #include "shell/widgets/text_label.h"
 #include "shell/windows/pop_windows.h"
@@ -56,18 +55,17 @@ void LayerUI_ItemKyusyu::OpenAndKyusyu(const engine::OrderedSet<int>& marked, in
 }
 
 void LayerUI_ItemKyusyu::UPDRefresh(double currentExp) {
-    const bool levelsUp = GameConst_Crystal::GetLV(currentExp) > GameConst_Crystal::GetLV(shownExp_);
+    // Each level passed on the way has its own sound.
+    const int levelsUp = GameConst_Crystal::GetLV(currentExp) - GameConst_Crystal::GetLV(shownExp_);
     shownExp_ = currentExp;
-    if (levelsUp) {
+    for (int level = 0; level < levelsUp; ++level)
         AudioMana_Sound::Sound_System_KinGinCrystalLVUP();
-        SetNumText();
-    }
+    if (levelsUp > 0) SetNumText();
     showLevelProgress(*BerScaleXImage, *expText, DataVI38W::ItemEXPType::Gold, shownExp_);
 }
 
 void LayerUI_ItemKyusyu::SetNumText() const {
-    numText->setText(L::Main("ステータス金銀クリスタルコイン増加UP") + "\n<size=170%>" +
-                     QVRColor::NumPlus(coinBonusText(shownExp_)));
+    numText->setText(L::Main("ステータス金銀クリスタルコイン増加UP") + "\n " + coinBonusText(shownExp_));
     titleText->setText(L::Item("金のクリスタル") + " LV" +
                        engine::toText(GameConst_Crystal::GetLV(shownExp_)));
 }
