@@ -93,8 +93,7 @@ const std::string& skillStatName(ItemEXPType type) {
 }
 
 std::string boxStatName(int rarity) {
-    return L::Main("レア度") + (L::IsContryKanji2() ? "" : " ") + toText(rarity) + '\n' +
-           L::Main("ステータス金銀クリスタルアイテム獲得UP");
+    return L::Main("レア度") + toText(rarity) + '\n' + L::Main("ステータス金銀クリスタルアイテム獲得UP");
 }
 
 const std::string& coinStatName() {
@@ -104,8 +103,7 @@ const std::string& coinStatName() {
 // "Level gain / 10 stages".
 std::string stageStatName(float japaneseSpacing, const std::string& slash) {
     const std::string& stages = L::Main("ステージ");
-    if (!L::EqualContry(L::E::JA))
-        return L::Main("増加LV") + slash + "10" + RT_Size((L::IsContryKanji2() ? "" : " ") + stages, 80);
+    if (!L::EqualContry(L::E::JA)) return L::Main("増加LV") + slash + "10" + RT_Size(stages, 80);
     return L::Main("増加LV") + '/' +
            RT_Size(StrC::RT_CSpace(RT_Size("10", 90) + stages + L::Item("毎"), japaneseSpacing), 80);
 }
@@ -141,7 +139,7 @@ std::string conditionLine(ItemEXPType type) {
     const int required = KyoukasekiMana::KyoukaZyoukenLV(type);
     if (required <= 0) return {};
     const std::string level = L::Main("最高LV") + toText(required);
-    return "\n<size=78%><nobr>" + L::Main("条件") + " : " +
+    return "\n" + L::Main("条件") + " : " +
            (DataVI38W::AllBestLV() < required ? QVRColor::NoNum(level) : level);
 }
 

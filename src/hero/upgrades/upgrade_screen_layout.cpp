@@ -30,16 +30,14 @@ struct Section {
 };
 
 std::string groupTitle(std::string_view key) {
-    return L::Main("強化") + (L::IsContryKanji2() ? " " : " · ") + L::Main(key);
+    return L::Main("強化") + " " + L::Main(key);
 }
 
 constexpr Section kSections[]{
     {Group::General, 76, 60, [] { return L::Main("強化"); }},
     {Group::Boxes, 110, 60, [] { return groupTitle("宝箱確率"); }},
     {Group::Skills, 140, 100,
-     [] {
-         return groupTitle("スキル") + "\n<size=75%><color=#B9B2D9>" + L::Main("LMアップデートで追加予定");
-     }},
+     [] { return groupTitle("スキル") + "\n" + L::Main("LMアップデートで追加予定"); }},
 };
 
 void addOffer(PlayerKyoukaLayer& screen, Node& grid, const Box& box, const UpgradeOffer& offer) {
@@ -52,9 +50,9 @@ void addOffer(PlayerKyoukaLayer& screen, Node& grid, const Box& box, const Upgra
         socket(press.content(), center(-155, 0, 88, 88), kGold.withAlpha(0.6f));
         fill(112, 8, 10, 9).applyTo(press.buttonTextGTX->node());
     }
-    Image& picture = icon(press.content(), center(-155, 0, 68, 68));
+    Image& picture = icon(press.content(), center(-155, 0, 60, 60));
     if (offer.group == Group::Boxes)
-        icon(press.content(), center(-128, -34, 48, 48), "icons/rarity" + engine::toText(offer.rarity));
+        icon(press.content(), center(-150, -30, 90, 90), "icons/rarity" + engine::toText(offer.rarity));
     kCaption.sized(30).applyTo(*press.buttonTextGTX);
     screen.buttonA.push_back({&offer, press.buttonTextGTX, &picture});
 }
