@@ -12,7 +12,8 @@ using namespace kit;
 constexpr float kRowHeight = 122;
 constexpr float kRowGap = 8;
 constexpr float kLevelWidth = 136;
-constexpr float kIconRoom = 112;
+constexpr float kTextBesideIcon = 475;
+constexpr int kFirstPotions = 5; // its potion stands a little larger than the others
 
 LayerUI_MaxLVBunus_Row& buildRow(Node& parent, const Box& box, int threshold) {
     strip(parent, box);
@@ -28,8 +29,12 @@ LayerUI_MaxLVBunus_Row& buildRow(Node& parent, const Box& box, int threshold) {
         // A light behind the icon, against which the dark shape of a bonus still to come stands out.
         glow(root, right(0, 124, 124), kLilac.withAlpha(0.6f));
         row.icon = &icon(root, right(16, 88, 88), picture);
+        if (threshold == kFirstPotions) row.icon->node().setScale(1.1f);
     }
-    row.textGTX = &label(root, fill(kLevelWidth + kGap, 6, row.icon ? kIconRoom : kGap, 6), kBody);
+    const float textLeft = kLevelWidth + kGap;
+    row.textGTX =
+        &label(root, row.icon ? left(textLeft, kTextBesideIcon, kRowHeight - 12) : fill(textLeft, 6, kGap, 6),
+               kBody);
     return row;
 }
 

@@ -15,9 +15,8 @@ namespace {
 constexpr int kGiftSize = 93;
 constexpr int kEffectSize = 82;
 
-// Unbreakable, so that a wrapped line never leaves the count on its own.
 std::string space() {
-    return L::IsContryKanji2() ? "" : "\u00A0";
+    return L::IsContryKanji2() ? "" : " ";
 }
 
 std::string several(std::string_view item, int count) {
@@ -66,9 +65,16 @@ Description stones(int count) {
 }
 
 Description stonesAndRate(int count) {
-    const std::string line = several("強化石", count) + "\n";
-    const std::string rate = L::Main("強化石獲得倍率") + space();
-    return {gain(line + rate + "+20%"), RT_Size(gain(line + RT_Size(rate, kEffectSize) + "+20%"), kGiftSize)};
+    const std::string stones = several("強化石", count);
+    const std::string& rate = L::Main("強化石獲得倍率");
+    return {gain(stones + "\n" + rate + "+20%"),
+            RT_Size(gain(stones) + "\n" + RT_Size(rate, kEffectSize) + "+20%", kGiftSize)};
+}
+
+// The list keeps an empty line under it.
+Description fragmentsAlone(int count) {
+    const std::string text = gain(several("スキルの欠片", count));
+    return {text, text + "\n"};
 }
 
 } // namespace
@@ -95,7 +101,7 @@ Description describe(int threshold) {
     case 100:           return stones(500);
     case 150:           return startLevel(15);
     case 175:           return stonesAndRate(1000);
-    case 185:           return plain(gain(several("スキルの欠片", 70)));
+    case 185:           return fragmentsAlone(70);
     case 200:           return stones(1500);
     case 250:           return startLevel(25);
     case 300:           return stonesAndRate(2000);
