@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kHeightWithSlots = 700;
 constexpr float kHeightAlone = 400;
+// Where the first slot stands, less the x offset: a row of ten or fewer is centred on the panel.
+constexpr engine::Vec2 kSlotOrigin{-276, 0};
 // Of the panel behind the accessory.
 constexpr float kPanelWithSlots = 148;
 constexpr float kPanelAlone = 232;
@@ -43,7 +45,7 @@ void WeaponSlotsWindow::Init_ReInit(const ItemOne& item) {
         cell.setActive(i < slots.size());
         if (i >= slots.size()) continue;
         cell.setScale(grid.cellScale);
-        cell.setPosition(grid.place(static_cast<int>(i)));
+        cell.setPosition(grid.place(static_cast<int>(i), kSlotOrigin));
         list[i]->Init(slots[i]);
     }
 }

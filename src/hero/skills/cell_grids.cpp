@@ -12,8 +12,6 @@ constexpr float kChoiceGap = 10;
 constexpr float kMostZoom = 1.25f;
 // What the window's frame and the panel of the grid take from its width.
 constexpr float kChoiceFrame = 120;
-// Keeps two or three slots together, rather than at the far ends of their row.
-constexpr float kWidestSlotStep = 164;
 
 int divideUp(int cells, int by) {
     return (cells + by - 1) / by;
@@ -55,14 +53,17 @@ theme::Box ChoiceGrid::box(int index) const {
 }
 
 SlotGrid SlotGrid::of(int cells) {
-    if (cells <= 10) return {cells, cells <= 6 ? 1 : 2, 0.8f, 115, 492};
-    if (cells >= 19) return {cells, 3, 0.58f, 70, 582};
+    const int rows = cells <= 6 ? 1 : (cells < 19 ? 2 : 3);
+    if (cells <= 10) return {cells, rows, 0.8f, 115, 492, 30};
+    if (cells >= 19) return {cells, rows, 0.58f, 70, 582, 0};
     const auto crowding = static_cast<float>(std::max(0, cells - 14));
-    return {cells, 2, 0.88f - 0.06f * crowding, 110, 552 + 6 * crowding};
+    return {cells, rows, 0.88f - 0.06f * crowding, 110, 552 + 6 * crowding, 0};
 }
 
-Vec2 SlotGrid::place(int index) const {
+Vec2 SlotGrid::place(int index, Vec2 origin) const {
     const int columns = divideUp(cells, rows);
-    const float step = std::min(kWidestSlotStep, width / static_cast<float>(std::max(1, columns - 1)));
-    return centredPlace(index, columns, rows, {step, rowStep});
+    const int column = index % columns;
+    const int row = index / columns;
+    const float share = columns > 1 ? static_cast<float>(column) / static_cast<float>(columns - 1) : 0;
+    return origin + Vec2(xOffset + width * share, -rowStep * static_cast<float>(row));
 }

@@ -20,7 +20,8 @@ private:
     float zoom() const;
 };
 
-// A row of slots or a few, which shrink as they get more.
+// A row of slots or a few, which shrink as they get more. The outer columns stand `width` apart, however few
+// the slots.
 struct SlotGrid {
     // The grid has units of its own, which kScale makes as large as a window allows.
     static constexpr float kScale = 1.16f;
@@ -30,9 +31,10 @@ struct SlotGrid {
     int rows;
     float cellScale;
     float rowStep;
-    float width; // the most between the centres of the outer columns
+    float width; // between the centres of the outer columns
+    float xOffset;
 
     static SlotGrid of(int cells);
-    // From the middle of the grid.
-    engine::Vec2 place(int index) const;
+    // From the first cell's place at ten slots or fewer, less the x offset.
+    engine::Vec2 place(int index, engine::Vec2 origin) const;
 };

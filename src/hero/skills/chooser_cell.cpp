@@ -25,13 +25,11 @@ void CurrentSkillSelectWindow_ChangeButtonOne::SetItem(const ItemOne* item, int 
 }
 
 void CurrentSkillSelectWindow_ChangeButtonOne::setChoosable(bool choosable) const {
-    constexpr float kGreyedAlpha = 0.35f;
     if (choosable) {
         ButtonFuncCommonMana::OnTuchButton(*buttonW);
     } else {
         ButtonFuncCommonMana::NoTuchButton(*buttonW, QVRColor::c070707);
     }
-    icoimage->color.a = starimage->color.a = choosable ? 1 : kGreyedAlpha;
 }
 
 void CurrentSkillSelectWindow_ChangeButtonOne::Delete() {

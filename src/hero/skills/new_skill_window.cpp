@@ -26,6 +26,8 @@ using DataVI38W::kEmptySlot;
 namespace {
 
 constexpr int kFewestCells = 10;
+// Where the first cell stands, less the x offset: ten slots are centred on the grid.
+constexpr engine::Vec2 kSlotOrigin{-276, 57.5f};
 
 } // namespace
 
@@ -64,7 +66,7 @@ void SkillCahngeWindow::layOutSlots(const std::vector<int>& soubiSkillIDA) {
         engine::Node& button = cell->node().getInParents<ButtonW>()->node();
         button.setActive(cell->slotID < cells);
         button.setScale(grid.cellScale);
-        button.setPosition(grid.place(cell->slotID));
+        button.setPosition(grid.place(cell->slotID, kSlotOrigin));
         if (cell->slotID >= usable) {
             cell->USENO();
         } else {

@@ -46,8 +46,6 @@ void SkillRandWindow::Open(std::span<const ItemOne* const> changeSkill, const It
     item2->SetItem(result);
     item2->node().setScale(1);
     item2->icoimage->color = engine::kWhite;
-    rays->setScale(0);
-    resultName->setText({});
     OpenBase([this] { BUTTON_Close(); });
 }
 
@@ -77,12 +75,7 @@ void SkillRandWindow::reveal() {
     revealed_ = true;
     item2->node().setScale(1);
     item2->SetItem(kakuteiSkill);
-    resultName->setText(kakuteiSkill->GetDisplayName());
-    const auto brighten = [this](float share) {
-        item2->icoimage->color = engine::Color::grey(share);
-        resultName->color.a = share;
-        rays->setScale(share);
-    };
+    const auto brighten = [this](float share) { item2->icoimage->color = engine::Color::grey(share); };
     brighten(0);
     tween::progress(*this, kBrightenSeconds, brighten).ease(engine::Ease::InOutSine);
 }

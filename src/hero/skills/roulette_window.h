@@ -23,8 +23,6 @@ public:
     std::array<CurrentSkillSelectWindow_ChangeButtonOne*, 3> sources{};
     CurrentSkillSelectWindow_ChangeButtonOne* item2 = nullptr;
     // These two appear with the result.
-    engine::Node* rays = nullptr;
-    GlyphTextCvsW* resultName = nullptr;
 
 private:
     // Shows a random skill of the result's rarity.

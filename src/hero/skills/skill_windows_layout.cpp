@@ -78,7 +78,7 @@ CurrentSkillSelectWindow& buildChooserWindow(Node& layer) {
 }
 
 SkillRandWindow& buildSkillRoulette(Node& layer) {
-    const Window frame = window(layer, "SkillRoulette", {680, 860}, mainText("スキル獲得"));
+    const Window frame = window(layer, "SkillRoulette", {680, 780}, mainText("スキル獲得"));
     auto& made = frame.attach<SkillRandWindow>();
     frame.close.onClick = [&made] { made.BUTTON_Close(); };
 
@@ -91,9 +91,8 @@ SkillRandWindow& buildSkillRoulette(Node& layer) {
 
     Node& prize = area(frame.content, "Prize", top(450, 0, 0));
     glow(prize, center(0, 0, 380, 380));
-    made.rays = &theme::sunburst(prize, center(0, 0, 470, 470), kGold.withAlpha(0.6f)).node();
+    theme::sunburst(prize, center(0, 0, 470, 470), kGold.withAlpha(0.6f));
     made.item2 = &buildChooserCell(prize, "Result", center(0, 0, 220, 220));
     made.item2->buttonW->offTuch();
-    made.resultName = &label(frame.content, acrossBottom(0, 90), kTitle.outlined());
     return made;
 }
