@@ -45,11 +45,11 @@ void StartBunusSkillWindow::explainFragments() const {
     const float fragments = GameDataMana::inst->skillHikitugiKakera;
     skillKakeraTimesGTX->setText("x " + engine::toFixedText(fragments, 0));
 
-    std::string text = L::Main("スキル欠片量で引き継げるスキルの個数が", L::Item("スキルの欠片"));
+    std::string text = L::Main("スキル欠片量で引き継げるスキルの個数が", L::Item("スキルの欠片")) + '\n';
     if (L::EqualContry(L::E::JA)) {
-        text += '\n' + L::Main("確定で引き継げるスキル", engine::toInt(fragments / kPerSkill));
+        text += L::Main("確定で引き継げるスキル", engine::toInt(fragments / kPerSkill)) + '\n';
         if (const float chance = std::fmod(fragments, kPerSkill); chance > 0)
-            text += '\n' + L::Main("[0]確率で引き継げるスキル", engine::toFixedText(chance, 0));
+            text += L::Main("[0]確率で引き継げるスキル", engine::toFixedText(chance, 0));
     }
     LabelGTXW_setumei2->setText(text);
 }

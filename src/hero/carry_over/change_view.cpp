@@ -92,13 +92,13 @@ void StartBunusSkillWindow_Change::CheckUpd() {
 void StartBunusSkillWindow_Change::TextUpd() const {
     LabelGTXW_henkousetumei->setText("<align=\"right\"><size=120%>" + L::IcoCrystal(1) +
                                      engine::toFixedText(DataVIro38::inst->crystal(), 0) +
-                                     "</size></align><line-height=25%>\n" + L::Main("引き継ぐスキルを選") +
+                                     "</size></align><line-height=25%>\n" + L::Main("変更するスキルを選") +
                                      "<line-height=100%>\n" + toText(markCount()) + " / " +
                                      toText(getSkillTimes));
 }
 
 void StartBunusSkillWindow_Change::BUTTON_OK() {
-    if (markCount() != getSkillTimes) return purchase::refuse("引き継ぐスキルを選");
+    if (markCount() != getSkillTimes) return purchase::refuse("変更するスキルを選");
     std::vector<int> ids;
     int price = 0;
     for (const Choice& choice : buttonA) {

@@ -9,9 +9,6 @@ namespace {
 constexpr int kChoiceColumns = 6;
 // Between neighbouring choices.
 constexpr float kChoiceGap = 10;
-constexpr float kMostZoom = 1.25f;
-// What the window's frame and the panel of the grid take from its width.
-constexpr float kChoiceFrame = 120;
 
 int divideUp(int cells, int by) {
     return (cells + by - 1) / by;
@@ -34,21 +31,15 @@ Vec2 ChoiceGrid::windowSize() const {
     return {cells <= 4 ? 750 : 840, 620 + 124 * extraRows};
 }
 
-float ChoiceGrid::zoom() const {
-    const float step = choiceStep(cells);
-    const float row = step * static_cast<float>(std::clamp(cells, 1, kChoiceColumns)) - kChoiceGap;
-    return std::clamp((windowSize().x - kChoiceFrame) / row, 1.0f, kMostZoom);
-}
-
 float ChoiceGrid::height() const {
-    return choiceStep(cells) * zoom() * static_cast<float>(divideUp(cells, kChoiceColumns));
+    return choiceStep(cells) * static_cast<float>(divideUp(cells, kChoiceColumns));
 }
 
 theme::Box ChoiceGrid::box(int index) const {
-    const float step = choiceStep(cells) * zoom();
+    const float step = choiceStep(cells);
     const Vec2 place =
         centredPlace(index, std::min(cells, kChoiceColumns), divideUp(cells, kChoiceColumns), Vec2(step));
-    const float size = step - kChoiceGap * zoom();
+    const float size = step - kChoiceGap;
     return theme::center(place.x, place.y, size, size);
 }
 

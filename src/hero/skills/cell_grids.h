@@ -13,11 +13,6 @@ struct ChoiceGrid {
     float height() const;
     // Within a parent whose middle is the grid's.
     theme::Box box(int index) const;
-
-private:
-    // The steps between cells are in units of the grid's own, which a short row shows larger, as far as the
-    // window's width allows.
-    float zoom() const;
 };
 
 // A row of slots or a few, which shrink as they get more. The outer columns stand `width` apart, however few
