@@ -86,8 +86,9 @@ BukiSlotKakuninWindow& buildWeaponSlotsWindow(Node& layer) {
     Stack rows;
     made.itemInfoInWindow = &buildItemBlock(frame.content, rows.next(390));
     addSlots(made, frame.content, rows.next(204));
-    button(frame.content, "Make", bottom(0, 380, 116), Tone::Gold, buttonText("アクセサリ生成")).onClick =
-        [&made] { made.BUTTON_AkuseKoukan(); };
+    button(frame.content, "Make", bottom(0, 380, 116), Tone::Gold, [] {
+        return L::Button("アクセサリ") + "\n" + L::Button("生成");
+    }).onClick = [&made] { made.BUTTON_AkuseKoukan(); };
     return made;
 }
 
@@ -99,9 +100,9 @@ BukiKyoukaAkuseSelectWindow& buildAccessoryKindWindow(Node& layer) {
     made.itemInfo = &buildItemCard(frame.content, top(8, 640, 200), 140);
     icon(frame.content, top(222, 72, 64), "ui/arrow").node().setRotation(-90);
     const Box kinds = acrossBottom(0, 140);
-    button(frame.content, "SkillAccessory", kinds.column(0, 2, 24), Tone::Gold,
-           buttonText("スキルアクセサリ"))
-        .onClick = [&made] { made.BUTTON_SelectSkill(); };
+    button(frame.content, "SkillAccessory", kinds.column(0, 2, 24), Tone::Gold, [] {
+        return L::Button("スキル") + "\n" + L::Button("アクセサリ");
+    }).onClick = [&made] { made.BUTTON_SelectSkill(); };
     ButtonW& unbuilt = button(frame.content, "OtherAccessory", kinds.column(1, 2, 24), Tone::Blue, [] {
         return (L::EqualContry(L::E::JA) ? "<cspace=0.35em>- " : "- ") + L::Main("未実装") + " -";
     });

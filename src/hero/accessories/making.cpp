@@ -84,7 +84,6 @@ void BukiKyoukaSystemMana::KakuninItemAkuseSlot(const ItemOne& haveBestItem, int
 void BukiKyoukaAkuseSelectWindow::Open(const ItemOne& item) {
     currentItem = &item;
     itemInfo->SetIco(&item);
-    itemInfo->nameText->setText(item.GetDisplayName());
     OpenBase([this] { BUTTON_Close(); });
 }
 
