@@ -51,7 +51,6 @@ void SkillCahngeWindow_SoubiSkillSlotOne::show(const ItemOne* skill, bool locked
     for (engine::Image* image : {ico, starIcoImage})
         image->setEnabled(image->sprite != nullptr);
     lockIco->setEnabled(locked);
-    emptyIco->setEnabled(!locked && !skill);
     ItemGraphicData::GetSkillSlotPower(*bonusLVIco, DataVI38W::GetSkillSlotLV(slotID));
 }
 

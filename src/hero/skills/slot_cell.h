@@ -24,7 +24,6 @@ public:
     engine::Image* ico = nullptr;
     engine::Image* starIcoImage = nullptr;
     engine::Image* lockIco = nullptr;
-    engine::Image* emptyIco = nullptr;
     engine::Image* bonusLVIco = nullptr; // the gauge of the slot's level
 
 private:

@@ -7,7 +7,6 @@ SkillCahngeWindow_SoubiSkillSlotOne& buildSkillSlotFace(Node& face, int slotID) 
     auto& cell = face.add<SkillCahngeWindow_SoubiSkillSlotOne>();
     cell.slotID = slotID;
     cell.backImage = &sliced(face, fill(), "ui/cell_warm");
-    cell.emptyIco = &icon(face, fill(28), "ui/plus");
     cell.lockIco = &icon(face, fill(28), "ui/lock");
     cell.lockIco->color.a = 0.45f;
     cell.ico = &icon(face, fill(11));

@@ -65,8 +65,10 @@ void SoubiItemListSlotOne::showUpdate(int id) {
     lockObj->setActive(locked);
     contentObj->setActive(!locked);
     if (locked) {
+        // The blacksmith unlocks a slot; one that is not yet available says so.
         const bool canBeUnlocked = code == DataVI38W::kLockedSlot;
-        lockText->setText(L::Button("ロック中") + (canBeUnlocked ? "" : "\n" + L::Button("未実装")));
+        const std::string below = setumeiText ? "\n " : "";
+        lockText->setText(L::Button("ロック中") + (canBeUnlocked ? below : "\n" + L::Button("未実装")));
         return;
     }
 
@@ -78,13 +80,11 @@ void SoubiItemListSlotOne::showUpdate(int id) {
 }
 
 void SoubiItemListSlotOne::showItem(const ItemOne* item) const {
-    emptyMark->setActive(!item);
     icoImage->sprite = item ? item->sp() : nullptr;
     starIcoImage->sprite = item ? ItemGraphicData::GetStar(item->BLV) : nullptr;
     for (engine::Image* image : {icoImage, starIcoImage})
         image->setEnabled(image->sprite != nullptr);
     nameText->setText(item ? item->GetDisplayName() : L::Button("未装備"));
-    nameText->color = item ? theme::kCream : theme::kLilac;
     if (!setumeiText) return;
 
     showPackedEffect(*setumeiText, item ? item->GetEffect() : "");

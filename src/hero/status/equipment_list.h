@@ -41,7 +41,6 @@ public:
     engine::Node* contentObj = nullptr;
     engine::Image* icoImage = nullptr;
     engine::Image* starIcoImage = nullptr;
-    engine::Node* emptyMark = nullptr;
     GlyphTextCvsW* nameText = nullptr;
     engine::Node* newItemMark = nullptr; // a child of the name
     // A tile has neither: the effect, and the place from whose right end the accessories run leftwards.

@@ -53,9 +53,6 @@ float layEquipmentCell(SoubiItemListSlotOne& slot, Node& face, float picture) {
     Node& well = strip(content, left(12, picture, picture)).node();
     slot.icoImage = &icon(well, fill(6));
     slot.starIcoImage = &icon(well, topLeft(-6, -5, 36, 36));
-    Image& plus = icon(well, fill(picture / 4), "ui/plus");
-    plus.color.a = 0.55f;
-    slot.emptyMark = &plus.node();
     slot.nameText = &label(content, fill(nameStart, 6, 14, 6), kBody.sized(28));
     slot.newItemMark =
         &icon(slot.nameText->node(), left(0, 40, 40).pivotAt(anchor::kLeft), "ui/alert").node();
