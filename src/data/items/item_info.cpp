@@ -31,7 +31,6 @@ void ItemInfoInWindow::SetIcoItemOnly(const engine::Sprite* sprite) {
 
 void ItemInfoInWindow::showIcon(const engine::Sprite* sprite) {
     show(*icoImage, sprite);
-    if (emptyMark) emptyMark->setActive(sprite == nullptr);
 }
 
 void ItemInfoInWindow::lightStars(int rarity) {

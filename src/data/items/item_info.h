@@ -29,8 +29,6 @@ public:
 
     engine::Image* icoImage = nullptr;
     engine::Image* starIcoImage = nullptr;
-    // Optional: shows in the icon's place while there is no icon, as in an empty slot.
-    engine::Node* emptyMark = nullptr;
     GlyphTextCvsW* nameText = nullptr;
     GlyphTextCvsW* setumeiText = nullptr; // the description, which the window writes
     // An optional row of stars, as many of which light up as the rarity.

@@ -21,10 +21,6 @@ ItemInfoInWindow& buildItemBlock(Node& parent, const Box& box, float gap, float 
 
     Node& head = area(root, "Head", acrossTop(0, kItemBlockHeadHeight));
     Node& holder = socket(head, bottomLeft(0, 0, kSocketSize, kSocketSize)).node();
-    Image& plus = icon(holder, fill(kSocketSize / 4), "ui/plus");
-    plus.color.a = 0.55f;
-    block.emptyMark = &plus.node();
-    block.emptyMark->setActive(false);
     block.icoImage = &icon(holder, fill(14));
     block.starIcoImage = &icon(holder, topLeft(-8, -8, 46, 46));
     // The name over its rarity, which is a share of it; the lines close up so that neither has to shrink.
