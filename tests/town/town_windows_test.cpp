@@ -1,11 +1,13 @@
 // The town's windows as a player goes through them: which box stays open behind which, and what a sold-out
 // product still shows.
 
+#include "data/localize.h"
 #include "data/rules/shop_rules.h"
 #include "map/map_facade.h"
 #include "map/route/node.h"
 #include "save/main_record.h"
 #include "save/player_state.h"
+#include "shell/widgets/text_label.h"
 #include "shell/windows/message_box.h"
 #include "shell/windows/pop_windows.h"
 #include "support/game_test.h"
@@ -142,6 +144,33 @@ TEST_F(TownWindows, ASoldOutProductKeepsItsBargainBadgeUnderTheCover) {
         EXPECT_EQ(button->saleRTF->activeInTree(), isBargain(products[i])) << name;
         EXPECT_FALSE(drive::View::take().button(name)->reachable) << name;
     }
+}
+
+// The headings are written at the shop's first opening; only the Japanese item hint of a later town is added.
+TEST_F(TownWindows, TheShopKeepsItsHeadingsFromItsFirstOpening) {
+    L::ChangeLocalize(L::E::JA);
+    DataVIro38::inst->gameOverTiems.setValue(151);
+    const std::vector<MapInfoOne_OPD*> towns = MapSelectMediator::GetTownList();
+    const auto first = std::ranges::find_if(towns, [](const auto* t) { return t->GetTownNumber() == 1; });
+    const auto later = std::ranges::find_if(towns, [](const auto* t) { return t->GetTownNumber() > 1; });
+    ASSERT_NE(first, towns.end());
+    ASSERT_NE(later, towns.end());
+
+    LayerUI_TownShop& shop = PopWindowMediator::GetTownShopWindowClass();
+    const auto itemHeadingAt = [&](MapInfoOne_OPD& town) {
+        shop.open(town, {}, false);
+        game->wait(0.5);
+        std::string heading = shop.LabelGTXW_item->text();
+        shop.BUTTON_close();
+        return heading;
+    };
+    const std::string bare = L::Main("アイテム");
+    EXPECT_EQ(itemHeadingAt(**first), bare);
+    DataVIro38::inst->gameOverTiems.setValue(0);
+    EXPECT_NE(itemHeadingAt(**later), bare);
+    const std::string withHint = shop.LabelGTXW_item->text();
+    EXPECT_EQ(itemHeadingAt(**first), withHint);
+    EXPECT_EQ(shop.LabelGTXW_skill->text(), L::Main("スキル"));
 }
 
 } // namespace

@@ -58,7 +58,7 @@ void ItemKakuteiBoxCostSkillWindow::OnTakarabako(int mapItemNum) {
     CommonPopWindow& box = PopWindowMediator::StartCommonTitleMesageButton1(
         "", text, L::Button("決定"), [this, mapItemNum, blv] { exchange(mapItemNum, blv); });
     box.AllTextOK();
-    box.OP_CloseON().OP_SetH(420);
+    box.OP_CloseON();
 }
 
 void ItemKakuteiBoxCostSkillWindow::exchange(int mapItemNum, int blv) {

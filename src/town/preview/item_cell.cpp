@@ -108,7 +108,3 @@ void ItemCellRow::switchOff() {
     for (MapKakuninItemSlot* cell : cells_)
         cell->OFF();
 }
-
-bool ItemCellRow::isAllOff() const {
-    return std::ranges::all_of(cells_, &MapKakuninItemSlot::IsOFF);
-}

@@ -59,7 +59,6 @@ public:
 
     MapKakuninItemSlot& operator[](std::size_t index);
     void switchOff();
-    bool isAllOff() const;
 
 private:
     std::vector<MapKakuninItemSlot*> cells_;

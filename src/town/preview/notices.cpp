@@ -23,7 +23,6 @@ namespace {
 constexpr int kLastDangerLevel = 11;
 constexpr int kLastReminderLevel = 25;
 constexpr int kHintedStageLevel = 3;
-constexpr float kReminderTextSize = 38;
 
 // The entries of the second record's `tutorial` list that silence each reminder.
 constexpr int kEmptySlotSilenced = 2;
@@ -78,12 +77,10 @@ void remind(const std::string& what, int silencer, const Action& then) {
         DataVIroSaveMana::DataSave59();
         then();
     };
-    CommonPopWindow& box =
-        PopWindowMana::StartCommonTitleMesageButton2("", text, StrC::RT_Size(L::Button("もう表示しない"), 90),
-                                                     StrC::RT_Size(L::Button("閉じる"), 90), silence, then)
-            .OP_ButtonWrapping(true)
-            .OP_SetWH(630, 470);
-    box.mainText->style.fontSize = kReminderTextSize;
+    PopWindowMana::StartCommonTitleMesageButton2("", text, StrC::RT_Size(L::Button("もう表示しない"), 90),
+                                                 StrC::RT_Size(L::Button("閉じる"), 90), silence, then)
+        .OP_ButtonWrapping(true)
+        .OP_SetWH(630, 470);
 }
 
 } // namespace

@@ -77,7 +77,6 @@ void MapKakuninItemKanouWindow::Open(const MapInfoOne_OPD& info, const BattleDat
     std::size_t cell = 0;
     for (const GetBattleReward* box : mapData.getBattleRewardList)
         TBoxSlotList[cell++].Kanou_TBox(box->GetSP(), box->displayKakuritu_s, box->TreasureBoxLV);
-    noBoxesNote->setActive(TBoxSlotList.isAllOff());
     OpenBase([this] { BUTTON_close(); });
 }
 

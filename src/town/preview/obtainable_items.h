@@ -11,7 +11,6 @@ class MapKakuninItemKanouWindow : public WindowExt {
 public:
     ItemCellRow ItemSlotList; // placed from their parent's origin
     ItemCellRow TBoxSlotList;
-    engine::Node* noBoxesNote = nullptr;
 
     void Open(const MapInfoOne_OPD& info, const BattleData_OnPlayerData& mapData);
     void Close();

@@ -46,12 +46,6 @@ void layRarityCells(ItemCellRow& cells, Node& row, bool pressable) {
     };
 }
 
-Node& noBoxesNote(Node& row, float width) {
-    Node& note = strip(row, left(0, width, kBoxCellHeight)).node();
-    label(note, fill(24), kNote.sized(28).centered(), mainText("宝箱なし"));
-    return note;
-}
-
 void layStage(MapKakuninWindow& preview, Node& card) {
     Node& tile = area(card, "Stage", left(20, 210, 210));
     glow(tile, fill(-50));
@@ -65,11 +59,9 @@ void layStage(MapKakuninWindow& preview, Node& card) {
 void layFirstClear(MapKakuninWindow& preview, Node& line) {
     label(line, left(24, 340, 64), kBody, mainText("初回クリアボーナス"));
     Node& icons = area(line, "Bonuses", fill(380, 0, 24, 0));
-    preview.noBonusNote = &label(icons, fill(), kNote.sized(30).alignedRight()).node();
-    preview.noBonusNote->get<GlyphTextCvsW>()->setText("—");
-    preview.firstClearBunusSlotList.step = -62;
+    preview.firstClearBunusSlotList.step = 55;
     preview.firstClearBunusSlotList.build = [&icons] {
-        Image& picture = icon(icons, right(0, 62, 62), "icons/box_first_clear");
+        Image& picture = icon(icons, left(0, 54, 54), "icons/box_first_clear");
         auto& cell = picture.node().add<MapKakuninItemSlot>();
         cell.icoImage = &picture;
         return &cell;
@@ -79,7 +71,6 @@ void layFirstClear(MapKakuninWindow& preview, Node& line) {
 void layRewards(MapKakuninWindow& preview, Node& row) {
     preview.slotList.step = 162;
     preview.slotList.build = [&row] { return rewardCell(row); };
-    preview.noBoxesNote = &noBoxesNote(row, 472);
     ButtonW& items = button(row, "Obtainable", right(0, 228, 124), Tone::Blue, buttonText("出現アイテム"));
     items.buttonTextGTX->style.wrap = true;
     items.buttonTextGTX->style.fontSize = 30;
@@ -96,7 +87,6 @@ MapKakunin_Kiri& buildFog(MapKakuninWindow& preview, Node& content, float below)
     auto& fog = root.add<MapKakunin_Kiri>();
     fog.mapKakuninWindow = &preview;
     icon(root, top(36, 96, 96), "ui/lock");
-    label(root, acrossTop(136, 106, 48), kCaption.sized(32), mainText("霧に覆われています"));
 
     // Clear of the start button underneath, which a double tap must not reach.
     const Box offers = acrossBottom(122, 128, 56);
@@ -148,7 +138,6 @@ MapKakuninItemKanouWindow& buildObtainableItems(Node& layer) {
     heading(frame.content, rows.next(56), mainText("レア度"));
     Node& boxes = area(frame.content, "Boxes", rows.next(222));
     layRarityCells(items.TBoxSlotList, boxes, false);
-    items.noBoxesNote = &noBoxesNote(boxes, 740);
     return items;
 }
 

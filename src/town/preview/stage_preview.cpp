@@ -25,7 +25,6 @@
 namespace {
 
 constexpr float kPopSeconds = 0.1f;
-constexpr float kPaidBonusAlpha = 0.3f;
 
 // Fixes the box's content to find out; the battle's end draws the same from the node's seed.
 bool isSureToHoldItem(GetBattleReward& box, int MapInfoUID) {
@@ -59,14 +58,16 @@ engine::Task<> MapKakuninWindow::open(int MapInfoUID) {
 const BattleData_OnPlayerData* MapKakuninWindow::composeBattle(std::string_view caller) const {
     try {
         return &BattleDataMana::GetBattleData_EnemyGroupData_OnPlayerData(MapInfoUID_);
-    } catch (const std::exception& failure) {
+    } catch (const std::exception&) {
         const MapInfoOne_OPD* info = MapSelectMediator::GetInfo(MapInfoUID_);
         engine::log::setEnabled(true);
         QVRLog::LogError("エラー:MapKakuninWindow." + std::string(caller) +
                          " GetOneMapIntID:" + engine::toText(info ? info->GetOneMapIntID() : -1) +
                          " MapInfoUID:" + engine::toText(MapInfoUID_) +
                          " PUID:" + PlayerIDMana::GetZandriUID());
-        QVRLog::Log(std::string("mapData:") + failure.what());
+        // Composed once more for the log: a fault that recurs ends the task with its own error.
+        BattleDataMana::GetBattleData_EnemyGroupData_OnPlayerData(MapInfoUID_);
+        QVRLog::Log("mapData:BattleData_OnPlayerData");
         return nullptr;
     }
 }
@@ -76,12 +77,8 @@ void MapKakuninWindow::fill(const MapInfoOne_OPD& info, const BattleData_OnPlaye
     icoImage->sprite = icoBackImage->sprite = info.mapDO->icoSp();
     setumeiText->setText(describeStage(info, battle));
 
-    const std::size_t bonuses = info.GetFirstBounus().size();
-    for (std::size_t i = 0; i < bonuses; ++i) {
+    for (std::size_t i = 0; i < info.GetFirstBounus().size(); ++i)
         firstClearBunusSlotList[i].ON_FirstClearBunus();
-        firstClearBunusSlotList[i].icoImage->color.a = info.clearTimes() > 0 ? kPaidBonusAlpha : 1;
-    }
-    noBonusNote->setActive(bonuses == 0);
     fillBoxes(battle);
 
     MapKakunin_Kiri::covers(info) ? mapselectKiri->KiriOn(info) : mapselectKiri->KiriOff(info);
@@ -94,7 +91,6 @@ void MapKakuninWindow::fillBoxes(const BattleData_OnPlayerData& battle) {
         slotList[cell++].ON(box->GetSP(), box->displayKakuritu_s, box->TreasureBoxLV, holdsItem,
                             DataVI38W::IsGetMapItemNum(MapInfoUID_, box->mapItemNum));
     }
-    noBoxesNote->setActive(slotList.isAllOff());
 }
 
 void MapKakuninWindow::show() {

@@ -18,9 +18,6 @@ public:
     engine::Image* icoBackImage = nullptr;
     ItemCellRow slotList; // the treasure boxes
     ItemCellRow firstClearBunusSlotList;
-    // Shown in place of a row that is empty.
-    engine::Node* noBoxesNote = nullptr;
-    engine::Node* noBonusNote = nullptr;
     MapKakunin_Kiri* mapselectKiri = nullptr;
     engine::Node* animeEndShowObj1 = nullptr; // held back while the window pops open
     ItemKakuteiBoxCostSkillWindow* _ItemKakuteiBoxCostSkillWindow = nullptr;

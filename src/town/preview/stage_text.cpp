@@ -49,15 +49,19 @@ std::string bonusLines(const MapInfoOne_OPD& info, const BattleData_OnPlayerData
     const auto add = [&text](const std::string& bonus, const std::string& prefix = "") {
         text += "\n" + RT_Size(prefix + L::Main("ボーナス") + " : " + bonus, kBonusSize);
     };
+    // The skill and boss lines leave their size open: the break between them is drawn at that size.
+    const auto addOpen = [&text](const std::string& bonus, const std::string& prefix = "") {
+        text += "\n<size=" + toText(kBonusSize) + "%>" + prefix + L::Main("ボーナス") + " : " + bonus;
+    };
     const MRS_Map_DatabaseOne& stage = *info.mapDO;
     if (stage.Coin_s > 0) add(QVRColor::BaseMapBonus(withPercent("MEコイン増", stage.Coin_s)));
     if (stage.Item_s > 0) add(QVRColor::BaseMapBonus(withPercent("MEアイテム確率増", stage.Item_s)));
     for (const auto bonus : battle.mapEachBunusList)
         add(QVRColor::KakurituMapBonus(GameConst_Stage::GetMapEachBunusStr(bonus)));
-    if (GameConst_Item::IsSkillKakutei(info)) add(QVRColor::BossEtcMapBonus(L::Main("スキル確定")));
+    if (GameConst_Item::IsSkillKakutei(info)) addOpen(QVRColor::BossEtcMapBonus(L::Main("スキル確定")));
     if (battle.Info_Last_SumTimes() != 0) {
         const float coins = GameConst_Item::GetBossCoinBonus(static_cast<float>(info.GetMapBaseLV()));
-        add(QVRColor::BossEtcMapBonus(withPercent("MEコイン増", coins)), L::Main("BOSS") + " ");
+        addOpen(QVRColor::BossEtcMapBonus(withPercent("MEコイン増", coins)), L::Main("BOSS") + " ");
     }
     return text;
 }

@@ -111,13 +111,19 @@ void LayerUI_TownShop::open(MapInfoOne_OPD& info, const engine::Action& closed, 
 }
 
 void LayerUI_TownShop::writeHeadings(const MapInfoOne_OPD& info) {
-    const bool withHints = DataVIro38::inst->gameOverTiems.value() <= kLastGameOverWithHints;
-    const bool withItemHint = withHints || (L::EqualContry(L::E::JA) && info.GetTownNumber() > 1);
-    for (GlyphTextCvsW* heading : {LabelGTXW_item, LabelGTXW_skill})
-        heading->style.lineSpacing =
-            L::EqualContry(L::E::ES) ? kSpanishHeadingLineSpacing : kHeadingLineSpacing;
-    LabelGTXW_item->setText(headingText("アイテム", "未所持の剣とマントは出現率が増加中", withItemHint));
-    LabelGTXW_skill->setText(headingText("スキル", "スキルshop説明2", withHints));
+    // Written once: the hints stay as they were at the first opening, and the Japanese item hint, once a
+    // later town has shown it, stays too.
+    if (!isLabelInit) {
+        isLabelInit = true;
+        const bool withHints = DataVIro38::inst->gameOverTiems.value() <= kLastGameOverWithHints;
+        for (GlyphTextCvsW* heading : {LabelGTXW_item, LabelGTXW_skill})
+            heading->style.lineSpacing =
+                L::EqualContry(L::E::ES) ? kSpanishHeadingLineSpacing : kHeadingLineSpacing;
+        LabelGTXW_item->setText(headingText("アイテム", "未所持の剣とマントは出現率が増加中", withHints));
+        LabelGTXW_skill->setText(headingText("スキル", "スキルshop説明2", withHints));
+    }
+    if (L::EqualContry(L::E::JA) && info.GetTownNumber() > 1)
+        LabelGTXW_item->setText(headingText("アイテム", "未所持の剣とマントは出現率が増加中", true));
 }
 
 void LayerUI_TownShop::stockShelf(bool isGameOver) {

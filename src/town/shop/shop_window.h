@@ -58,6 +58,7 @@ private:
     std::vector<TownShopProduct> products;
     std::vector<LayerUI_TownShop_ButtonOne*> buttonList; // one for each product
     engine::Action enfFunc;
+    bool isLabelInit = false;
     double tempCoin = 0;
     float UPDSetumeiAndCoinTimer = 0;
     float shakeTime = 0;
