@@ -12,12 +12,12 @@
 namespace purchase {
 namespace {
 
-void spend(Price price) {
+void spend(Price price, bool chime) {
     if (price.currency == Currency::Coins) {
-        AudioMana_Sound::Sound_System_UseCoin();
+        if (chime) AudioMana_Sound::Sound_System_UseCoin();
         DataVI38W::UseCoin(price.amount);
     } else {
-        AudioMana_Sound::Sound_System_UseCrystal();
+        if (chime) AudioMana_Sound::Sound_System_UseCrystal();
         DataVI38W::UseCrystal(price.amount);
     }
 }
@@ -59,15 +59,15 @@ void refuseAsTooDear(Price price, Refusal sound) {
     refuse(price.currency == Currency::Coins ? "コインが足りません" : "クリスタルが足りません", sound);
 }
 
-bool make(Price price, Refusal sound, const engine::Action& deliver) {
+bool make(Price price, Refusal sound, const engine::Action& deliver, Extras extras) {
     if (!price.isAffordable()) {
         refuseAsTooDear(price, sound);
         return false;
     }
-    spend(price);
+    spend(price, extras.chime);
     deliver();
     MapSelectMediator::InfoUPD_HPNum_CoinNum();
-    DataVIroSaveMana::DataSave38();
+    if (extras.save) DataVIroSaveMana::DataSave38();
     return true;
 }
 

@@ -36,8 +36,15 @@ constexpr Price crystals(double amount) {
 void refuse(std::string_view reasonKey, Refusal sound = Refusal::Buzz);
 void refuseAsTooDear(Price price, Refusal sound);
 
+// What a purchase does besides paying and delivering. Most chime and save; a few stay quiet, or leave the
+// writing to the next save.
+struct Extras {
+    bool chime = true;
+    bool save = true;
+};
+
 // Spends the price, runs `deliver`, refreshes the map's header and requests a save. False if it was refused.
-bool make(Price price, Refusal sound, const engine::Action& deliver);
+bool make(Price price, Refusal sound, const engine::Action& deliver, Extras extras = {});
 // The same, as the action of a button that keeps `box` open. The box stays after a refusal, closes on a
 // purchase, and sells nothing while it is popping open.
 engine::Action fromBox(CommonPopWindow& box, Price price, Refusal sound, const engine::Action& deliver);

@@ -75,7 +75,8 @@ protected:
         doubleTapCosts("Slot" + engine::toText(DataVI38W::GetEquipSkillTimes()), {.coins = price});
     }
 
-    void doubleTapCosts(std::string_view button, Cost cost) {
+    // `isSavedAtOnce` is false for a purchase that waits for the record's next save.
+    void doubleTapCosts(std::string_view button, Cost cost, bool isSavedAtOnce = true) {
         game->until(button, 5);
         game->wait(2);
         DataVIroSaveMana::DataSave38(DataVIroSaveMana::DataSaveType::Fast);
@@ -86,7 +87,7 @@ protected:
         game->frame();
         EXPECT_EQ(before.coins - save().coin(), cost.coins) << button;
         EXPECT_EQ(before.crystals - save().crystal(), cost.crystals) << button;
-        expectSaved();
+        if (isSavedAtOnce) expectSaved();
     }
 
     static bool shows(std::string_view text) {
@@ -350,7 +351,7 @@ TEST_F(SpecialShop, OnlyOneBlueRingCanBeHeld) {
     save().setCrystal(499);
     openOffer("BlueRing");
     doubleTapCosts("RingForGood", {});
-    doubleTapCosts("RingForOneRun", {.crystals = 1});
+    doubleTapCosts("RingForOneRun", {.crystals = 1}, false);
     EXPECT_EQ(skillSlots(), slots + 1);
     backToMap();
 
@@ -359,7 +360,7 @@ TEST_F(SpecialShop, OnlyOneBlueRingCanBeHeld) {
     doubleTapCosts("RingForOneRun", {});
     doubleTapCosts("RingForGood", {});
     DataVI38W::ResetSkillRingBrokenAndEx();
-    doubleTapCosts("RingForGood", {.crystals = 500});
+    doubleTapCosts("RingForGood", {.crystals = 500}, false);
     EXPECT_EQ(DataVI38W::GetSkillRingExBuyType(), DataVI38W::kExtraRingForGood);
 }
 

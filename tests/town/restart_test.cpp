@@ -1,5 +1,6 @@
 // Each purchase is made by input in one process, which is then killed, and is found by the next: the player
-// has either kept the price or holds what it bought, never both and never neither.
+// has either kept the price or holds what it bought, never both and never neither. Most purchases are saved
+// at once; the blue ring waits for the next save, so a kill takes back both the crystals and the ring.
 #include "data/items/item_catalog.h"
 #include "data/items/owned_items.h"
 #include "data/rules/shop_rules.h"
@@ -35,6 +36,8 @@ struct Visit {
     std::function<void(const Seen&)> check;
     // Where the next process comes to.
     std::string screen = "map";
+    // A purchase that waits for the record's next save: a kill before it undoes the whole purchase.
+    bool isUndoneByKill = false;
 };
 
 void PrintTo(const Visit& visit, std::ostream* out) {
@@ -150,9 +153,10 @@ const Visit kVisits[] = {
      script({"until map", "wait 1.5", "click Options", "until OptionsMenu", "click SpecialShop",
              "until BlueRing", "click BlueRing", "until Offer", "state", "click RingForOneRun", "state"}),
      [](const Seen& seen) {
-         EXPECT_EQ(DataVI38W::GetSkillRingExBuyType(), DataVI38W::kExtraRingForThisRun);
+         EXPECT_EQ(DataVI38W::GetSkillRingExBuyType(), DataVI38W::kNoExtraRing);
          EXPECT_GT(seen.paid().crystals, 0);
-     }},
+     },
+     "map", true},
     {"Recovery", "level-60",
      kToFirstTown + script({"click HospitalDoor", "until MessageBox", "wait 2", "state", "click Button2",
                             "wait 1", "state"}),
@@ -212,7 +216,7 @@ TEST_P(PurchaseRestart, KeepsEitherThePriceOrWhatItBought) {
     const Seen seen(replies);
 
     start({.dataFolder = folder.path(), .overrides = {"debug.skipTitle=true"}}, visit.screen);
-    const DriverReplies::Wallet left = seen.wallet(-1);
+    const DriverReplies::Wallet left = seen.wallet(visit.isUndoneByKill ? 0 : -1);
     EXPECT_EQ(DataVIro38::inst->coin(), left.coins);
     EXPECT_EQ(DataVIro38::inst->crystal(), left.crystals);
     visit.check(seen);

@@ -20,6 +20,7 @@ struct Sprite;
 class CommonPopWindow : public WindowExt, public engine::PointerListener {
 public:
     static constexpr float kWidth = 716;
+    static constexpr float kButtonsY = 86; // of the buttons' centres, from the bottom
 
     WindowSettingEditor* _WindowSettingEditor = nullptr;
     GlyphTextCvsW* titleText = nullptr;

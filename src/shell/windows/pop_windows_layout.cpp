@@ -14,7 +14,7 @@ namespace {
 using namespace kit;
 
 constexpr float kTextMargin = 50;
-constexpr float kButtonsY = 86; // of their centres, from the bottom
+constexpr float kButtonsY = CommonPopWindow::kButtonsY;
 
 // Callers resize a box and leave parts of it out at will, so the rest is arranged from what is showing.
 class MessageBoxFit : public engine::Component {

@@ -27,24 +27,23 @@ ButtonW& service(Node& parent, std::string_view name, const Box& box, std::strin
     return made;
 }
 
-ButtonW& buildSkillSlotRow(Node& list, const Box& box, int slot) {
+// A slot's entry: its number, its bonus and the gauge of its level, to the left of its button.
+void buildSkillSlotEntry(Node& list, Vec2 buttonPlace, int slot) {
+    constexpr float kEntryScale = 0.8f;
+    constexpr Color kEntryGrey{0.4919455f, 0.4996376f, 0.5188679f, 1};
     const int level = DataVI38W::GetSkillSlotLV(slot);
-    Node& row = strip(list, box).node();
-    Node& tile = socket(row, left(12, 88, 88), kMuted).node();
-    icon(tile, bottom(8, 54, 54), "icons/ring");
-    Image& gauge = icon(tile, top(7, 72, 18));
+    Image& entry =
+        sliced(list, center(buttonPlace.x - 420, buttonPlace.y + 43, 100, 100), "ui/round", kEntryGrey);
+    entry.node().setScale(kEntryScale);
+    icon(entry.node(), fill(22), "icons/ring");
+    Image& gauge = icon(entry.node(), acrossTop(14, 9.2f, 14));
     gauge.color = QVRColor::SkillSlotPowerGauge;
     ItemGraphicData::GetSkillSlotPower(gauge, level);
 
-    label(row, fill(112, 4, 218, 4), kBody.sized(31).unwrapped())
+    label(entry.node(), center(65 + 165, 60 - 60, 330, 120), kBody.sized(31).unwrapped())
         .setText("<line-height=29><size=92%>" + L::Main("スロット") + engine::toText(slot + 1) +
                  "\n<size=76%>" + L::Main("スロット強化ボーナス") + "\n<size=66%>" +
                  KaziyaMana::slotBonusText(level));
-    ButtonW& upgrade = button(row, "UpgradeSlot" + engine::toText(slot + 1), right(12, 200, 77));
-    upgrade.buttonTextGTX->style.fontSize = 28;
-    upgrade.buttonTextGTX->style.wrap = false;
-    upgrade.buttonTextGTX->setText(L::Button("アップグレード"));
-    return upgrade;
 }
 
 } // namespace
@@ -75,17 +74,27 @@ LayerUI_Kaziya& buildBlacksmith(Node& layer) {
 }
 
 // The most slots that a player can have is eight (three, a ring from each of four shop offers, and the blue
-// ring), whose box of 1220 fits the shortest canvas.
+// ring), whose box of 1220 fits the shortest canvas. The rows stand above the box's own centre button, which
+// they replace, slot 1 at the top.
 Node& buildSkillSlotList(CommonPopWindow& box, int slots, const engine::Callback<void(int)>& pick) {
     constexpr int kSlotsInLeastBox = 4;
-    // Fewer rows than the box has room for stand lower, nearer its middle.
-    constexpr float kLowering = kSlotStep - 80;
-    const auto missing = static_cast<float>(std::max(kSlotsInLeastBox - slots, 0));
+    constexpr float kFewSlotsRise = 80;
     const auto extra = static_cast<float>(std::max(slots - kSlotsInLeastBox, 0));
+    const float rise =
+        slots <= kSlotsInLeastBox ? kFewSlotsRise * static_cast<float>(kSlotsInLeastBox - slots) : 0;
     box.OP_SetWH(660, 700 + extra * kSlotStep);
-    Node& list = area(*box.windowRTF, "SkillSlotList", fill(30, kHeaderHeight + 36, 30, kMargin));
-    Stack rows{.y = missing * kLowering, .gap = 12};
-    for (int slot = 0; slot < slots; ++slot)
-        buildSkillSlotRow(list, rows.next(kSlotStep - rows.gap), slot).onClick = [pick, slot] { pick(slot); };
+    // Its origin is the centre button's centre.
+    Node& list = area(*box.windowRTF, "SkillSlotList", bottom(CommonPopWindow::kButtonsY, 0, 0));
+    for (int i = 0; i < slots; ++i) {
+        const int slot = slots - 1 - i;
+        const Vec2 place{180, kSlotStep * static_cast<float>(i) + 28 + rise};
+        ButtonW& upgrade =
+            button(list, "UpgradeSlot" + engine::toText(slot + 1), center(place.x, place.y, 200, 77));
+        upgrade.buttonTextGTX->style.fontSize = 28;
+        upgrade.buttonTextGTX->style.wrap = false;
+        upgrade.buttonTextGTX->setText(L::Button("アップグレード"));
+        upgrade.onClick = [pick, slot] { pick(slot); };
+        buildSkillSlotEntry(list, place, slot);
+    }
     return list;
 }

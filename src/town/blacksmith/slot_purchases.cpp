@@ -3,6 +3,7 @@
 #include "data/localize.h"
 #include "data/rules/shop_rules.h"
 #include "engine/core/strings.h"
+#include "map/map_facade.h"
 #include "online/backend/backend_client.h"
 #include "save/battle_stats.h"
 #include "save/main_record.h"
@@ -43,9 +44,9 @@ void announce(std::string_view titleKey, std::string_view textKey) {
 
 void SlotKaizyoFunc(const engine::Action& completion) {
     DataVI38W::UnlockSlot(CurrentSlotID);
-    // The announcement comes last, so that the back key closes it before anything that opens behind it.
-    completion();
     announce("ロック解除", "ロック解除しました");
+    MapSelectMediator::InfoUPD_HPNum_CoinNum();
+    completion();
     ZandriMana::SetEvent("SlotUnlock", backend::kSlotUnlockBody);
     ZandriMana::SetData(backend::kBlacksmithJob);
 }

@@ -1,8 +1,6 @@
 #include "engine/core/strings.h"
 #include "engine/ui/group.h"
 #include "hero/items/item_window.h"
-#include "shell/util/colors.h"
-#include "shell/widgets/button_look.h"
 #include "shell/widgets/kit.h"
 #include "town/collection/book_window.h"
 #include "town/collection/item_levels.h"
@@ -21,9 +19,7 @@ Option_Zukan_ButtonOne* buildCell(Node& grid) {
     cell.group = &cell.node().add<engine::Group>();
     cell.icoImage = &made.icon;
     fill(14).applyTo(made.icon.node());
-    // The logic sets a small size for the level, which must stay readable on the smallest cell.
-    bottomRight(10, 6, 48, 32).pivotAt(anchor::kBottomRight).applyTo(made.text.node());
-    made.text.node().setScale(1.6f);
+    bottomRight(10, 6, 64, 32).pivotAt(anchor::kBottomRight).applyTo(made.text.node());
     made.text.style.align = engine::Align::Right;
     cell.plusTextGTXW = &made.text;
     made.button.onClick = [&cell] { cell.BUTTON_Click(); };
@@ -44,9 +40,8 @@ Option_ZukanWindow& buildCollectionBook(Node& layer) {
     book.itemButtonW->onClick = [&book] { book.BUTTON_Item(); };
     book.skillButtonW = &tab(frame.content, "SkillsTab", tabs.column(1, 3), buttonText("スキル"));
     book.skillButtonW->onClick = [&book] { book.BUTTON_Skill(); };
-    // The third tab has no page yet.
-    ButtonFuncCommonMana::NoTuchButton(
-        tab(frame.content, "OtherTab", tabs.column(2, 3), buttonText("その他")), QVRColor::c070707);
+    // The third tab has no page yet, and does nothing.
+    tab(frame.content, "OtherTab", tabs.column(2, 3), buttonText("その他"));
 
     Node& grid = area(frame.content, "Grid", topLeft(0, 108 + kCell / 2, 0, 0));
     book.buildCell = [&grid] { return buildCell(grid); };

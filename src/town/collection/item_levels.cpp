@@ -4,7 +4,6 @@
 #include "hero/items/item_window.h"
 #include "shell/audio/sound_effects.h"
 #include "shell/widgets/button.h"
-#include "shell/widgets/button_look.h"
 #include "shell/widgets/text_label.h"
 #include "shell/windows/pop_windows.h"
 
@@ -16,8 +15,6 @@ void ItemZukanSyousaiWindow_OverlapItemPopWindow::Open(const ItemList& itemList,
         if (i == std::ssize(buttonList_)) buttonList_.push_back(buildButton(i));
         ButtonW& button = *buttonList_[i];
         button.buttonTextGTX->setText("+" + engine::toText(itemList_[i]->LV));
-        i == opneNum ? ButtonFuncCommonMana::OnSelectButton(button)
-                     : ButtonFuncCommonMana::OffSelectButton(button);
         button.node().setActive(true);
     }
 }

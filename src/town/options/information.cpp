@@ -20,11 +20,8 @@ constexpr std::string_view kLicences =
     "licence) and SQLite (public domain). Its text is set in Noto Sans and Noto Sans CJK (SIL Open Font "
     "Licence), and its music is played on the MuseScore General sound font (MIT licence).";
 
-// The text takes `largestSize` where that fits.
-void inform(std::string_view title, std::string_view text, engine::Vec2 size, float largestSize) {
-    CommonPopWindow& box = PopWindowMana::StartCommonTitleMesageTap(title, text).OP_SetWH(size.x, size.y);
-    box.mainText->style.fontSize = largestSize;
-    box.OP_AllTextOK();
+void inform(std::string_view title, std::string_view text, engine::Vec2 size) {
+    PopWindowMana::StartCommonTitleMesageTap(title, text).OP_SetWH(size.x, size.y).OP_AllTextOK();
     AudioMana_Sound::Sound_System_Click();
 }
 
@@ -50,22 +47,22 @@ std::string plansAndHistory() {
 namespace OptionInformation {
 
 void BUTTON_Hint() {
-    inform(L::Main("ヒント"), L::Main("ヒント説明"), {880, 1240}, 34);
+    inform(L::Main("ヒント"), L::Main("ヒント説明"), {880, 1240});
 }
 
 void BUTTON_Credit() {
     inform("",
            "<size=80%>" + L::Main("クレジット作者1") + "\n<indent=2%>" + L::Main("クレジット作者2") +
                "<indent=0%>\n\n" + L::Main("クレジット素材1") + "\n<indent=2%>" + L::Main("クレジット素材2"),
-           {550, 650}, 46);
+           {550, 650});
 }
 
 void BUTTON_UpdInfo() {
-    inform(L::Main("アップデート履歴と予定"), plansAndHistory(), {700, 840}, 42);
+    inform(L::Main("アップデート履歴と予定"), plansAndHistory(), {700, 840});
 }
 
 void BUTTON_Copyright() {
-    inform("<size=50%>" + L::Main("コピーライト") + "</size>", kLicences, {800, 700}, 32);
+    inform("<size=50%>" + L::Main("コピーライト") + "</size>", kLicences, {800, 700});
 }
 
 void BUTTON_Privacy() {

@@ -13,8 +13,6 @@ namespace {
 using namespace kit;
 namespace information = OptionInformation;
 
-// The logic fixes the body's size, which is small for what it holds.
-constexpr float kMagnification = 1.24f;
 constexpr float kSpace = 10;
 
 struct Entry {
@@ -92,7 +90,6 @@ void layMenu(OptionWindow& menu, Node& page) {
 OptionWindow& buildOptions(Node& layer, KakinManaWindow& specialShop) {
     const Window frame =
         window(layer, "OptionsMenu", {OptionWindow::kWidth, OptionWindow::kHeight}, mainText("オプション"));
-    frame.body.parent()->setScale(kMagnification);
     auto& menu = frame.attach<OptionWindow>();
     frame.close.onClick = [&menu] { menu.BUTTON_Close(); };
 

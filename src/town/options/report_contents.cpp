@@ -31,9 +31,11 @@ constexpr std::string_view kPlatformLetter = "W";
 constexpr std::string_view kPlatformLine = "0,Android";
 
 constexpr std::uint64_t kTooLargeBytes = 61440;
-// A file is left out when its name in the archive holds any of these, anywhere.
+// A file is left out when its name in the archive holds any of these, anywhere. Only the part below the data
+// folder counts: where the player's data folder happens to lie must not empty the archive.
 constexpr std::string_view kUselessNames[]{".js",   ".jar", ".exe",     ".bat", ".png",
                                            ".jpeg", ".gif", ".nomedia", ".mp4", ".jpg"};
+// Nor does a report carry the save password, the settings or the local service's accounts.
 constexpr std::string_view kSecretNames[]{QVRStashMana::kPasswordFile, ".toml", "service/", ".db"};
 
 std::string_view languageName(L::E language) {

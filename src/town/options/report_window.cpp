@@ -23,7 +23,6 @@ constexpr std::size_t kShortestReport = 2;
 constexpr std::size_t kShortestWithArchive = 9;
 
 constexpr float kAboveKeyboard = 250;
-constexpr float kAnswerHeight = 280;
 
 std::size_t utf16Length(std::string_view text) {
     constexpr char32_t kLastSingleUnit = 0xFFFF;
@@ -84,7 +83,6 @@ void Option_HuguaiHoukokuWindow::sousin2(const std::string& inputStr) {
 
 void Option_HuguaiHoukokuWindow::receive(const WWWMana::Dict* reply) {
     if (reply) node().setActive(false);
-    PopWindowMana::StartCommonTitleMesageTap("", L::Main(reply ? "報告あり" : "送信エラ"))
-        .OP_SetH(kAnswerHeight);
+    PopWindowMana::StartCommonTitleMesageTap("", L::Main(reply ? "報告あり" : "送信エラ"));
     PopWindowMana::SousaHunouClose(true);
 }

@@ -43,12 +43,15 @@ void LayerUI_CrystalOrKakinInfo1::BUTTON_Buy2() {
 void LayerUI_CrystalOrKakinInfo1::buy(int kind, purchase::Price price, std::string_view eventName) {
     if (DataVI38W::GetSkillRingExBuyType() != DataVI38W::kNoExtraRing)
         return purchase::refuse("購入済みです");
-    if (!purchase::make(price, purchase::Refusal::Buzz, [kind] { DataVI38W::SetSkillRingEx(kind); })) return;
+    // The crystals and the ring are written together by the next save of the record, or not at all.
+    const auto deliver = [kind] { DataVI38W::SetSkillRingEx(kind); };
+    if (!purchase::make(price, purchase::Refusal::Buzz, deliver, {.chime = false, .save = false})) return;
     buyFunc();
     PopWindowMediator::GetItemWindowClass().Open_SkillSlotItem(nullptr,
                                                                ItemGraphicData::SlotRingType::リングEX);
     Close();
     report(eventName);
+    AudioMana_Sound::Sound_System_UseCrystal();
 }
 
 void LayerUI_CrystalOrKakinInfo1::BUTTON_Close() {

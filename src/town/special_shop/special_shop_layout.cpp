@@ -92,18 +92,18 @@ Kakin_FirstBookWindow& buildBookOffer(const Window& frame, RingOffer& owner) {
 
 // The first colour, which is the hero's own, stands a little apart.
 void buildSwatches(Node& row, Kakin_PlayerColorWindow& offer, int part) {
-    constexpr float kSize = 68;
-    constexpr float kStep = 75;
-    constexpr float kApart = 27;
+    constexpr float kSize = 50;
+    constexpr float kStep = 54;
+    constexpr float kApart = 25;
     const MyPartAnime::Palette& palette = part == 0 ? MyPartAnime::AtamaColorA : MyPartAnime::MantColorA;
     for (int i = 0; i < offer.kColors; ++i) {
         const float x = static_cast<float>(i) * kStep + (i > 0 ? kApart : 0);
         const std::string name = (part == 0 ? "Head" : "Cloak") + engine::toText(i);
-        ButtonW& swatch = button(row, name, bottomLeft(x, 0, kSize, kSize), Tone::Bare);
+        ButtonW& swatch = button(row, name, left(x, kSize, kSize), Tone::Bare);
         widenHitArea(swatch, (kStep - kSize) / 2);
         offer.colorWakImageA[part][i] = &sliced(swatch.content(), fill(), "ui/round");
-        sliced(swatch.content(), fill(5), "ui/round", kInk);
-        sliced(swatch.content(), fill(8), "ui/round", palette[i]);
+        sliced(swatch.content(), fill(4), "ui/round", kInk);
+        sliced(swatch.content(), fill(7), "ui/round", palette[i]);
         swatch.onClick = [&offer, part, i] { offer.ButtonFunc_Color(part, i); };
     }
 }
@@ -122,10 +122,13 @@ Kakin_PlayerColorWindow& buildColorOffer(const Window& frame, RingOffer& owner) 
     buildHeroPortrait(feet, theme::order::kScreenWindows + 1);
     label(stage, fill(280, 16, 24, 16), kBody.sized(28), aboutColors);
 
+    // The cape's row lies 95 below the head's.
+    constexpr float kRowStep = 95;
+    rows.gap = 0;
     for (int part = 0; part < offer.kParts; ++part) {
-        Node& row = area(content, "Swatches", rows.next(138));
-        heading(row, acrossTop(0, 56), mainText(part == 0 ? "頭" : "マント"));
-        buildSwatches(row, offer, part);
+        Node& row = area(content, "Swatches", rows.next(kRowStep));
+        label(row, left(0, 170, kRowStep), kHeading, mainText(part == 0 ? "頭" : "マント"));
+        buildSwatches(area(row, "Colors", fill(180, 0, 0, 0)), offer, part);
     }
     return offer;
 }

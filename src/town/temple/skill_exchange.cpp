@@ -23,11 +23,9 @@ const ItemOne* drawOfRarity(int rarity, std::span<const int> excluded = {}) {
 
 void offer(std::string_view textKey, int cost, const engine::Action& deliver) {
     const purchase::Price price = purchase::crystals(cost);
-    PopWindowMediator::StartCommonTitleMesageButton1(
-        "", L::Main(textKey), price.tag(),
-        [price, deliver] { purchase::make(price, purchase::Refusal::Buzz, deliver); })
-        .OP_CloseON()
-        .OP_SetH(420);
+    PopWindowMediator::StartCommonTitleMesageButton1("", L::Main(textKey), price.tag(), [price, deliver] {
+        purchase::make(price, purchase::Refusal::Buzz, deliver, {.chime = false});
+    }).OP_CloseON();
 }
 
 } // namespace
