@@ -10,37 +10,51 @@ namespace {
 
 using namespace kit;
 
-constexpr float kBoxCellHeight = 176;
+// The rows' steps are fixed; a cell fills its step but for a narrow gap.
+constexpr float kCellGap = 8;
+constexpr float kRewardStep = 110;
+constexpr float kObtainableBoxStep = 135;
+constexpr float kChoiceStep = 160;
+constexpr float kChanceHeight = 40;
 
-MapKakuninItemSlot& dressBoxCell(Node& root, Node& face, float roomForRarity) {
+float cellWidth(float step) {
+    return step - kCellGap;
+}
+
+float cellHeight(float step) {
+    return cellWidth(step) + kChanceHeight;
+}
+
+MapKakuninItemSlot& dressBoxCell(Node& root, Node& face, float width, float roomForRarity) {
+    const float picture = width - 26;
     auto& cell = root.add<MapKakuninItemSlot>();
     cell.backImage = &sliced(face, fill(), "ui/cell");
-    cell.icoImage_itemKakuteiWaku = &icon(face, top(16, 112, 112));
+    cell.icoImage_itemKakuteiWaku = &icon(face, top(12, picture, picture));
     cell.icoImage_itemKakuteiWaku->material = {.outlineColor = kYellow, .outlineWidth = 5};
-    cell.icoImage = &icon(face, top(16, 112, 112));
-    cell.starIcoImage = &icon(face, topLeft(6, 6, 48, 48));
-    cell.kakurituText = &label(face, acrossBottom(10 + roomForRarity, 44, 10), kCaption.unwrapped());
+    cell.icoImage = &icon(face, top(12, picture, picture));
+    cell.starIcoImage = &icon(face, topLeft(4, 4, 40, 40));
+    cell.kakurituText = &label(face, acrossBottom(6 + roomForRarity, kChanceHeight, 6), kCaption.unwrapped());
     return cell;
 }
 
 MapKakuninItemSlot* rewardCell(Node& row) {
-    Node& root = area(row, "Box", left(0, 148, kBoxCellHeight));
-    MapKakuninItemSlot& cell = dressBoxCell(root, root, 0);
-    cell.checkImage = &icon(root, topRight(8, 8, 52, 52), "ui/check");
+    Node& root = area(row, "Box", left(0, cellWidth(kRewardStep), cellHeight(kRewardStep)));
+    MapKakuninItemSlot& cell = dressBoxCell(root, root, cellWidth(kRewardStep), 0);
+    cell.checkImage = &icon(root, topRight(4, 4, 44, 44), "ui/check");
     return &cell;
 }
 
-// Three of these span a window's content.
-void layRarityCells(ItemCellRow& cells, Node& row, bool pressable) {
-    cells.step = 252;
-    cells.build = [&row, pressable] {
-        constexpr float kRarityHeight = 46;
-        const Box box = left(0, 236, kBoxCellHeight + kRarityHeight);
+constexpr float kRarityHeight = 64;
+
+void layRarityCells(ItemCellRow& cells, Node& row, float step, bool pressable) {
+    cells.step = step;
+    cells.build = [&row, step, pressable] {
+        const Box box = left(0, cellWidth(step), cellHeight(step) + kRarityHeight);
         ButtonW* choice = pressable ? &button(row, "Choice", box, Tone::Bare) : nullptr;
         Node& root = choice ? choice->node() : area(row, "Rarity", box);
         Node& face = choice ? choice->content() : root;
-        MapKakuninItemSlot& cell = dressBoxCell(root, face, kRarityHeight);
-        cell.tboxText = &label(face, acrossBottom(12, kRarityHeight, 14), kNote.centered().unwrapped());
+        MapKakuninItemSlot& cell = dressBoxCell(root, face, cellWidth(step), kRarityHeight);
+        cell.tboxText = &label(face, acrossBottom(6, kRarityHeight, 4), kNote.centered());
         if (choice) choice->onClick = [&cell] { cell.BUTTON_Takarabako(); };
         return &cell;
     };
@@ -69,7 +83,7 @@ void layFirstClear(MapKakuninWindow& preview, Node& line) {
 }
 
 void layRewards(MapKakuninWindow& preview, Node& row) {
-    preview.slotList.step = 162;
+    preview.slotList.step = kRewardStep;
     preview.slotList.build = [&row] { return rewardCell(row); };
     ButtonW& items = button(row, "Obtainable", right(0, 228, 124), Tone::Blue, buttonText("出現アイテム"));
     items.buttonTextGTX->style.wrap = true;
@@ -136,8 +150,8 @@ MapKakuninItemKanouWindow& buildObtainableItems(Node& layer) {
     };
 
     heading(frame.content, rows.next(56), mainText("レア度"));
-    Node& boxes = area(frame.content, "Boxes", rows.next(222));
-    layRarityCells(items.TBoxSlotList, boxes, false);
+    Node& boxes = area(frame.content, "Boxes", rows.next(cellHeight(kObtainableBoxStep) + kRarityHeight));
+    layRarityCells(items.TBoxSlotList, boxes, kObtainableBoxStep, false);
     return items;
 }
 
@@ -150,7 +164,9 @@ ItemKakuteiBoxCostSkillWindow& buildBoxPoints(Node& layer) {
     Node& overview = panel(frame.content, rows.next(500)).node();
     points.LabelGTXW_setumei1 = &label(overview, fill(24), kBody.centered());
     heading(frame.content, rows.next(56), mainText("選択してください"));
-    layRarityCells(points.TBoxSlotList, area(frame.content, "Boxes", rows.next(222)), true);
+    layRarityCells(points.TBoxSlotList,
+                   area(frame.content, "Boxes", rows.next(cellHeight(kChoiceStep) + kRarityHeight)),
+                   kChoiceStep, true);
     return points;
 }
 
@@ -166,7 +182,7 @@ MapKakuninWindow& buildStagePreview(Node& layer) {
     const float belowCard = rows.y - 8;
     layFirstClear(preview, strip(frame.content, rows.next(76)).node());
     heading(frame.content, rows.next(56), mainText("アイテム情報タイトル"));
-    layRewards(preview, area(frame.content, "Rewards", rows.next(kBoxCellHeight)));
+    layRewards(preview, area(frame.content, "Rewards", rows.next(cellHeight(kRewardStep))));
     ButtonW& start = button(frame.content, "Start", bottom(0, 440, 108), Tone::Gold, buttonText("開始"));
     start.buttonTextGTX->style.fontSize = 42;
     start.onClick = [&preview] { preview.BUTTON_start(); };
