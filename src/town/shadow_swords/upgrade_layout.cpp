@@ -40,7 +40,6 @@ LayerUI_ZidouKougekiKyouka& buildShadowSwordWindow(Node& layer) {
     swords.chKage2ButtonW =
         &swordTab(frame.content, "Sword2", tabs.column(1, 3), [&swords] { swords.BUTTON_ChangeKage2(); });
     buildThirdSword(frame.content, tabs.column(2, 3));
-    swords.chosenMark = &sliced(swords.chKage1ButtonW->content(), fill(), "ui/cell_rim", kGold).node();
 
     Node& altar = town_look::scene(frame, rows, "town/shadow_altar");
     swords.numText = &label(altar, fill(310, 24, 24, 24), kCaption.sized(52).unwrapped());

@@ -49,8 +49,6 @@ std::string swordCaption(ItemEXPType sword) {
 void LayerUI_ZidouKougekiKyouka::Open(ItemEXPType sword) {
     t = sword;
     LabelGTXW_title->setText(L::Main("自動攻撃") + " - " + swordName(t));
-    chosenMark->setParent((t == ItemEXPType::Kage2 ? chKage2ButtonW : chKage1ButtonW)->content());
-    chosenMark->setAnchoredPosition({0, 0});
     OpenBase([this] { BUTTON_Close(); });
 
     Lastexp = LastexpVisible = GetCurrentEXP(t);

@@ -31,8 +31,7 @@ public:
     GlyphTextCvsW* LabelGTXW_title = nullptr;
     ButtonW* chKage1ButtonW = nullptr;
     ButtonW* chKage2ButtonW = nullptr;
-    engine::Node* chosenMark = nullptr; // moves to the button of the sword shown
-    GlyphTextCvsW* numText = nullptr;   // the attack, now and at the next level
+    GlyphTextCvsW* numText = nullptr; // the attack, now and at the next level
     GlyphTextCvsW* expText = nullptr;
     engine::Image* BerScaleXImage = nullptr;
 
