@@ -219,6 +219,7 @@ void AttackChains::ATK2_MoveComp2_2() {
 }
 
 void AttackChains::ATK2_MoveEnd() {
+    sword->slashTrailPlus->Main_PosStop();
     tween::rotate(sword->SordRotaTF(), -160, 1).ease(Ease::InOutCubic);
     endAttack();
 }

@@ -72,7 +72,7 @@ void BladeWake_NoTF::UpdateVertex() {
     mSpline.refresh();
     mesh_.clear();
     for (int row = 0; row < Granularity; ++row) {
-        const float share = static_cast<float>(row) / static_cast<float>(Granularity - 1);
+        const float share = static_cast<float>(row) / static_cast<float>(Granularity);
         const auto [center, normal] = mSpline.at(share * mFadeT);
         const Vec2 half = engine::normalized(normal) * (mTrailWidth / 2);
         mesh_.addRow(std::array{Vertex{center + half, {0, share}, engine::kWhite},

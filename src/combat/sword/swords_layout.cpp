@@ -23,8 +23,7 @@ constexpr float kTipInPicture = 68;
 constexpr float kGroundSlamRadius = 70;
 
 constexpr int kTrailFrames = 9;
-// Enough rows for a slash round a whole circle to show no corners.
-constexpr int kSlashRows = 48;
+constexpr int kSlashRows = 12;
 
 constexpr int kShadowSwordOrder = Config::MySord_OrderInLayer - 1;
 const Vec2 kShadowSwordsHome{0, Config::gameGamenZimenY + 170};
