@@ -19,6 +19,7 @@ constexpr float kGapToGauges = 16;
 
 void showFor(engine::Graphic& graphic, float startAlpha, float seconds) {
     tween::kill(graphic);
+    tween::kill(graphic.node());
     graphic.color.a = startAlpha;
     tween::fade(graphic, 1, kOpeningSeconds);
     tween::fade(graphic, 0, 0.5f).ease(engine::Ease::InSine).delay(seconds);

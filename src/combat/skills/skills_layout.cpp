@@ -45,7 +45,6 @@ MySkill_KakuseiMana& buildGauges(Node& hud) {
 
     gauges.skillGaugeTemplate = {&root.addChild("Skills"), &buildSkillGauge};
     gauges.skillGaugeOneP = &gauges.skillGaugeTemplate.make();
-    gauges.skillGaugeOneP->label->color = kLilac;
     return gauges;
 }
 

@@ -44,7 +44,7 @@ TEST_F(Banners, ABonusQuestListsEachRewardAndItsCondition) {
     const GetBattleOtherBonus rewards[] = {{.coin = 120}, {.Skill_LV = 4}};
     const std::string text =
         std::regex_replace(BattleStartBonusEffect::describe(rewards, 30), std::regex("<[^>]*>"), "");
-    EXPECT_TRUE(text.ends_with("・120\n・Skill Rarity 4\n\nRequires\n・Lose no more than 30% of max HP\n"))
+    EXPECT_TRUE(text.ends_with("・120\n・Skill Rarity4\n\nRequires\n・Lose no more than 30% of max HP\n"))
         << text;
 }
 

@@ -41,7 +41,7 @@ std::string listOf(const GetBattleOtherBonus& reward) {
     if (reward.crystal > 0) text += bullet(L::IcoCrystal(0) + std::to_string(reward.crystal));
     if (reward.brokenSlot > 0) text += bullet(L::Item("壊れかけのスキルリング"));
     if (reward.Skill_LV > 0) {
-        text += bullet(L::Main("スキル") + " " + RT_Size(L::Main("レア度") + " ", 80) +
+        text += bullet(L::Main("スキル") + " " + RT_Size(L::Main("レア度"), 80) +
                        std::to_string(reward.Skill_LV));
     }
     return text;

@@ -45,9 +45,7 @@ void MySkill_MeteoSord_one::ObjON(float targetX, double atk, float range_s, floa
         .insert(0.8f, tween::field(*sr, sr->material.burn, 1, 1.3f))
         .insertCall(0.994f, [=, this] { land(impact, atk, hitRange); })
         .insertCall(1.5f, [this] { end(); });
-    // The burning has only got halfway by the end.
     sr->color.a = 1;
-    tween::fade(*sr, 0, 0.2f).delay(1.3f);
 }
 
 void MySkill_MeteoSord_one::land(Vec2 impact, double atk, float hitRange) const {
