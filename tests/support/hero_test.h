@@ -24,6 +24,8 @@ protected:
         game = &start({.overrides = {"debug.skipTitle=true"}}, "map");
         engine::sceneRoot().find("map")->setActive(false);
         stats().critical_s = -1;
+        // The duel arena keeps the guarded sword where the last battle of the process put it.
+        Config::SetMapSordPos_x(0.5f);
         startBattle();
     }
 
