@@ -5,6 +5,7 @@
 #include "map/map_facade.h"
 #include "map/screen/menus.h"
 #include "shell/camera/screen_fitting.h"
+#include "shell/util/rich_text.h"
 #include "shell/widgets/kit.h"
 #include "theme/layers.h"
 
@@ -61,40 +62,79 @@ void buildHeader(Node& header, MapSelectUIMana& menus) {
 
 // The place stays where it is while the button slides in.
 ButtonW& slidingButton(Node& parent, std::string_view name, const Box& box, std::string_view picture,
-                       Tone tone, const Words& caption) {
-    ButtonW& made = button(area(parent, "Place", box), name, fill(), tone, caption);
+                       Tone tone) {
+    ButtonW& made = button(area(parent, "Place", box), name, fill(), tone);
     icon(made.content(), left(18, 72, 72), picture);
     made.buttonTextGTX->style.margins.left = 76;
     made.buttonTextGTX->style.fontSize = 38;
-    made.buttonTextGTX->style.lineSpacing = -14;
     made.buttonTextGTX->style.wrap = false;
     made.node().setActive(false);
     return made;
 }
 
-std::string withSubtitle(const std::string& title, std::string_view subtitle) {
-    return title + "\n<size=62%><cspace=0.1em>" + std::string(subtitle);
-}
+// A caption of the shop or status button, with the spacing that its language's recipe sets it in.
+struct MenuCaption {
+    std::string text;
+    float characterSpacing;
+    float lineSpacing = -3;
+};
 
-std::string shopCaption() {
+// Each language's lines are set apart by hand: sizes, indents and invisible tails balance them on the button.
+MenuCaption shopCaption() {
     const std::string& shop = L::Main("ショップ");
-    return L::EqualContry(L::E::JA) ? withSubtitle(shop, "SHOP") : shop;
+    using L::E;
+    if (L::EqualContry(E::JA)) return {shop + "\n" + StrC::RT_Size("SHOP", 75) + "<alpha=#00>_", 15, -25};
+    if (L::EqualContry(E::FR)) return {"<size=128%>   <cspace=-0.05em>" + shop, 15};
+    if (L::EqualContry(E::ES)) return {"<size=138%>" + shop, 5};
+    if (L::EqualContry(E::KO)) return {"<size=140%>" + shop, 25};
+    if (L::EqualContry(E::RU, E::DE)) return {"    <size=130%><cspace=-0.1em>" + shop, 24};
+    if (L::EqualContry(E::TR)) return {"<size=130%>  " + shop, 10};
+    return {"<size=130%>" + shop, L::EqualContry(E::ZHCN, E::ZHTW) ? 30.0f : 24.0f};
 }
 
-std::string statusCaption() {
+MenuCaption statusCaption() {
     const std::string& status = L::Main("ステータスB");
-    if (L::EqualContry(L::E::ZHCN, L::E::ZHTW)) return status;
-    return withSubtitle(status, L::Main("メニュー") + (L::EqualContry(L::E::JA) ? " MENU" : ""));
+    const std::string& menu = L::Main("メニュー");
+    using L::E;
+    if (L::EqualContry(E::JA))
+        return {status + "\n" + menu + "\n<line-indent=11%>" + StrC::RT_Size("MENU", 73), 10, -20};
+    if (L::EqualContry(E::FR))
+        return {"<size=146%><cspace=0.23em> " + status + "<cspace=0em></size><size=105%>\n  " + menu +
+                    "\n<size=60%> ",
+                10};
+    if (L::EqualContry(E::ES))
+        return {"<size=120%>" + status + "<alpha=#00>__</color></size>\n" + menu + "\n<size=80%> ", 5};
+    if (L::EqualContry(E::KO))
+        return {"<size=130%><cspace=0.05em>" + status + "<alpha=#00>_</color><cspace=0.3em></size>\n" + menu +
+                    "\n<size=80%> ",
+                10};
+    if (L::EqualContry(E::ZHCN, E::ZHTW))
+        return {"<cspace=0.25em><size=150%> " + status + "</size>\n<size=40%> ", 20};
+    const bool isWide = L::EqualContry(E::RU, E::DE, E::TR);
+    return {(isWide ? "<size=140%>" : "<size=145%>") + status + "</size>\n" + menu + "\n<size=80%> ",
+            isWide ? 20.0f : 24.0f};
+}
+
+// Writes the caption in the language now chosen, and again whenever it changes.
+void caption(ButtonW& button, MenuCaption (*recipe)()) {
+    GlyphTextCvsW& text = *button.buttonTextGTX;
+    say(text, [&text, recipe] {
+        MenuCaption made = recipe();
+        text.style.characterSpacing = made.characterSpacing;
+        text.style.lineSpacing = made.lineSpacing;
+        return std::move(made.text);
+    });
 }
 
 void buildButtons(Node& parent, MapSelectUIMana& menus) {
     bar(parent, acrossBottom(-kOverhang, kOverhang + kFooter + kBarEdge, -4), true);
-    menus.ButtonW_LabelGTXW_ShopButton =
-        &slidingButton(parent, "Shop", bottomLeft(kEdge, kBottom, kMenuButton.x, kMenuButton.y), "map/shop",
-                       Tone::Blue, shopCaption);
+    menus.ButtonW_LabelGTXW_ShopButton = &slidingButton(
+        parent, "Shop", bottomLeft(kEdge, kBottom, kMenuButton.x, kMenuButton.y), "map/shop", Tone::Blue);
+    caption(*menus.ButtonW_LabelGTXW_ShopButton, shopCaption);
     menus.ButtonW_LabelGTXW_StatButton =
         &slidingButton(parent, "Status", bottomRight(kEdge, kBottom, kMenuButton.x, kMenuButton.y),
-                       "map/status", Tone::Gold, statusCaption);
+                       "map/status", Tone::Gold);
+    caption(*menus.ButtonW_LabelGTXW_StatButton, statusCaption);
     menus.newItemMark =
         &icon(menus.ButtonW_LabelGTXW_StatButton->content(), topRight(-10, -22, 56, 56), "ui/alert").node();
     menus.newItemMark->setActive(false);
