@@ -18,13 +18,13 @@ bool isInBonusWorld(const MapInfoOne_OPD& info) {
     return MapRootSystemMana::IsBonusWorld(info.groupOPD->worldType);
 }
 
+// The way back starts the map's music before it moves; the way in, after.
 void warp(MapInfoOne_OPD& info) {
-    if (isInBonusWorld(info))
-        AudioMana_BGM::BGM_MapSelect(kMusicAfterWarp);
-    else
-        AudioMana_BGM::BGM_MapSelect_Bonus(kMusicAfterWarp);
+    const bool isWayBack = isInBonusWorld(info);
+    if (isWayBack) AudioMana_BGM::BGM_MapSelect(kMusicAfterWarp);
     MapRootSystemMana::inst->OnWarpStage(info);
     AudioMana_Sound::Sound_System_MapWarp();
+    if (!isWayBack) AudioMana_BGM::BGM_MapSelect_Bonus(kMusicAfterWarp);
 }
 
 void askBeforeWarp(MapInfoOne_OPD& info) {

@@ -7,6 +7,7 @@
 #include "map/screen/entry_events.h"
 
 #include <algorithm>
+#include <cmath>
 
 using engine::Ease;
 using engine::Task;
@@ -43,8 +44,17 @@ std::vector<IconBand> Get10SplitMapList(std::span<MapSelectIcoButtonOne* const> 
 
 const MapSelectIcoButtonOne* middleOfPending(IconBand band) {
     std::erase_if(band, [](const auto* icon) { return !icon->isPending(); });
-    std::ranges::stable_sort(band, {}, [](const auto* icon) { return icon->rotaAssistLocalPos().x; });
-    return band.empty() ? nullptr : band[(band.size() - 1) / 2];
+    if (band.empty()) return nullptr;
+    std::vector<float> xs;
+    for (const MapSelectIcoButtonOne* icon : band)
+        xs.push_back(icon->rotaAssistLocalPos().x);
+    std::ranges::sort(xs);
+    const float middle = xs[(xs.size() - 1) / 2];
+    // Of icons that stand almost one above the other, the band's own order picks.
+    constexpr float kSameColumn = 1;
+    return *std::ranges::find_if(band, [middle](const MapSelectIcoButtonOne* icon) {
+        return std::abs(icon->rotaAssistLocalPos().x - middle) <= kSameColumn;
+    });
 }
 
 float sweepSeconds(int deepestRow) {
