@@ -30,7 +30,6 @@ namespace tween = engine::tween;
 namespace {
 
 constexpr float kLeastAlphaToPress = 0.8f;
-constexpr float kTargetSpacing = 202;
 constexpr int kFirstTown = 3;
 // A player who has had neither is not let past a shop that recommends one.
 constexpr std::array kFirstPurchases{ItemIDC::力の石, ItemIDC::見習い勇者のマントp1};
@@ -85,12 +84,11 @@ void GameOverChoices::GameOverReInit() {
     setAvailable(*goldButtonW, stats.isGoldCrystalHave);
     setAvailable(*kage1ButtonW, stats.isKageKen1);
 
-    // The swords are numbered only when there are two, and the row stays centred either way.
+    // The swords are numbered only when there are two; the crystal takes the second one's place when it is
+    // missing.
     kage2ButtonW->node().setActive(stats.isKageKen2);
     kage1ButtonW->buttonTextGTX->node().setActive(stats.isKageKen2);
-    const float outermost = stats.isKageKen2 ? kTargetSpacing : kTargetSpacing / 2;
-    kage1ButtonW->node().setAnchoredPosition({-outermost, 0});
-    goldButtonW->node().setAnchoredPosition({outermost, 0});
+    goldButtonW->node().setAnchoredPosition({stats.isKageKen2 ? kTargetSpacing : 0, 0});
 }
 
 void GameOverChoices::hide() const {

@@ -14,6 +14,10 @@ class GlyphTextCvsW;
 
 class GameOverChoices : public engine::Component {
 public:
+    // From one of the items that take the experience to the next: the first sword, the second and the
+    // crystal.
+    static constexpr float kTargetSpacing = 202;
+
     // Hides them, and sets each button by what the player owns.
     void GameOverReInit();
     // Fades them in; `slowly` for a player who has not seen them before.

@@ -50,9 +50,8 @@ void MapSelectGameOverMana::GameOverInit() {
 
 // The unseen mark in front balances the dots behind.
 void MapSelectGameOverMana::writeRestartText() const {
-    std::string text = "<alpha=#00>_</color>" + StrC::RT_Size(L::Main("タップしてください"), 90);
-    text.append(tentenS.text()).append("<alpha=#00>").append(3 - tentenS.text().size(), '.');
-    restartText->setText(text);
+    restartText->setText("<alpha=#00>_</color>" + StrC::RT_Size(L::Main("タップしてください"), 90) +
+                         std::string(tentenS.text()));
 }
 
 void MapSelectGameOverMana::GameOverWindowStart() {

@@ -42,8 +42,8 @@ Group& hiddenGroup(Node& parent, std::string_view name) {
 
 // An item that can take the experience. Its caption is its number.
 ButtonW& targetButton(Node& row, std::string_view name, std::string_view picture, const Words& itemName,
-                      std::string_view number = {}) {
-    const ItemCell cell = itemCell(row, name, center(0, 0, 176, 176));
+                      std::string_view number = {}, float x = 0) {
+    const ItemCell cell = itemCell(row, name, center(x, 0, 176, 176));
     cell.icon.sprite = engine::sprite(picture);
     cell.text.style.align = engine::Align::Right;
     cell.text.setText(number);
@@ -54,7 +54,8 @@ ButtonW& targetButton(Node& row, std::string_view name, std::string_view picture
 
 void buildTargets(Node& card, GameOverChoices& choices) {
     Node& row = area(card, "Targets", acrossBottom(84, 176));
-    choices.kage1ButtonW = &targetButton(row, "ShadowSword1", "icons/shadow_sword", mainText("影の剣"), "1");
+    choices.kage1ButtonW = &targetButton(row, "ShadowSword1", "icons/shadow_sword", mainText("影の剣"), "1",
+                                         -GameOverChoices::kTargetSpacing);
     choices.kage2ButtonW = &targetButton(row, "ShadowSword2", "icons/shadow_sword", mainText("影の剣"), "2");
     choices.goldButtonW =
         &targetButton(row, "GoldCrystal", "icons/gold_crystal", [] { return L::Item("金のクリスタル"); });

@@ -8,7 +8,6 @@
 #include "map/game_over/pages.h"
 #include "save/battle_stats.h"
 #include "save/main_record.h"
-#include "shell/audio/sound_effects.h"
 #include "shell/widgets/text_label.h"
 
 #include <fmt/format.h>
@@ -65,7 +64,6 @@ void GameOver_FirstLVChange::BUTTON_Item1Minus() {
 }
 
 void GameOver_FirstLVChange::adjust(int levels, int books) {
-    AudioMana_Sound::Sound_System_Click();
     firstAddLV().setValue(upTo(mostFreeLevels(), firstAddLV().value() + levels));
     useFirstBook =
         upTo(std::min(FirstBookMana::GetFirstBook(), FirstBookMana::GetMaxUseTimes()), useFirstBook + books);
@@ -89,7 +87,6 @@ void GameOver_FirstLVChange::ButtonStrUpd() const {
 }
 
 void GameOver_FirstLVChange::BUTTON_Next() {
-    AudioMana_Sound::Sound_System_Click();
     node().setActive(false);
     firstAddLV().setValue(levelsAdded());
     FirstBookMana::UseFirstBook(std::exchange(useFirstBook, 0));
