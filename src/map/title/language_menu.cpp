@@ -5,7 +5,6 @@
 #include "shell/widgets/button.h"
 #include "shell/widgets/text_label.h"
 #include "shell/windows/pop_windows.h"
-#include "theme/button_skin.h"
 
 #include <array>
 
@@ -63,7 +62,6 @@ void TitleLangeMana::Open(TitleSceneMana& screen) {
         ButtonW& button = *buttonA.emplace_back(copyButton(*box.buttonC, choice.key));
         button.node().setSizeDelta({model.size().x, kButtonHeight});
         button.node().setAnchoredPosition(model.anchoredPosition() + placeOf(i));
-        button.skin->tone = L::EqualContry(choice.language) ? theme::Tone::Gold : theme::Tone::Blue;
         button.buttonTextGTX->style.language = L::countryCode(choice.language);
         button.buttonTextGTX->setText(L::Button(choice.key));
         button.onClick = [menu, &box, &choice] {

@@ -71,6 +71,8 @@ void TitleSceneMana::SceneEnd() {
 void TitleSceneMana::InitAnime() {
     node().setActive(true);
     LangeInit();
+    // In the language of this showing: a change made on the title keeps the logo until the next.
+    titleLogo->sprite = engine::sprite(L::EqualContry(L::E::JA) ? "title/logo_ja" : "title/logo_en");
     isSaveData = hasSaveData();
     tween::fade(*frontBlackSR, 0, 2).ease(engine::Ease::InCirc);
     tween::after(*this, kFirstTapSeconds, [this] { isMouseOK = true; });
@@ -79,7 +81,6 @@ void TitleSceneMana::InitAnime() {
 }
 
 void TitleSceneMana::LangeInit() {
-    titleLogo->sprite = engine::sprite(L::EqualContry(L::E::JA) ? "title/logo_ja" : "title/logo_en");
     if (L::EqualDeviceContry(L::E::JA)) langeChangeButtonW->node().setActive(false);
 }
 
