@@ -56,12 +56,6 @@ int bonusLevel(const MapInfoOne_OPD& baseMap, bool isWarp, const MapInfoOne_OPD*
     return 0;
 }
 
-DO_Excel_RootMapOne::StageMapObjIDs backgroundOf(const MapInfoOne_OPD& node) {
-    if (!node.mapDO || node.mapDO->StageMapObjID.empty()) return {-1, -1};
-    const auto section = node.RandFixStart();
-    return QVRRandom::GetAryRand(node.mapDO->StageMapObjID);
-}
-
 } // namespace
 
 void MapInfoOne_OPD::Init(MRS_GroupOne_OPD& groupInfo, const MRS_Map_DatabaseOne& data,
@@ -72,6 +66,7 @@ void MapInfoOne_OPD::Init(MRS_GroupOne_OPD& groupInfo, const MRS_Map_DatabaseOne
     numInGroup = indexInGroup;
     isTown = groupInfo.groupData->isTown;
     mapIcoInfoData = {.main = this};
+    TStageMapObjID1 = TStageMapObjID2 = -1;
     if (parent) {
         mapIcoInfoData.parentMap = &parent->mapIcoInfoData;
         mapIcoInfoData.ny = parent->mapIcoInfoData.ny + 1;
@@ -101,6 +96,7 @@ void MapInfoOne_OPD::Delete() {
     nextMap.clear();
     parentClearTimes = 0;
     saveDataA = {.Hozon_randSeed = -1};
+    TStageMapObjID1 = TStageMapObjID2 = -1;
 }
 
 void MapInfoOne_OPD::DeleteFromWorld() {
@@ -182,11 +178,12 @@ int MapInfoOne_OPD::GetEnemyGroup() const {
 }
 
 int MapInfoOne_OPD::StageMapObjID1() const {
-    return backgroundOf(*this).ID1;
-}
-
-int MapInfoOne_OPD::StageMapObjID2() const {
-    return backgroundOf(*this).ID2;
+    if (TStageMapObjID1 != -1 || !mapDO || mapDO->StageMapObjID.empty()) return TStageMapObjID1;
+    const auto section = RandFixStart();
+    const auto drawn = QVRRandom::GetAryRand(mapDO->StageMapObjID);
+    TStageMapObjID1 = drawn.ID1;
+    TStageMapObjID2 = drawn.ID2;
+    return TStageMapObjID1;
 }
 
 bool MapInfoOne_OPD::IsKirikaizyo() const {

@@ -73,9 +73,10 @@ public:
 
     // The id of the enemy group that is fought here.
     int GetEnemyGroup() const;
-    // The background's place and variant; -1 when the stage has none.
+    // The background's place, drawn once from the node's seed; -1 when the stage has none. Its variant is
+    // known only once the place has been asked for, and is -1 until then.
     int StageMapObjID1() const;
-    int StageMapObjID2() const;
+    int StageMapObjID2() const { return TStageMapObjID2; }
     // Whether the player has lifted the fog over it.
     bool IsKirikaizyo() const;
     // How many towns have a smaller id.
@@ -127,4 +128,6 @@ private:
 
     static inline int openSections_ = 0;
     SavedNode saveDataA;
+    mutable int TStageMapObjID1 = -1;
+    mutable int TStageMapObjID2 = -1;
 };

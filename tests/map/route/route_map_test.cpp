@@ -187,6 +187,20 @@ TEST_F(RouteMap, GuildQuestsKeepTwentyIdsApart) {
     EXPECT_FALSE(node(last).IsGuildBonus());
 }
 
+TEST_F(RouteMap, ABackgroundIsDrawnOnceAndItsVariantIsKnownOnlyAfterIt) {
+    const MapInfoOne_OPD& first = node(0);
+    EXPECT_EQ(first.StageMapObjID2(), -1);
+    const int place = first.StageMapObjID1();
+    const int variant = first.StageMapObjID2();
+    EXPECT_NE(place, -1);
+    EXPECT_NE(variant, -1);
+    // A restart draws the same from the node's seed.
+    restartMap();
+    EXPECT_EQ(node(0).StageMapObjID2(), -1);
+    EXPECT_EQ(node(0).StageMapObjID1(), place);
+    EXPECT_EQ(node(0).StageMapObjID2(), variant);
+}
+
 TEST(StageCatalog, AGroupThatNamesWhatIsNotThereIsReportedWithItsLine) {
     for (const std::string row : {"7\tALL\tnowhere", "7\t*nothing\tnowhere"}) {
         MapRootSystemDataMana catalog;
