@@ -31,12 +31,12 @@ void discardDamagedMap() {
     DataVIroSaveMana::DataSave59();
 }
 
-// Where the player most likely goes after a node: its only successor, or else its ordinary branch.
+// Where the player most likely goes after a node: its only successor, or else its ordinary branch. One that
+// is not shown leaves the map to centre on the best clear instead.
 const MapInfoOne_OPD& likelyNext(const MapInfoOne_OPD& node) {
-    for (const MapInfoOne_OPD* next : node.nextMap) {
-        if (next->groupOPD->worldType != node.groupOPD->worldType) continue;
-        if (node.nextMap.size() == 1 || next->groupOPD->mapBonusType == MapBonusType::Normal) return *next;
-    }
+    if (node.nextMap.size() == 1) return *node.nextMap.front();
+    for (const MapInfoOne_OPD* next : node.nextMap)
+        if (next->groupOPD->mapBonusType == MapBonusType::Normal) return *next;
     return node;
 }
 
@@ -117,9 +117,8 @@ void MapRootSystemMana::showWhereThePlayerLeftOff(MapSelectSceneStartType startT
         engine::log::warning("エラー:未知のワールド");
 
     WorldTypeMapIcoObjList& world = inBonusWorld ? bonusWorldMapInfoList : normalWorldMapInfoList;
-    int centre = kNoNode;
-    if (last && last->groupOPD->worldType == &world)
-        centre = (inBonusWorld ? *last : likelyNext(*last)).MapInfoUID();
+    int centre = inBonusWorld ? DataVI38W_MapInfo::Get_LastClearOrPlayMap() : kNoNode;
+    if (last && !inBonusWorld) centre = likelyNext(*last).MapInfoUID();
     show(world, startType, true, centre);
 }
 
