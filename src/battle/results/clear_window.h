@@ -18,8 +18,8 @@ public:
     static constexpr int kColumns = 5;
     static constexpr float kRowGap = 6;
     // The list's title, and the heading of the first-clear rewards.
-    static constexpr float kTitleHeight = 52;
-    static constexpr float kHeadingHeight = 44;
+    static constexpr float kTitleHeight = 42;
+    static constexpr float kHeadingHeight = 40;
     // Of the window, less its list.
     static constexpr float kFrameHeight = 646;
 

@@ -4,7 +4,6 @@
 #include "debug/switches.h"
 #include "engine/core/strings.h"
 #include "shell/audio/sound_effects.h"
-#include "shell/util/rich_text.h"
 #include "shell/windows/back_key.h"
 
 namespace {
@@ -24,6 +23,7 @@ void ResultWindow::OpenBase(const engine::Action& escapeFunc) {
 
 void ResultWindow::BUTTON_ClearWindowClose() {
     if (!nextButtonTuchOK) return AndroidEscapeFunc::AddEscapeFunc(node(), nullptr);
+    engine::tween::kill(node());
     goOn();
     AudioMana_Sound::Sound_System_Click();
 }
@@ -41,7 +41,7 @@ std::string resultText::details(std::span<const Detail> lines) {
     std::string text;
     for (const Detail& line : lines) {
         if (!text.empty()) text += '\n';
-        text += L::Main(line.key) + "<indent=60%> : " + StrC::CFFF(line.value) + "</indent>";
+        text += L::Main(line.key) + " : " + line.value;
     }
     return text;
 }

@@ -38,7 +38,7 @@ struct Detail {
     std::string value;
 };
 
-// A line for each, with the values in a column.
+// A line for each: its name, " : " and its value.
 std::string details(std::span<const Detail> lines);
 // "12.3s". The large form is for a big label, where a unit that is a whole word is set smaller.
 std::string seconds(float time);

@@ -18,7 +18,6 @@ constexpr float kWindowWidth = 820;
 constexpr float kSummaryHeight = 324;
 constexpr float kPictureWidth = 330;
 const Vec2 kCellSize{132, 124};
-constexpr int kSparks = 8;
 
 constexpr Text kFigures = kBody.colored(kLilac).unwrapped();
 
@@ -90,8 +89,6 @@ StageClearUI_InfoMatme& buildSummary(const Window& frame) {
 void layRewardCell(GetItemSlotOne& cell, Image& face) {
     Node& root = face.node();
     cell.buttonImage = &face;
-    cell.rays = &sunburst(root, center(0, 0, 170, 170), kGold);
-
     cell.maskRect = &area(root, "Mask", bottom(0, kCellSize.x, kCellSize.y).pivotAt(anchor::kBottom));
     cell.maskRect->add<engine::Clip>();
     cell.firstBonusBoxIco = &icon(*cell.maskRect, bottom(10, 108, 108));
@@ -103,8 +100,6 @@ void layRewardCell(GetItemSlotOne& cell, Image& face) {
     cell.numText = &parts.text;
     parts.text.style.fontSize = 32;
     acrossBottom(4, 50, 8).applyTo(parts.text.node());
-    for (int i = 0; i < kSparks; ++i)
-        cell.sparks.push_back(&icon(root, center(0, 0, 36, 36), "battle/result_spark"));
 }
 
 } // namespace

@@ -14,9 +14,6 @@
 #include "shell/widgets/text_label.h"
 #include "shell/windows/pop_windows.h"
 
-#include <cmath>
-#include <numbers>
-
 using engine::Ease;
 using engine::Image;
 using ItemGraphicData::Other;
@@ -44,11 +41,6 @@ constexpr float kNumberDelay = 0.5f;
 constexpr float kNumberFadeSeconds = 0.3f;
 constexpr float kReportDelay = 0.65f;
 
-constexpr float kSparkSeconds = 0.55f;
-constexpr float kSparkReach = 74;
-// The light stays behind an item or a ring, and dies away behind an amount.
-constexpr float kLastingRays = 0.3f;
-
 constexpr float kDetailOpenSpeed = 0.75f;
 
 // Things appear white-hot and cool to their own colours.
@@ -61,7 +53,7 @@ void hideHot(Image& image) {
 }
 
 engine::Tween cool(Image& image, float seconds) {
-    return tween::field(image, image.material.flash.a, 0, seconds).ease(Ease::OutCubic);
+    return tween::field(image, image.material.flash.a, 0, seconds).ease(Ease::OutBack);
 }
 
 } // namespace
@@ -86,10 +78,6 @@ void GetItemSlotOne::Init(const GetKakuteiReward& reward, engine::Vec2 place) {
         hideHot(*image);
     TransformExtension::SetH(*maskRect, node().size().y);
     numText->color.a = 0;
-    tween::kill(*rays);
-    rays->color.a = 0;
-    for (Image* spark : sparks)
-        spark->node().setScale(0);
 }
 
 void GetItemSlotOne::showContent() {
@@ -123,9 +111,8 @@ engine::Task<> GetItemSlotOne::reveal(int index, bool last, StageClearUI_InfoMat
 
     co_await wait::seconds(speed * (kFirstBoxDelay + kBoxInterval * static_cast<float>(index)));
     tween::scale(box.node(), 1, speed * kBoxPopSeconds).ease(Ease::OutBack);
-    cool(box, speed * kBoxCoolSeconds);
+    cool(box, speed * kBoxCoolSeconds).delay(speed * kBoxPopSeconds);
     co_await wait::seconds(speed * (kBoxPopSeconds + kBoxCoolSeconds));
-    tween::shakeRotation(box.node(), speed * kBoxRestSeconds + kContentDelay, 9, 16, 20, false);
     co_await wait::realSeconds(speed * kBoxRestSeconds);
 
     burstOpen();
@@ -140,24 +127,6 @@ void GetItemSlotOne::burstOpen() {
         cool(*image, kContentCoolSeconds).delay(kContentDelay);
     }
     tween::fade(*numText, 1, kNumberFadeSeconds).delay(kNumberDelay);
-    tween::after(*rays, kContentDelay, [this] {
-        rays->color.a = 1;
-        tween::fade(*rays, isAmount() ? 0 : kLastingRays, 2 * kContentCoolSeconds);
-        scatterSparks();
-    });
-}
-
-// Every other spark falls short, so that they don't make a plain ring.
-void GetItemSlotOne::scatterSparks() {
-    tween::progress(*this, kSparkSeconds, [this](float share) {
-        for (std::size_t i = 0; i < sparks.size(); ++i) {
-            const float turn = (static_cast<float>(i) + 0.3f) / static_cast<float>(sparks.size());
-            const float angle = 2 * std::numbers::pi_v<float> * turn;
-            const float reach = kSparkReach * (i % 2 == 0 ? 1 : 0.7f) * share;
-            sparks[i]->node().setPosition(reach * engine::Vec2(std::cos(angle), std::sin(angle)));
-            sparks[i]->node().setScale(1 - share * share * share * share);
-        }
-    }).ease(Ease::OutQuad);
 }
 
 void GetItemSlotOne::click() {

@@ -1,11 +1,9 @@
-// One reward in a stage's result: a box that drops in, rattles and bursts open on what it held.
+// One reward in a stage's result: a box that drops in and opens on what it held.
 #pragma once
 
 #include "battle/results/reward.h"
 #include "engine/task/task.h"
 #include "shell/widgets/scroll_cell.h"
-
-#include <vector>
 
 class GlyphTextCvsW;
 class StageClearUI_InfoMatme;
@@ -26,9 +24,6 @@ public:
     engine::Image* firstBonusBoxIco = nullptr; // the box
     // Clips the box, and wipes it away by sinking to its bottom edge. It starts as high as the cell.
     engine::Node* maskRect = nullptr;
-    // The light behind the reward, and the sparks that fly from the box.
-    engine::Image* rays = nullptr;
-    std::vector<engine::Image*> sparks;
 
 private:
     // Coins, hit points or crystals.
@@ -36,7 +31,6 @@ private:
     void showContent();
     engine::Task<> reveal(int index, bool last, StageClearUI_InfoMatme& summary);
     void burstOpen();
-    void scatterSparks();
 
     GetKakuteiReward reward_;
 };
