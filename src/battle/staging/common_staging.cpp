@@ -60,7 +60,7 @@ void BattleAnimeMana_CommonType::openWithTitle(const engine::Action& showTitle) 
 
 void BattleAnimeMana_CommonType::liftCurtain(float seconds) const {
     engine::SpriteRenderer& curtain = *start_frontBlackSR;
-    if (!curtain.node().activeSelf() || tween::isRunning(curtain)) return;
+    if (!curtain.node().activeSelf() || curtain.color.a <= 0 || tween::isRunning(curtain)) return;
     tween::fade(curtain, 0, seconds).ease(Ease::OutSine).onComplete([&curtain] {
         curtain.node().setActive(false);
     });
