@@ -27,8 +27,7 @@ constexpr float kSlimeArenaSwordPlace = 0.35f;
 // The camera draws back when enemies come from both sides.
 constexpr float kTwoSidedZoom = 1.1f;
 
-void sizeField(float width, float zoom) {
-    GameBattleCamera::inst->ChangeBattleCameraSize(zoom);
+void setBoundaries(float width) {
     Config::setKyoukaiLine(width);
     BattleKyoukaiLineMana::SetKyoukaiScaleX(width);
 }
@@ -95,9 +94,10 @@ void BattleSceneMana::BattleStart_NormalType(int MapInfoUID) const {
     BattleData_OnPlayerData& battle = BattleDataMana::GetBattleData_EnemyGroupData_OnPlayerData(MapInfoUID);
     const BattleData_DatabaseOne& group = *battle.baseData;
     const bool oneSided = group.EnemyPos == 0 || group.EnemyPos == 1;
-    sizeField(group.MapWidth, oneSided ? 1 : kTwoSidedZoom);
-    Config::SetMapSordPos_x(GameConst_Stage::MapLV_MapSordPos(info, group.MapSordPos));
+    GameBattleCamera::inst->ChangeBattleCameraSize(oneSided ? 1 : kTwoSidedZoom);
     StatBattleDataMana::SetLV(info.GetMapBaseLV(true), info.GetMapBattleLV(), GameDataMana::inst->hpm);
+    setBoundaries(group.MapWidth);
+    Config::SetMapSordPos_x(GameConst_Stage::MapLV_MapSordPos(info, group.MapSordPos));
     _MainBattleMana_NormalType->BattleManaInit_ParentAnime(battle);
 
     info.setPlayTimes(info.playTimes() + 1);
@@ -107,14 +107,16 @@ void BattleSceneMana::BattleStart_NormalType(int MapInfoUID) const {
 
 void BattleSceneMana::BattleStart_SlimeTougizyouType() const {
     battleMapMana->MapON(kSlimeArenaBackground, 0);
-    sizeField(kArenaWidth, 1);
-    Config::SetMapSordPos_x(kSlimeArenaSwordPlace);
+    GameBattleCamera::inst->ChangeBattleCameraSize(1);
     StatBattleDataMana::SetLV(0, 0, GameDataMana::inst->hpm);
+    setBoundaries(kArenaWidth);
+    Config::SetMapSordPos_x(kSlimeArenaSwordPlace);
     _MainBattleMana_SlimeTougizyouType->BattleManaInit_ParentAnime();
 }
 
 void BattleSceneMana::BattleStart_PvPTougizyouType() const {
     battleMapMana->MapON(0, 0);
-    sizeField(kArenaWidth, 1);
+    GameBattleCamera::inst->ChangeBattleCameraSize(1);
+    setBoundaries(kArenaWidth);
     _MainBattleMana_PvPTougizyouType->BattleManaInit_ParentAnime();
 }
