@@ -161,13 +161,8 @@ int drawColorType(int serial) {
     return roll <= 0.3f ? 0 : roll <= 0.75f ? 2 : 3;
 }
 
-// The palette is a deep one, and a tint can only darken: unlifted, a crowd would run together.
 engine::Color tintOf(int colorType) {
-    constexpr float kLift = 1.45f;
-    const engine::Color color =
-        EnemyMana_SlimeTougizyouType::colorList.at(static_cast<std::size_t>(colorType));
-    const auto lifted = [](float channel) { return std::min(channel * kLift, 1.0f); };
-    return {lifted(color.r), lifted(color.g), lifted(color.b), 1};
+    return EnemyMana_SlimeTougizyouType::colorList.at(static_cast<std::size_t>(colorType));
 }
 
 float GetHPLV(int lv) {
