@@ -40,7 +40,7 @@ float dropInterval(int score) {
 
 void SlimeTougizyouTypeClearUI::OpenAnimeStart(const engine::Action& closed) {
     closeAct = closed;
-    engine::stopTasks(*this);
+    stopShow();
     engine::spawn(*this, fillAndOpen());
 }
 

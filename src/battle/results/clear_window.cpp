@@ -66,7 +66,7 @@ StageClearUI_InfoMatme::Totals battleTotals() {
 } // namespace
 
 void StageClearUI::OpenAnimeStart() {
-    engine::stopTasks(*this);
+    stopShow();
     engine::spawn(*this, fillAndOpen());
 }
 

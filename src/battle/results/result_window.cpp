@@ -3,6 +3,7 @@
 #include "data/localize.h"
 #include "debug/switches.h"
 #include "engine/core/strings.h"
+#include "engine/task/task.h"
 #include "shell/audio/sound_effects.h"
 #include "shell/windows/back_key.h"
 
@@ -26,6 +27,11 @@ void ResultWindow::BUTTON_ClearWindowClose() {
     engine::tween::kill(node());
     goOn();
     AudioMana_Sound::Sound_System_Click();
+}
+
+void ResultWindow::stopShow() {
+    engine::stopTasks(*this);
+    engine::tween::kill(node());
 }
 
 void ResultWindow::fold(engine::Node& part) {

@@ -23,6 +23,8 @@ protected:
     // The next button was accepted.
     virtual void goOn() = 0;
 
+    // Stops what is left of an earlier opening, before the window is filled anew.
+    void stopShow();
     // Flattens a part out of sight, and springs it back.
     static void fold(engine::Node& part);
     static engine::Tween unfold(engine::Node& part);
