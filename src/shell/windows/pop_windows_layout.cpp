@@ -22,14 +22,10 @@ public:
     MessageBoxFit(CommonPopWindow& box, Image& bullet) : box_(box), bullet_(bullet) {}
 
     void onAfterFrame() override {
-        const bool hasTitle = !box_.titleText->text().empty() || box_.icoImage->enabled();
-        const bool isQuestion =
-            hasTitle && !box_.hasMainText() && showing(box_.button2) && !box_.icoImage->enabled();
-        const bool hasHeader = hasTitle && !isQuestion;
         const Image& header = *box_._WindowSettingEditor->windowInBlackImage;
-        header.node().parent()->setActive(hasHeader && header.enabled());
+        const bool hasHeader = header.node().activeInTree() && header.enabled();
         bullet_.setEnabled(!box_.icoImage->enabled());
-        isQuestion ? centerTitle() : fitTitleToHeader();
+        fitTitleToHeader();
         fitText(hasHeader ? kHeaderHeight + 26 : showing(box_.close) ? 92 : kTextMargin);
         box_.buttonC->skin->tone = showing(box_.button1) ? Tone::Blue : Tone::Gold;
     }
@@ -45,13 +41,6 @@ private:
     }
 
     void fitTitleToHeader() const { placeTitle(22, showing(box_.close) ? 108 : kMargin, kHeaderHeight - 30); }
-
-    // A title with nothing under it but the answers is the whole message, and takes the text's place.
-    void centerTitle() const {
-        box_.titleText->style.align = engine::Align::Center;
-        placeTitle(kMargin, box_.titleText->node().anchoredPosition().x,
-                   box_.windowRTF->size().y - 2 * kButtonsY);
-    }
 
     void fitText(float top) const {
         float clearance = 0; // the top of the tallest button
@@ -113,11 +102,9 @@ SousaHunouLayer& buildBusyOverlay(Node& layer) {
 }
 
 SimpleMessagePop& buildToast(Node& layer) {
-    Node& place = area(layer, "ToastPlace", fill());
-    Node& root = plate(place, center(0, 0, 0, 0)).node();
+    Node& root = plate(layer, center(0, 0, 0, 0)).node();
     root.setName("Toast");
     auto& toast = root.add<SimpleMessagePop>();
-    toast.placeRTF = &place;
     toast.moveRTF = &root;
     toast.cg = &root.add<engine::Group>();
     toast.cg->alpha = 0;

@@ -2,12 +2,9 @@
 
 #include "engine/task/task.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "shell/windows/back_key.h"
 #include "theme/pieces.h"
-
-#include <utility>
 
 namespace {
 
@@ -50,25 +47,6 @@ void WindowSettingEditor::showFrame(bool shown) {
         image->setEnabled(true);
         image->node().setActive(shown);
     }
-}
-
-void WindowSettingEditor::onDisable() {
-    stackChanged_ = true;
-    if (windowImage) windowImage->color.a = 1;
-}
-
-// Once a frame at most, after windows have opened or closed: the edges are found in the order of drawing.
-void WindowSettingEditor::onAfterFrame() {
-    if (!std::exchange(stackChanged_, false)) return;
-    engine::Image* front = nullptr;
-    engine::Canvas::visitDrawn(node().layer(),
-                               [&front](const engine::Graphic& graphic, const engine::UiInheritance&) {
-                                   const auto* window = graphic.node().getInParents<WindowSettingEditor>();
-                                   if (!window || window->windowImage != &graphic) return;
-                                   if (front) front->color.a = 0;
-                                   front = window->windowImage;
-                               });
-    if (front) front->color.a = 1;
 }
 
 AddWindowKageMana::AddWindowKageMana(engine::Node& windowRTF)

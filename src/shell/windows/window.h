@@ -34,9 +34,7 @@ void WindowOpenAnime(engine::Node& tf, float speedX, engine::Ease ease = engine:
 
 } // namespace WindowOpenAnimetionFunc
 
-// The parts of a window's frame, for those who hide or change them. Of the windows that show, only the front
-// one keeps its gold edge: those behind it are shaded by its backdrop, and their edges would stand beside its
-// own as a second frame.
+// The parts of a window's frame, for those who hide or change them.
 class WindowSettingEditor : public engine::Component {
 public:
     // The width delta of a stretched area that fills a window up to its frame.
@@ -50,13 +48,6 @@ public:
     GlyphTextCvsW* titleText = nullptr;
 
     void showFrame(bool shown);
-
-    void onEnable() override { stackChanged_ = true; }
-    void onDisable() override;
-    void onAfterFrame() override;
-
-private:
-    static inline bool stackChanged_ = false;
 };
 
 // The soft shadow behind a window's body. It stays where the body was when it was made.

@@ -135,93 +135,33 @@ TEST_F(PopWindowsTest, ASecondToastRestartsTheFirst) {
     EXPECT_EQ(toast.cg->alpha, 0);
 }
 
-TEST_F(PopWindowsTest, AToastKeepsClearOfWhatABoxThatOpensWithItShows) {
+TEST_F(PopWindowsTest, AToastRisesOnItsOwnPathWhateverABoxShows) {
     const SimpleMessagePop& toast = *PopWindowMana::inst->simpleMessagePop;
-    const auto bounds = [](const engine::Node& node) { return node.toWorld().bounds(node.rect()); };
-    const auto text = [](const GlyphTextCvsW& label) {
-        return label.node().toWorld().bounds(label.renderedRect());
-    };
-    for (const float height : {700.0f, 1000.0f, 1400.0f}) {
-        CommonPopWindow& box = ask("Buy it?");
-        box.SetWH(760, height);
-        PopWindowMediator::StartSimpleMesage("Bought");
-        // The toast finds its place a frame late, after the box has begun to pop.
-        runFrames(1);
-        bool moved = false;
-        for (int frame = 0; frame < 120; ++frame) {
-            runFrames(1);
-            const engine::Rect shown = bounds(*toast.moveRTF);
-            EXPECT_FALSE(shown.overlaps(bounds(box.titleText->node()))) << height;
-            EXPECT_FALSE(shown.overlaps(text(*box.mainText))) << height;
-            EXPECT_FALSE(shown.overlaps(text(*box.button1->buttonTextGTX))) << height;
-            EXPECT_LT(shown.max.y, bounds(*toast.placeRTF).max.y) << height;
-            moved = moved || toast.placeRTF->position().y != 0;
-        }
-        EXPECT_TRUE(moved) << height;
-        tap(box.button2->node());
-        settle();
-        ASSERT_FALSE(anyOpen());
-    }
-    PopWindowMediator::StartSimpleMesage("Nothing in the way");
-    runFrames(1);
-    EXPECT_EQ(toast.placeRTF->position().y, 0);
-}
-
-TEST_F(PopWindowsTest, AToastCoversNothingOfTheFrontWindowButMayCoverWhatItsShadeHides) {
-    using namespace kit;
-    const SimpleMessagePop& toast = *PopWindowMana::inst->simpleMessagePop;
-    const auto bounds = [](const engine::Node& node) { return node.toWorld().bounds(node.rect()); };
-    const auto text = [](const GlyphTextCvsW& label) {
-        return label.node().toWorld().bounds(label.renderedRect());
-    };
-    // A screen full of text, and in front of it a tall window with a line where the toast would rise.
-    Node& screen = area(canvas, "Screen", fill());
-    for (int row = 0; row < 20; ++row)
-        label(screen, acrossTop(80.0f * static_cast<float>(row), 80)).setText("Behind");
-    const Window front = window(screen, "Front", {700, 1300});
-    front.title.setText("In front");
-    GlyphTextCvsW& line = label(front.content, acrossTop(150, 80), kBody.centered());
-    line.setText("Read me");
-    front.root.setActive(true);
+    CommonPopWindow& box = ask("Buy it?");
+    box.SetWH(760, 1400);
+    PopWindowMediator::StartSimpleMesage("Bought");
     runFrames(2);
-
-    PopWindowMediator::StartSimpleMesage("Done");
-    runFrames(1);
-    for (int frame = 0; frame < 60; ++frame) {
-        runFrames(1);
-        const engine::Rect shown = bounds(*toast.moveRTF);
-        ASSERT_FALSE(shown.overlaps(text(line)));
-        ASSERT_FALSE(shown.overlaps(text(front.title)));
-        ASSERT_TRUE(bounds(front.body).contains(shown.center())) << "there is no room outside it";
-    }
+    const float early = toast.moveRTF->position().y;
+    EXPECT_GT(early, 290);
+    EXPECT_LT(early, 350);
+    runSeconds(2);
+    EXPECT_EQ(toast.moveRTF->position().y, 350);
 }
 
-TEST_F(PopWindowsTest, OnlyTheFrontWindowKeepsItsEdgeSoThatNoSecondFrameShowsBesideIt) {
+TEST_F(PopWindowsTest, EveryOpenWindowKeepsItsEdge) {
     using namespace kit;
     const Window back = window(canvas, "Back", {860, 1400});
     const Window front = window(canvas, "Front", {820, 1300});
-    const auto edgeShows = [](const Window& window) { return window.settings.windowImage->color.a > 0; };
+    const auto edgeShows = [](const Window& window) {
+        return window.settings.windowImage->node().activeInTree() && window.settings.windowImage->color.a > 0;
+    };
     back.root.setActive(true);
-    runFrames(1);
-    EXPECT_TRUE(edgeShows(back));
-
     front.root.setActive(true);
-    runFrames(1);
-    EXPECT_FALSE(edgeShows(back));
-    EXPECT_TRUE(edgeShows(front));
-
-    // A message box is drawn over every window.
     CommonPopWindow& box = ask();
     settle();
-    EXPECT_FALSE(edgeShows(front));
-    EXPECT_TRUE(box.node().get<WindowSettingEditor>()->windowImage->color.a > 0);
-
-    tap(box.button2->node());
-    settle();
-    EXPECT_TRUE(edgeShows(front));
-    front.root.setActive(false);
-    runFrames(1);
     EXPECT_TRUE(edgeShows(back));
+    EXPECT_TRUE(edgeShows(front));
+    EXPECT_TRUE(box.node().get<WindowSettingEditor>()->windowImage->color.a > 0);
 }
 
 TEST_F(PopWindowsTest, TheBusyOverlayBlocksTouchesUntilItHasFadedOut) {
