@@ -17,7 +17,6 @@ struct Viewport {
 ScrollBar& scrollBar(Node& parent) {
     const Box rightEdge{engine::anchor::kBottomRight, engine::anchor::kTopRight, {-kBarWidth, 4}, {0, -4}};
     Node& track = sliced(parent, rightEdge, "ui/scroll_bar", kInk.withAlpha(0.6f)).node();
-    track.setActive(false);
     auto& made = track.add<ScrollBar>();
     made.bar =
         &sliced(track, center(0, 0, kBarWidth, kBarWidth), "ui/scroll_bar", Color::rgb(0xC99A4B)).node();
@@ -46,14 +45,17 @@ List& makeList(Node& parent, const Box& box, int columns, float rowGap) {
     return made;
 }
 
-// The engine's scroll view has no bar of its own.
+// The engine's scroll view has no bar of its own. Its bar shows only while there is something to scroll.
 class BarFollower : public engine::Component {
 public:
     BarFollower(const engine::ScrollView& view, ScrollBar& bar) : view_(view), bar_(bar) {}
 
     void onAfterFrame() override {
         const Vec2 heights{view_.content().size().y, view_.node().size().y};
-        if (std::exchange(heights_, heights) != heights) bar_.init(heights.x, heights.y);
+        if (std::exchange(heights_, heights) != heights) {
+            bar_.init(heights.x, heights.y);
+            bar_.node().setActive(heights.x > heights.y);
+        }
         bar_.set(view_.share());
     }
 

@@ -5,12 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr float kShortestThumb = 32;
-
-} // namespace
-
 void UIScrollButton::init() {
     if (!normalSprite) normalSprite = targetImage->sprite;
 }
@@ -35,13 +29,12 @@ void UIScrollButton::onPointerClick() {
 }
 
 void ScrollBar::init(float maxH, float h) {
-    const bool scrolls = maxH > h;
     const float track = node().size().y;
-    const float thumb = scrolls ? std::min(track, std::max(kShortestThumb, h / maxH * track)) : track;
+    // A list with no rows has no extent to divide by: its thumb fills the track.
+    const float thumb = maxH > 0 ? std::min(maxH, h) / maxH * track : track;
     TransformExtension::SetH(*bar, thumb);
     travel_ = track - thumb;
     set(0);
-    node().setActive(scrolls);
 }
 
 void ScrollBar::set(float w) {

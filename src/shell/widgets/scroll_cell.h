@@ -56,7 +56,7 @@ struct UIScrollTemplate {
     engine::Callback<UIScrollButton*(engine::Node&)> build;
 };
 
-// On the track, which stretches with its parent. It hides itself while there is nothing to scroll.
+// On the track, which stretches with its parent. The thumb's share of the track is the view's of the content.
 class ScrollBar : public engine::Component {
 public:
     engine::Node* bar = nullptr; // the thumb
