@@ -24,7 +24,7 @@ public:
     void onAfterFrame() override {
         const Image& header = *box_._WindowSettingEditor->windowInBlackImage;
         const bool hasHeader = header.node().activeInTree() && header.enabled();
-        bullet_.setEnabled(!box_.icoImage->enabled());
+        bullet_.setEnabled(!box_.icoImage->enabled() && !box_.titleText->text().empty());
         fitTitleToHeader();
         fitText(hasHeader ? kHeaderHeight + 26 : showing(box_.close) ? 92 : kTextMargin);
         box_.buttonC->skin->tone = showing(box_.button1) ? Tone::Blue : Tone::Gold;
