@@ -85,11 +85,14 @@ Strength raisedToLastBoss(Strength all, const EnemyBattleData_DatabaseOne::BossD
             factor(own.knockBack) * all.NK_s * MapLV_LastBoss_NK_s(lv.battle_s), all.BlockNK_Adds};
 }
 
-// One of the two other cells of the same column.
+// One of the two other cells of the same column. The draw is made for any cell, so that a cell off the
+// field, which stays where it is, still takes its turn in the sequence.
 int RandamH(int cell) {
     constexpr int kFirst[] = {2, 4, 5, 6, 1, 2, 3, 1, 2, 3};
     constexpr int kSecond[] = {8, 7, 8, 9, 7, 8, 9, 4, 5, 6};
-    return QVRRandom::chance(0.5f) ? kFirst[cell] : kSecond[cell];
+    const bool first = QVRRandom::chance(0.5f);
+    if (cell < 0 || cell > kLastCell) return cell;
+    return first ? kFirst[cell] : kSecond[cell];
 }
 
 float randomPace(bool isBoss) {
@@ -120,9 +123,15 @@ struct EnemyDataMana_EnemySetting::MakeAllOneEnemyClass {
         model.lv_knockBack_x = strength.NK_s;
         model.setMoveType(entry.overWrite_enemyMoveType > 0 ? entry.overWrite_enemyMoveType : kind.MoveType);
 
-        int cell = std::max(entry.overWrite_enemyAddFlyPos, 0);
-        if (battle.baseData->isER && kind.parame.ER_H > 0) cell = SetER_H(cell, kind.parame.ER_H);
-        model.addTobidasiPos = cell > kLastCell ? 0 : cell;
+        addFlyPos = std::max(entry.overWrite_enemyAddFlyPos, 0);
+        if (battle.baseData->isER && kind.parame.ER_H > 0) addFlyPos = SetER_H(addFlyPos, kind.parame.ER_H);
+    }
+
+    // The next copy's cell: the first ones come in at another height. A cell above the top row, which only
+    // a height beyond the field's asks for, has no place, so such a copy comes in as one with no cell.
+    int takeCell() {
+        const int cell = EnemyTimes_AddFlyBaraHPos-- > 0 ? RandamH(addFlyPos) : addFlyPos;
+        return cell > kLastCell ? 0 : cell;
     }
 
     // The next copy's blocks: the easy blockers come first, then the full ones.
@@ -136,6 +145,7 @@ struct EnemyDataMana_EnemySetting::MakeAllOneEnemyClass {
     int makeTimes;
     float enemyLRPos_x;
     float addWarp_s;
+    int addFlyPos = 0;
     float blockShare;
     int EnemyTimes_AddFlyBaraHPos = 0; // copies that come in at another height
     int EnemyTimes_BlockNK = 0;
@@ -198,7 +208,7 @@ void EnemyDataMana_EnemySetting::MakeAllOneEnemy(MakeAllOneEnemyClass kind, Enem
         enemy.randomPower = QVRRandom::plusMinus_range_base1(0.04f, 0.04f);
         enemy.randomPowerMove = randomPace(enemy.srOutLine != EnemyData_OnPlayerData::kNoOutline);
         enemy.randomOtherParameterEnemyMove = engine::random().value();
-        if (i < kind.EnemyTimes_AddFlyBaraHPos) enemy.addTobidasiPos = RandamH(enemy.addTobidasiPos);
+        enemy.addTobidasiPos = kind.takeCell();
         enemy.left_right = QVRRandom::chance(kind.enemyLRPos_x) ? 1 : -1;
         enemy.addOut_addWarp = kind.addWarp_s < engine::random().value() ? 0 : 1;
         enemy.blcokNKTimes = kind.takeBlocks();

@@ -95,6 +95,33 @@ TEST_F(Battles, GiveEachCopyItsStrengthCellAndBlocks) {
     EXPECT_EQ(wave[0]->srOutLine, EnemyData_OnPlayerData::kWaveBossOutline);
 }
 
+// A height beyond the field's puts a kind's cell above the top row. The copies that come in at another height
+// leave such a cell where it is, off the field, rather than move it onto a row of the field.
+TEST_F(Battles, SpreadTheHeightsOfAKindOnlyWithinTheField) {
+    const BattleData_OnPlayerData& drawn = battleOn(1);
+    ASSERT_TRUE(drawn.baseData->isER);
+    // With 20 copies the first two come in at another height: at 2 or 5 from 8, and nowhere else from 11.
+    for (const auto& [height, rest, atRest, spread, atSpread] :
+         {std::tuple{3, 8, 18, std::vector{2, 5}, 2}, {4, 0, 20, {0}, 20}}) {
+        const EnemyData_DatabaseOne kind({.Name = "a", .SPEED = 100, .ER_H = height}, 0);
+        BattleData_DatabaseOne group(*drawn.baseData);
+        group.popEnemyType.enemyOneA = {{.enemyBaseData = &kind}};
+        BattleData_OnPlayerData battle = drawn;
+        battle.baseData = &group;
+
+        EnemyDataMana_EnemySetting::Enemies list;
+        enemies.enemySetting.GetEnemyDatas_OnPlayerData(battle, list, {20}, false);
+        ASSERT_EQ(list.size(), 20U);
+        const auto isSpread = [&](const EnemyData_OnPlayerData* enemy) {
+            return std::ranges::find(spread, enemy->addTobidasiPos) != spread.end();
+        };
+        EXPECT_EQ(std::ranges::count(list, rest, &EnemyData_OnPlayerData::addTobidasiPos),
+                  rest == 0 ? 20 : 18)
+            << height;
+        EXPECT_EQ(std::ranges::count_if(list, isSpread), rest == 0 ? 20 : 2) << height;
+    }
+}
+
 TEST(EnemyCounts, FollowTheWeightsAndNeverLoseAKind) {
     using namespace BattleDataMana_Tool;
     using namespace BattleDataMana_Tool_EneTimes;
