@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr float kSmallestBattleSize = 400;
 constexpr float kLargestBattleSize = 500;
 constexpr float kLead = 60;
 constexpr float kStrongestEnemyPull = 120;
@@ -35,7 +36,10 @@ void GameBattleCamera::CurrentScreenSet() {
     mainCameraSE->InitOrReInit(BaseOrthographicSize);
 
     const float aspect = mainCameraSE->cameraW / mainCameraSE->cameraH;
-    float size = std::max(Config::mietehosiiBattleCameraW / 2.0f / aspect, BaseOrthographicSize);
+    // The size at which the battle camera shows the width that the field wants.
+    const float fitted =
+        BaseOrthographicSize * (Config::mietehosiiBattleCameraW / (2 * BaseOrthographicSize)) / aspect;
+    float size = std::max(fitted, kSmallestBattleSize);
     if (size > 490) size = 0.5f * size + 245;
     battleOrthographicSize = std::min(size, kLargestBattleSize);
 
@@ -114,6 +118,6 @@ void GameBattleCamera::follow() {
 void GameBattleCamera::recoverSpeed() {
     if (scrollSpeed_RecoveryTime >= scrollSpeed_recoveryTimeMax) return;
     scrollSpeed_RecoveryTime += engine::deltaTime();
-    const float share = std::min(scrollSpeed_RecoveryTime / scrollSpeed_recoveryTimeMax, 1.0f);
-    scrollSpeed_targePlayer_s = engine::lerp(scrollSpeed_SetScale, 1, share * share * share);
+    const float share = scrollSpeed_RecoveryTime / scrollSpeed_recoveryTimeMax;
+    scrollSpeed_targePlayer_s = share >= 1 ? 1 : engine::lerp(scrollSpeed_SetScale, 1, share * share * share);
 }
