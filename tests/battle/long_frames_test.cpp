@@ -16,6 +16,15 @@ namespace {
 // An enemy comes in beyond the outer line by half its drawn width, which a random scale may make larger than
 // its body; its feet may sink a little into the ground.
 constexpr float kSinking = 10;
+// The first group stands further out still, up to this far beyond nine tenths of the way to the boundary
+// line.
+constexpr float kFirstGroupMargin = 250;
+
+float farthestX(const EnemyOneMana& enemy) {
+    const float firstGroup =
+        kFirstGroupMargin + std::max(Config::GetMapPosX(0.9f), -Config::GetMapPosX(-0.9f));
+    return std::max(Config::blackLastKyoukaiLine + enemy.enemySizeW, firstGroup);
+}
 
 bool isFinite(engine::Vec2 place) {
     return std::isfinite(place.x) && std::isfinite(place.y);
@@ -31,7 +40,7 @@ void expectSound() {
     for (const EnemyOneMana* enemy : EnemyMana_CommonType::inst->GetEnemyLifeList()) {
         const engine::Vec2 place = enemy->TF.position();
         ASSERT_TRUE(isFinite(place));
-        ASSERT_LE(std::abs(place.x), Config::blackLastKyoukaiLine + enemy->enemySizeW);
+        ASSERT_LE(std::abs(place.x), farthestX(*enemy));
         ASSERT_GE(place.y, Config::gameGamenZimenY - kSinking);
         ASSERT_LE(place.y, Config::gameGamenU);
     }

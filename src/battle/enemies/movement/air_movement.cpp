@@ -28,21 +28,25 @@ void EnemyMoveAir::SetInitData(EnemyOneMana& moved, const EnemyData_OnPlayerData
         data_->baseData->SPEED * data_->lv_speed_x() * 0.3f * QVRRandom::plusMinus_range_base1(0.2f, 0.15f);
     speedMaxValue = kTopSpeed * speed;
 
-    const auto acceleration = static_cast<float>(data_->MoveType5);
-    moveTypeKasokuTimes = 0;
-    moveTypeKasokuPower = 0.3f * acceleration + 1;
-    moveTypeKasokuTimer = engine::random().range(6.0f, 10.0f) - 0.1f * acceleration;
-    speed *= 0.1f * moveTypeKasokuPower + 0.9f;
+    // A flier without acceleration must not inherit one from the last enemy that used this object.
+    moveTypeKasokuPower = 1;
+    if (data_->MoveType5 > 0) {
+        const auto acceleration = static_cast<float>(data_->MoveType5);
+        moveTypeKasokuTimes = 0;
+        moveTypeKasokuPower = 0.3f * acceleration + 1;
+        moveTypeKasokuTimer = engine::random().range(6.0f, 10.0f) - 0.1f * acceleration;
+        speed *= 0.1f * moveTypeKasokuPower + 0.9f;
+    }
 
     enemy->targetV2 = Config::GetMapSordPosV2HRand(engine::random().range(0.45f, 0.7f) *
                                                    StatBattleDataMana::MoveTypeAirAdjustMaxH_LightLight);
-    if (moveType1 == M98上下運動位置調整途中) {
-        haltAt(data_->MoveType4);
-    } else if (data_->IsMoveMidStop()) {
+    if (data_->IsMoveMidStop()) {
         const float place = engine::random().range(0.45f, 0.7f);
         SetMoveTargetTotyu(place, engine::random().range(0.1f, 0.25f));
     }
     chooseFlight();
+    // This pattern's own halt replaces any other, once its flight has drawn its height.
+    if (moveType1 == M98上下運動位置調整途中) haltAt(data_->MoveType4);
 }
 
 void EnemyMoveAir::chooseFlight() {

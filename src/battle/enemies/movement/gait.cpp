@@ -20,6 +20,8 @@ struct Shape {
     std::optional<float> pause{};
     float heightUnit = 8;
     float airTime = 1;
+    float halt = 0;
+    int smallJumps = 0;
 };
 
 // The braces make the draws in the order in which they stand.
@@ -37,12 +39,17 @@ Shape drawShape(const EnemyData_OnPlayerData& data) {
     switch (static_cast<EnemyMove::MoveType>(data.MoveType1)) {
     case M11前向き優先にランダムジャンプ: return {(6 * a + 4) * GetRandamBase1_B()};
     case M15通常ジャンプ:
-    case M35落下早いジャンプ:
-    case M45通常ジャンプ途中: return {stride * GetRandamBase1_B()};
+    case M35落下早いジャンプ: return {stride * GetRandamBase1_B()};
+    case M45通常ジャンプ途中:
+        return {.width = stride * GetRandamBase1_B(), .halt = EnemyMove::haltPlace(data.MoveType4)};
     case M16長時間通常ジャンプ:
         return {.width = stride * GetRandamBase1_B(), .heightUnit = 7, .airTime = 1.3f};
-    case M18小ジャンプと大きくジャンプの組み合わせ: return {5.5f * GetRandamBase1_B()};
-    case M23小ジャンプと横移動強めのジャンプの組み合わせ: return {3.75f * GetRandamBase1_B()};
+    case M18小ジャンプと大きくジャンプの組み合わせ:
+        return {.width = 5.5f * GetRandamBase1_B(),
+                .smallJumps = engine::random().range(data.MoveType2 - 3, data.MoveType2)};
+    case M23小ジャンプと横移動強めのジャンプの組み合わせ:
+        return {.width = 3.75f * GetRandamBase1_B(),
+                .smallJumps = engine::random().range(data.MoveType2 - 3, data.MoveType2)};
     case M27後ろに少しシャンプして前に横移動強めのジャンプ:
         return {(5 * a + 6) * GetRandamBase1_B(), (a + 1.5f) * GetRandamBase1_B()};
     case M31横強め低ジャンプ:
@@ -95,5 +102,7 @@ Gait Gait::of(const EnemyData_OnPlayerData& data) {
     return {.width = kWidthUnit * GroundJump_powerX_s * shape.width * growth,
             .height = shape.heightUnit * GroundJump_powerY_s * *shape.height * growth,
             .seconds = seconds * airTimeFactor(data.lv_jmpspe_x_m),
-            .pause = *shape.pause * GroundJump_間隔_s * pauseFactor(data.lv_jmpspe_x_m)};
+            .pause = *shape.pause * GroundJump_間隔_s * pauseFactor(data.lv_jmpspe_x_m),
+            .halt = shape.halt,
+            .smallJumps = shape.smallJumps};
 }

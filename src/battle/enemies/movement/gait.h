@@ -11,4 +11,8 @@ struct Gait {
     float height = 0;
     float seconds = 0;
     float pause = 0;
+    // What some patterns settle besides, between drawing the width and the rest: a halt on the way (0 for
+    // none), and how many small jumps of the first round lie behind it already.
+    float halt = 0;
+    int smallJumps = 0;
 };

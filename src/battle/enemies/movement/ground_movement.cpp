@@ -55,17 +55,16 @@ void EnemyMoveGround::SetInitData(EnemyOneMana& moved, const EnemyData_OnPlayerD
     jumpON = Jump::None;
     airTime = 0;
     enemy->targetV2 = Config::mapSordV2;
-    if (moveType1 == M45通常ジャンプ途中) {
-        haltAt(data_->MoveType4);
-    } else if (data_->IsMoveMidStop()) {
+    if (data_->IsMoveMidStop()) {
         const float place = between(0.35f, 0.6f);
         SetMoveTargetTotyu(place, between(0.15f, 0.25f));
     }
 
     gait_ = Gait::of(*data_);
+    if (gait_.halt > 0) SetMoveTargetTotyu(gait_.halt, kHaltPace);
     moveJumpAirTimeMinValue = 0.8f * gait_.seconds;
     moveJumpTime = between(0.1f, 0.85f) * gait_.pause;
-    smallJumps_ = engine::random().range(data_->MoveType2 - 3, data_->MoveType2);
+    smallJumps_ = gait_.smallJumps;
     hasHoppedBack_ = false;
     setHops();
 }

@@ -37,9 +37,8 @@ void EnemyMove::SetMoveTargetTotyu(float totyu, float slowTime) {
     MidStop_SlowTime_s = slowTime;
 }
 
-void EnemyMove::haltAt(int digit) {
-    SetMoveTargetTotyu((0.088f * static_cast<float>(digit) + 0.1f) * GameConst_Battle::GetRandamBase1_B(),
-                       0.1f);
+float EnemyMove::haltPlace(int digit) {
+    return (0.088f * static_cast<float>(digit) + 0.1f) * GameConst_Battle::GetRandamBase1_B();
 }
 
 void EnemyMove::measureRange() {

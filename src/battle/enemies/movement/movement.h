@@ -58,6 +58,10 @@ public:
     // Slows to the factor `slowTime` from the distance `totyu` on.
     void SetMoveTargetTotyu(float totyu, float slowTime);
     float GetMapSordRange_s() const { return mapSordRange_x; }
+    // The halt of the patterns that have one of their own, placed by the digit C: where it is (it draws), and
+    // the pace at it.
+    static float haltPlace(int digit);
+    static constexpr float kHaltPace = 0.1f;
 
     // The distance from the guarded sword (0) toward the hero's boundary (1).
     float mapSordRange_x = 0;
@@ -74,8 +78,7 @@ protected:
     float byRange(std::initializer_list<Band> bands, float nearest) const;
     // The factor on its pace that the halt on its way calls for.
     float midStopFactor() const;
-    // The halt of the patterns that have one of their own, placed by the digit C.
-    void haltAt(int digit);
+    void haltAt(int digit) { SetMoveTargetTotyu(haltPlace(digit), kHaltPace); }
     // Those patterns take the last stretch gently: 1, falling to 0.4 at the sword.
     float gentleApproach() const;
     // Until it first strikes the sword, an enemy keeps a random pace of its own.
