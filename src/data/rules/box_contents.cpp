@@ -44,15 +44,17 @@ const struct {
     {0.29f, {ItemIDC::アダマンタイトのガントレット}},
 };
 
-// Having found this many rings by this base level makes another rarer. Every cut that applies counts, once.
+// Having found this many rings by this base level makes another rarer. Every cut that applies counts, once;
+// the cut that starts a new count of rings also takes the following cut's factor, so that a low level feels
+// it twice.
 constexpr struct {
     int rings;
     int upToLevel;
     float factor;
 } kRingCuts[] = {
-    {2, 20, 0.5f},   {3, 25, 0.5f},   {4, 30, 0.5f},   {5, 45, 0.5f},  {6, 75, 0.5f},
-    {7, 100, 0.4f},  {8, 130, 0.4f},  {8, 160, 0.8f},  {9, 180, 0.5f}, {9, 210, 0.6f},
-    {10, 240, 0.4f}, {10, 270, 0.6f}, {11, 300, 0.3f},
+    {2, 20, 0.5f},          {3, 25, 0.5f},         {4, 30, 0.5f},   {5, 45, 0.5f},         {6, 75, 0.5f},
+    {7, 100, 0.4f},         {8, 130, 0.4f * 0.8f}, {8, 160, 0.8f},  {9, 180, 0.5f * 0.6f}, {9, 210, 0.6f},
+    {10, 240, 0.4f * 0.6f}, {10, 270, 0.6f},       {11, 300, 0.3f},
 };
 
 float factorForRingsFound(int rings) {
