@@ -165,13 +165,15 @@ private:
         }
     }
 
-    // A shard is not sold beside its stone.
+    // A shard is not sold beside its stone, and the boots only once.
     void dropRedundant() {
         const auto is = [](int id) {
             return [id](const Product& product) { return product.item->ItemID == id; };
         };
         if (std::ranges::any_of(products_, is(力の石))) std::erase_if(products_, is(力の欠片));
         if (std::ranges::any_of(products_, is(青い石))) std::erase_if(products_, is(青い欠片));
+        if (const auto first = std::ranges::find_if(products_, is(冒険者の靴)); first != products_.end())
+            products_.erase(std::remove_if(first + 1, products_.end(), is(冒険者の靴)), products_.end());
     }
 
     void topUp() {
