@@ -2,6 +2,7 @@
 
 #include "data/localize_data.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/strings.h"
 #include "engine/device/device.h"
 #include "save/options.h"
@@ -156,7 +157,12 @@ const std::string& IcoMovie() {
 const std::vector<int>& TaniA(double t) {
     static std::vector<int> digits;
     digits.clear();
-    double rest = std::isfinite(t) && t > 0 ? std::floor(t) : 0;
+    double rest = std::isfinite(t) ? std::floor(t) : 0;
+    if (rest < 0) {
+        // Only one digit is counted below 1, so a negative value gives its last digit, negated.
+        digits.push_back(engine::toInt(std::fmod(rest, 10)));
+        return digits;
+    }
     do {
         digits.push_back(static_cast<int>(std::fmod(rest, 10)));
         rest = std::floor(rest / 10);

@@ -56,6 +56,7 @@ TEST(DamageDigitsTest, ComeLowestFirst) {
     EXPECT_EQ(L::TaniA(0.7), std::vector{0});
     EXPECT_EQ(L::TaniA(1000), (std::vector{0, 0, 0, 1}));
     EXPECT_EQ(L::TaniA(1234.9), (std::vector{4, 3, 2, 1}));
+    EXPECT_EQ(L::TaniA(-15.5), std::vector{-6}) << "one digit, of floor(t), negated";
 }
 
 } // namespace

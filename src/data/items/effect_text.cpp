@@ -95,9 +95,11 @@ void fillWords(std::string& text) {
         replace(text, "{[0]秒}[毎]", "[クールダウン]{[0]秒}[毎]");
         replaceWord(text, "クールダウン", "クールダウン", " ");
     }
-    replaceWord(text, "スキル時間短縮", "スキル発動時間短縮");
-    for (const std::string_view word : kWords)
+    for (const std::string_view word : kWords) {
         replaceWord(text, word, word);
+        // An older name of the same word.
+        if (word == "スキル発動時間短縮") replaceWord(text, "スキル時間短縮", word);
+    }
 }
 
 // Puts a number in place of its mark, such as "[0]". The braces round the mark choose sign, unit and colour.

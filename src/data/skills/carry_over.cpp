@@ -30,7 +30,7 @@ void GameStartSkillBunusMana::BunusHanteiAndOpen() {
     float fragments = std::min(GameDataMana::inst->skillHikitugiKakera, kMostFragments);
     for (; fragments >= kFragmentsPerSkill; fragments -= kFragmentsPerSkill)
         inst->pickOne();
-    if (QVRRandom::chance(fragments / kFragmentsPerSkill)) inst->pickOne();
+    if (QVRRandom::chance(fragments * 0.01f)) inst->pickOne();
     if (inst->tGetSkillIDList.empty()) return;
 
     inst->isSave = false;
