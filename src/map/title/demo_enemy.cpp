@@ -108,8 +108,7 @@ bool TitleEneOneMana::fadeAway(float dt) {
     deadColortime += dt;
     if (deadColortime >= kDarkenSeconds + kFadeSeconds) return true;
 
-    const float size = EasingMath::OutQuad(1 - deadColortime, 1, 1, 0);
-    node().setScale({std::copysign(size, node().scale().x), size});
+    node().setScale(EasingMath::OutQuad(1 - deadColortime, 1, 1, 0));
     const float light = 1 - engine::eased(engine::Ease::OutSine, deadColortime / kDarkenSeconds);
     const float fading = std::max(deadColortime - kDarkenSeconds, 0.0f);
     sr->color = {kSilhouette.r * light, kSilhouette.g * light, kSilhouette.b * light,
