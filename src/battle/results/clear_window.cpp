@@ -114,6 +114,8 @@ void StageClearUI::layOutRewards() {
     float height = kTitleHeight;
     for (std::size_t i = 0; i < getItemList.size(); ++i) {
         if (i == firstBonus) {
+            // The heading closes up to the boxes above it, with no gap between.
+            if (i > 0) height -= kRowGap;
             TransformExtension::setLocalY(getItemList_FirstBonusLabelTest->node(), -height);
             height += kHeadingHeight;
         }

@@ -17,7 +17,7 @@ namespace {
 constexpr float kWindowWidth = 820;
 constexpr float kSummaryHeight = 324;
 constexpr float kPictureWidth = 330;
-const Vec2 kCellSize{132, 124};
+const Vec2 kCellSize{132, 125};
 
 constexpr Text kFigures = kBody.colored(kLilac).unwrapped();
 

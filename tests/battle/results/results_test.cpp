@@ -9,6 +9,7 @@
 #include "hero/skills/new_skill_window.h"
 #include "save/player_state.h"
 #include "shell/screens/transitions.h"
+#include "shell/widgets/scroll_list.h"
 #include "shell/widgets/text_label.h"
 #include "shell/windows/pop_windows.h"
 #include "support/window_test.h"
@@ -91,6 +92,35 @@ TEST_F(Results, BonusesFillRowsOfTheirOwnDownToALastOneThatCanBeDraggedIntoView)
     press("Cell17");
     game->until("ItemDetail");
     EXPECT_TRUE(shows(skill(2)->GetDisplayName()));
+}
+
+// The list's title takes the top 42; the first-clear heading, 40 high, comes under the boxes won in the
+// fight, flush with their row, and its rewards start a row of their own.
+TEST_F(Results, TheFirstClearHeadingSitsAtItsDesignedHeight) {
+    struct Case {
+        int wonInFight;
+        float heading;
+        float firstBonusTop;
+    };
+    for (const Case& c : {Case{0, -42, -82}, Case{3, -167, -207}}) {
+        SCOPED_TRACE(c.wonInFight);
+        Rewards rewards(static_cast<std::size_t>(c.wonInFight), {.item = gear()});
+        rewards.resize(rewards.size() + 2, {.isFirstBonus = true, .coin = 5});
+        win(rewards);
+        const StageClearUI& window = *battle().battleMainUI->stageClearUI;
+        const auto cellTop = [&window](std::size_t i) {
+            return window.getItemList_uiSclorll->GetOneList()[i]->node().position();
+        };
+        EXPECT_FLOAT_EQ(window.getItemList_FirstBonusLabelTest->node().position().y, c.heading);
+        const auto first = static_cast<std::size_t>(c.wonInFight);
+        EXPECT_FLOAT_EQ(cellTop(first).y, c.firstBonusTop);
+        EXPECT_FLOAT_EQ(cellTop(first).x, cellTop(0).x);
+        if (first > 0) {
+            EXPECT_FLOAT_EQ(cellTop(0).y, -42);
+        }
+        game->until("Next");
+        press("Next");
+    }
 }
 
 TEST_F(Results, GoingOnAnnouncesRingsOnlyToBeginnersAndThenOffersSkills) {
