@@ -32,8 +32,9 @@ protected:
 TEST(FormReply, IsSplitIntoPairs) {
     const std::tuple<std::string_view, BomMode, std::string_view> kCases[]{
         {"no pairs", BomMode::EveryKey, "[]"},
-        {"a=1=2&b=3&&a=4=&", BomMode::None, "[a:4=,b:3]"},
+        {"a=1=2&b=3&&a=4=&", BomMode::None, "[a:4=,b:3,:]"},
         {"a=1&b=2", BomMode::FirstKey, "[a:1,^a:1,b:2]"},
+        {"x&a=1", BomMode::FirstKey, "[x:,^x:,a:1]"},
         {"\uFEFFa=1&b=2", BomMode::EveryKey, "[^a:1,a:1,b:2,^b:2]"},
     };
     for (const auto& [body, mode, pairs] : kCases) {

@@ -8,6 +8,8 @@
 #include "engine/storage/files.h"
 #include "shell/util/log.h"
 
+#include <algorithm>
+
 namespace net = engine::net;
 
 namespace WWWMana {
@@ -69,13 +71,15 @@ std::string LoadBin(const std::string& path) {
 
 Dict parseReply(std::string_view body, BomMode bomIssue) {
     Dict reply;
+    if (body.find('=') == std::string_view::npos) return reply;
+    bool isFirst = true;
     for (const std::string_view pair : engine::split(body, '&')) {
-        const std::size_t equals = pair.find('=');
-        if (equals == std::string_view::npos) continue;
+        // A pair without "=" is a key with an empty value.
+        const std::size_t equals = std::min(pair.find('='), pair.size());
         const std::string key(pair.substr(0, equals));
-        const std::string_view value = pair.substr(equals + 1);
-        const bool twinned =
-            bomIssue == BomMode::EveryKey || (bomIssue == BomMode::FirstKey && reply.empty());
+        const std::string_view value = pair.substr(std::min(equals + 1, pair.size()));
+        const bool twinned = bomIssue == BomMode::EveryKey || (bomIssue == BomMode::FirstKey && isFirst);
+        isFirst = false;
         reply[key] = value;
         if (twinned) reply[BomFunc(key)] = value;
     }
