@@ -50,7 +50,6 @@ TEST_F(HitBursts, CloseHitsShareASparkAndACriticalAddsALargeOneInTheMiddle) {
     drive(4, [this] { stage.hitBursts.UPD(); });
 
     auto sparks = spriteEffects();
-    std::erase_if(sparks, [](const auto* sprite) { return sprite->node().name() == "Core"; });
     ASSERT_EQ(sparks.size(), 3U);
     EXPECT_EQ(sparks[0]->node().position(), Vec2(40, 50));
     EXPECT_NEAR(sparks[0]->node().scale().x, 3.174 * 1.25 + 4.25, 0.26);

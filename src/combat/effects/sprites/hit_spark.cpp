@@ -17,24 +17,9 @@ float slashAngle() {
 
 } // namespace
 
-GeneralSpriteEffectOne_EneDamageEffect::GeneralSpriteEffectOne_EneDamageEffect(
-    GeneralSpriteEffectMana& scheduler)
-    : GeneralSpriteEffectOne(scheduler),
-      core_(TF.addChild("Core").add<engine::SpriteRenderer>(nullptr, drawOrder::kSpriteEffects + 2)) {
-    core_.node().setScale({0.55f, 0.85f});
-    core_.material = engine::kAdditive;
-    core_.setEnabled(false);
-    TF.wake();
-}
-
-void GeneralSpriteEffectOne_EneDamageEffect::hide() {
-    sr.setEnabled(false);
-    core_.setEnabled(false);
-}
-
 void GeneralSpriteEffectOne_EneDamageEffect::Set(std::size_t frame, engine::Vec2 point, float effectScale) {
     num = frame;
-    sr.sprite = core_.sprite = spA[num];
+    sr.sprite = spA[num];
     sr.color = engine::kWhite;
     sr.order = drawOrder::kSpriteEffects;
     TF.setPosition(point);
@@ -47,12 +32,11 @@ void GeneralSpriteEffectOne_EneDamageEffect::SetCritical(std::size_t frame, engi
     Set(frame, point, effectScale);
     sr.color = kCriticalTint;
     ++sr.order;
-    core_.setEnabled(true);
 }
 
 void GeneralSpriteEffectOne_EneDamageEffect::UPD(float) {
     if (++num < spA.size()) {
-        sr.sprite = core_.sprite = spA[num];
+        sr.sprite = spA[num];
     } else {
         END();
     }

@@ -5,7 +5,7 @@
 
 class GeneralSpriteEffectOne_EneDamageEffect : public GeneralSpriteEffectOne {
 public:
-    explicit GeneralSpriteEffectOne_EneDamageEffect(GeneralSpriteEffectMana& scheduler);
+    using GeneralSpriteEffectOne::GeneralSpriteEffectOne;
 
     // Plays from that frame on. A critical spark is fiery and in front of the others.
     void Set(std::size_t frame, engine::Vec2 point, float effectScale);
@@ -15,10 +15,6 @@ public:
     SpriteFrames spA;
 
 private:
-    void hide() override;
-
-    // Untinted, inside a critical spark, so that it looks white-hot.
-    engine::SpriteRenderer& core_;
     std::size_t num = 0;
 };
 
