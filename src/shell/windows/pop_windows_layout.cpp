@@ -23,8 +23,10 @@ public:
 
     void onAfterFrame() override {
         const Image& header = *box_._WindowSettingEditor->windowInBlackImage;
-        const bool hasHeader = header.node().activeInTree() && header.enabled();
-        bullet_.setEnabled(!box_.icoImage->enabled() && !box_.titleText->text().empty());
+        const bool titled = !box_.titleText->text().empty();
+        // A box whose frame is hidden still shows its title at the header's place.
+        const bool hasHeader = titled || (header.node().activeInTree() && header.enabled());
+        bullet_.setEnabled(!box_.icoImage->enabled() && titled);
         fitTitleToHeader();
         fitText(hasHeader ? kHeaderHeight + 26 : showing(box_.close) ? 92 : kTextMargin);
         box_.buttonC->skin->tone = showing(box_.button1) ? Tone::Blue : Tone::Gold;

@@ -2,6 +2,7 @@
 #include "combat/effects/effects_layout.h"
 #include "data/localize_data.h"
 #include "shell/camera/battle_camera.h"
+#include "shell/widgets/text_label.h"
 #include "shell/windows/pop_windows.h"
 #include "shell/windows/pop_windows_layout.h"
 #include "support/route_test.h"
@@ -30,6 +31,11 @@ TEST_F(BonusQuestIntro, GivesWayToABoxWhoseButtonStartsTheBattle) {
     EXPECT_EQ(starts, 0);
     // One press is enough, since the text does not type itself out.
     CommonPopWindow& box = *root.getInChildren<CommonPopWindow>();
+    // Its frame is hidden, but the title still stands above the text.
+    const auto worldY = [](const engine::Node& node, float y) { return node.toWorld().point({0, y}).y; };
+    const engine::Node& title = box.titleText->node();
+    const engine::Node& text = box.mainText->node();
+    EXPECT_LE(worldY(text, text.rect().max.y), worldY(title, title.rect().min.y));
     const std::size_t partsWithBanner = box.windowRTF->children().size();
     box.BUTTON_button1();
     EXPECT_EQ(starts, 1);
