@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kOpeningSeconds = 0.1f;
 constexpr float kTrembleSeconds = 0.1f;
+// How wide a flare of size 1 is drawn.
+constexpr float kFlareUnit = 9;
 
 } // namespace
 
@@ -122,13 +124,16 @@ void BeamView::show(const Beam& beam) const {
     stretch(*body, 0.6f * look_.scrollSpeed);
     stretch(*light, look_.scrollSpeed);
 
+    // The flares open and close with the beam; the one at the origin is half the size of the other.
+    const float opening = beam.fullWidth() > 0 ? beam.width() / beam.fullWidth() : 0;
+    const float endSize = (beam.fullWidth() / 50 * 0.75f + 0.25f) * 11;
     const auto flare = [&](engine::SpriteRenderer& end, Vec2 position, float size) {
         end.node().setPosition(position);
-        end.node().setScale(size * width / end.sprite->size.x);
+        end.node().setScale(size * kFlareUnit / end.sprite->size.x);
         end.node().setRotation(engine::cosmeticRandom().range(0.0f, 360.0f));
     };
-    flare(*beamStart, beam.origin(), 1.5f);
-    flare(*beamEnd, beam.tip(), 1.8f);
+    flare(*beamStart, beam.origin(), 0.5f * opening * endSize);
+    flare(*beamEnd, beam.tip(), opening * endSize);
     sparks->node().setPosition(beam.tip());
 }
 

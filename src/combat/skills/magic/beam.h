@@ -43,6 +43,7 @@ public:
     engine::Vec2 heading() const { return lastCosSin; }
     // It opens and closes in a tenth of a second.
     float width() const;
+    float fullWidth() const { return beamWidthMax; }
     float age() const { return sumTime; }
 
 private:
