@@ -25,7 +25,8 @@ void layEntry(ItemListSlotOne& entry, Node& face) {
     entry.shopMark = &icon(face, topLeft(10, 56, 40, 40), "icons/shop").node();
     entry.markIco = &sliced(face, fill(), "ui/cell_rim", kGreen).node();
     sliced(*entry.markIco, fill(5), "ui/round", kGreen.withAlpha(0.16f));
-    icon(*entry.markIco, topRight(4, 6, 60, 54), "ui/check");
+    // Below the corner mark, so that a new item keeps its "!" while it is ticked.
+    icon(*entry.markIco, topRight(4, 60, 60, 54), "ui/check");
 }
 
 // Light spreads from the crystal in rings, and motes rise round it.

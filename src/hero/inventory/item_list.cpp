@@ -161,9 +161,7 @@ void ItemListSlotOne::showUpdate(int id) {
 }
 
 void ItemListSlotOne::showWornOrNew() {
-    // The tick takes the place of the mark.
-    const bool isNew =
-        ItemDataMana::inst->haveItem.IsNewItem(itemID) && !layerUIItemList->IsSlotMark(scrollSlotID);
+    const bool isNew = ItemDataMana::inst->haveItem.IsNewItem(itemID);
     soubiMarkText->setEnabled(isMarkE || isNew);
     soubiMarkText->setText(isMarkE ? "E" : "!");
     soubiMarkText->gradient =

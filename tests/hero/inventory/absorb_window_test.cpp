@@ -1,6 +1,9 @@
 #include "data/rules/growth.h"
 #include "hero/inventory/absorb_window.h"
+#include "hero/inventory/item_list.h"
 #include "save/battle_stats.h"
+#include "shell/widgets/scroll_list.h"
+#include "shell/widgets/text_label.h"
 #include "support/hero_screen_test.h"
 
 namespace {
@@ -56,6 +59,20 @@ TEST_F(Absorbing, OnlySpareUnitsUpToRaritySixAreMarkedAndSummed) {
     game.until("StatusWindow", 1);
     EXPECT_EQ(owned(itemOfRarity(3)), 3);
     EXPECT_EQ(GetGoldSilverCrystal(), 0);
+}
+
+TEST_F(Absorbing, ATickedNewItemKeepsItsMark) {
+    give(itemOfRarity(3));
+    ItemDataMana::inst->haveItem.NewItemCheck(itemOfRarity(3));
+    openCrystal();
+    press("Upgrade", "ItemList");
+    game.click(cell(kFirstGivenEntry));
+
+    const UIScroll& list = *HeroEditMediator::Get_LayerUI_HaveItemList().uiSclorll;
+    const auto& entry = *list.GetButtonFromCurrentGameID(kFirstGivenEntry)->node().get<ItemListSlotOne>();
+    EXPECT_TRUE(entry.markIco->activeSelf());
+    EXPECT_TRUE(entry.soubiMarkText->enabled());
+    EXPECT_EQ(entry.soubiMarkText->text(), "!");
 }
 
 TEST_F(Absorbing, IsSavedAtOnceAndASecondOneDuringTheCountUpLosesNothing) {
