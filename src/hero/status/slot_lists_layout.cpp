@@ -123,7 +123,7 @@ SkillGrid& buildSkills(Node& section) {
     auto& skills = section.add<SkillGrid>();
     skills.SkillContentMatmeLayerRTF = &section;
     rule(section, acrossTop(-6, 0));
-    Node& title = sectionHeading(section, buttonText("スキル"), "SkillHelp", BUTTON_SkillQAndA);
+    Node& title = sectionHeading(section, mainText("スキル"), "SkillHelp", BUTTON_SkillQAndA);
     buildRingCounts(title, skills);
     ButtonW& expand = headingButton(title, "ExpandSkills");
     skills.expandArrow = &icon(expand.content(), center(0, 0, 26, 38), "ui/chevron").node();
