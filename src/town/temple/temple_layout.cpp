@@ -1,4 +1,6 @@
 #include "hero/skills/roulette_window.h"
+#include "shell/util/colors.h"
+#include "shell/widgets/button_look.h"
 #include "town/scene_layout.h"
 #include "town/temple/temple_window.h"
 #include "town/town_look.h"
@@ -17,9 +19,11 @@ SindenWindow& buildTemple(Node& layer) {
                   buttonText("スキル交換"))
         .onClick = [&temple] { temple.BUTTON_SkillChange(); };
     const Box unavailable = rows.next(kButtonHeight);
+    // The services to come are buttons already, held untouchable until they open.
     for (int i = 0; i < 2; ++i) {
-        label(sliced(frame.content, unavailable.column(i, 2), "town/shutter").node(), fill(16, 8, 16, 8),
-              kNote.centered().colored(kMuted).unwrapped(), town_look::unavailableText);
+        ButtonW& toCome = button(frame.content, "Unavailable" + std::to_string(i + 1),
+                                 unavailable.column(i, 2), Tone::Blue, town_look::unavailableText);
+        ButtonFuncCommonMana::NoTuchButton(toCome, QVRColor::c070707);
     }
     temple._SkillRandWindow = &buildSkillRoulette(layer);
     return temple;
