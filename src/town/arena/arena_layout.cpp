@@ -52,7 +52,6 @@ void buildDuelCard(Node& card, TougizyouWindow& arena) {
     icon(door, fill(0, 0, 0, kUnopenedRow + 8), "arena/duel").color = kLilac;
     arena.ButtonWA.push_back(&unopenedArena(door, acrossBottom(0, kUnopenedRow)));
     arena.PvPGTXW = &standingPanel(half(card, 1), fill());
-    arena.PvPGTXW->color = kMuted;
 }
 
 // The bonus at each step of the pyramid, down its left side.
