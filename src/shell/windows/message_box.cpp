@@ -18,6 +18,9 @@ constexpr float kRoomForButtons = -100;
 constexpr float kRoomForDots = -50;
 constexpr int kTypingSpeed = 2;
 constexpr float kTextDelay = 0.1f; // until the pop is over
+constexpr float kDotsStep = 0.22f;
+// The fourth phase keeps the three dots.
+constexpr std::array<std::string_view, 4> kTapDots = {".", "..", "...", ""};
 
 } // namespace
 
@@ -140,13 +143,23 @@ void CommonPopWindow::switchOff() {
     button1func = buttonCfunc = button2func = closefunc = nullptr;
 }
 
+void CommonPopWindow::stepTapDots(float seconds) {
+    tapTextTime_ += seconds;
+    if (tapTextTime_ > kDotsStep) {
+        tapTextTime_ = 0;
+        tapTextTimeMode_ = (tapTextTimeMode_ + 1) % static_cast<int>(kTapDots.size());
+    }
+    const std::string_view dots = kTapDots[static_cast<std::size_t>(tapTextTimeMode_)];
+    if (!dots.empty() && tapText->text() != dots) tapText->setText(dots);
+}
+
 void CommonPopWindow::showTexts(bool shown) {
     titleText->setEnabled(shown);
     mainText->setEnabled(shown);
 }
 
 void CommonPopWindow::onFrame() {
-    if (tapMode_ && dots_.advance(engine::deltaTime())) tapText->setText(dots_.text());
+    if (tapMode_) stepTapDots(engine::deltaTime());
     for (int i = 0; i < textOneAnimeTimes_; ++i) {
         if (typewriter_.advance(engine::deltaTime())) mainText->setText(typewriter_.shown());
     }

@@ -6,7 +6,6 @@
 
 #include "engine/core/color.h"
 #include "engine/ui/pointer.h"
-#include "shell/widgets/cycling_dots.h"
 #include "shell/windows/typewriter.h"
 #include "shell/windows/window.h"
 
@@ -93,6 +92,7 @@ private:
     void rearmBackKey();
     void switchOff();
     void showTexts(bool shown);
+    void stepTapDots(float seconds);
 
     std::optional<AddWindowKageMana> _AddWindowKageMana;
     Typewriter typewriter_;
@@ -100,5 +100,7 @@ private:
     bool func1AutoClose_ = true;
     bool func2AutoClose_ = true;
     bool tapMode_ = false;
-    CyclingDots dots_{0.22f, 1};
+    // The dots that invite a tap: one, two, three, three again, then one.
+    float tapTextTime_ = 0;
+    int tapTextTimeMode_ = 0;
 };

@@ -72,6 +72,17 @@ TEST_F(PopWindowsTest, OnlyATapBoxClosesOnATapOutsideAndNothingBehindIsPressed) 
     EXPECT_EQ(calls, "t!");
 }
 
+TEST_F(PopWindowsTest, ATapBoxsDotsCountUpAndHoldThreeForTwoSteps) {
+    CommonPopWindow& box = PopWindowMediator::StartCommonTitleMesageTap("", "", nullptr);
+    runFrames(1);
+    std::string seen = box.tapText->text();
+    for (int step = 0; step < 5; ++step) {
+        runSeconds(0.25);
+        seen += " " + box.tapText->text();
+    }
+    EXPECT_EQ(seen, ". .. ... ... . ..");
+}
+
 TEST_F(PopWindowsTest, ABoxKeptOpenGoesOnAnsweringAndIsCleanWhenReused) {
     auto& box = PopWindowMediator::StartCommonTitleMesageButton1("", "", "Buy")
                     .OP_Button1FuncChangeAndNoFuncClose(note('b'));
