@@ -28,6 +28,10 @@ void paste() {
     SDL_free(text);
 }
 
+bool isBackKey(SDL_Keycode key) {
+    return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
+}
+
 } // namespace
 
 void WindowInput::handle(const SDL_Event& event, const Rect& view) {
@@ -36,6 +40,11 @@ void WindowInput::handle(const SDL_Event& event, const Rect& view) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: handleMouse(event, view); break;
     case SDL_KEYDOWN: handleKey(event); break;
+    case SDL_KEYUP:
+        // A phone's back key acts when it is let go, as a button does; one pressed to end a composition
+        // belongs to the input method.
+        if (isBackKey(event.key.keysym.sym) && std::exchange(backHeld_, false)) input::feed::back();
+        break;
     case SDL_TEXTINPUT:
         composing_ = false;
         input::feed::edit(Kind::Insert, event.text.text);
@@ -73,7 +82,7 @@ void WindowInput::handleKey(const SDL_Event& event) {
     // The keys belong to the input method while it has unfinished text.
     if (composing_) return;
     const SDL_Keysym& key = event.key.keysym;
-    if ((key.sym == SDLK_ESCAPE || key.sym == SDLK_AC_BACK) && !event.key.repeat) input::feed::back();
+    if (isBackKey(key.sym)) backHeld_ = true;
     if (!input::wantsText()) return;
     if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) paste();
     for (const auto& [code, kind] : kEditingKeys) {

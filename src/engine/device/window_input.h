@@ -20,6 +20,7 @@ private:
 
     bool held_ = false;
     bool composing_ = false;
+    bool backHeld_ = false; // pressed while no composition was open
 };
 
 } // namespace engine

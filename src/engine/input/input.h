@@ -16,6 +16,7 @@ bool pointerWentDown();
 bool pointerWentUp();
 bool pointerHeld();
 
+// The back key was let go in this frame.
 bool backPressed();
 
 // One step of editing a text.
