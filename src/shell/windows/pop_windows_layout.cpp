@@ -15,6 +15,9 @@ using namespace kit;
 
 constexpr float kTextMargin = 50;
 constexpr float kButtonsY = CommonPopWindow::kButtonsY;
+// The bottom of the text's area; the text ends its height delta above it.
+constexpr float kTextAreaBottom = 38;
+constexpr float kButtonGap = 12; // between the text and the top of the buttons
 
 // Callers resize a box and leave parts of it out at will, so the rest is arranged from what is showing.
 class MessageBoxFit : public engine::Component {
@@ -49,9 +52,11 @@ private:
         for (const ButtonW* button : {box_.button1, box_.buttonC, box_.button2}) {
             if (showing(button)) clearance = std::max(clearance, kButtonsY + button->node().size().y / 2);
         }
-        Node& text = box_.mainText->node();
-        const float textBottom = std::max(clearance + 12, 58.0f);
-        fill(kTextMargin, top, kTextMargin, textBottom + text.sizeDelta().y).applyTo(*text.parent());
+        // The text's own height delta keeps it clear of the buttons, or of the dots; the area only grows
+        // upwards for buttons that a caller made taller.
+        const float delta = box_.mainText->node().sizeDelta().y;
+        const float bottom = std::max(kTextAreaBottom, clearance + kButtonGap + delta);
+        fill(kTextMargin, top, kTextMargin, bottom).applyTo(*box_.mainText->node().parent());
     }
 
     CommonPopWindow& box_;
