@@ -101,9 +101,15 @@ TEST_F(Battles, SpreadTheHeightsOfAKindOnlyWithinTheField) {
     const BattleData_OnPlayerData& drawn = battleOn(1);
     ASSERT_TRUE(drawn.baseData->isER);
     // With 20 copies the first two come in at another height: at 2 or 5 from 8, and nowhere else from 11.
-    for (const auto& [height, rest, atRest, spread, atSpread] :
-         {std::tuple{3, 8, 18, std::vector{2, 5}, 2}, {4, 0, 20, {0}, 20}}) {
-        const EnemyData_DatabaseOne kind({.Name = "a", .SPEED = 100, .ER_H = height}, 0);
+    struct Case {
+        int height;
+        int rest;
+        int atRest;
+        std::vector<int> spread;
+        int atSpread;
+    };
+    for (const Case& wanted : {Case{3, 8, 18, {2, 5}, 2}, Case{4, 0, 20, {0}, 20}}) {
+        const EnemyData_DatabaseOne kind({.Name = "a", .SPEED = 100, .ER_H = wanted.height}, 0);
         BattleData_DatabaseOne group(*drawn.baseData);
         group.popEnemyType.enemyOneA = {{.enemyBaseData = &kind}};
         BattleData_OnPlayerData battle = drawn;
@@ -112,13 +118,13 @@ TEST_F(Battles, SpreadTheHeightsOfAKindOnlyWithinTheField) {
         EnemyDataMana_EnemySetting::Enemies list;
         enemies.enemySetting.GetEnemyDatas_OnPlayerData(battle, list, {20}, false);
         ASSERT_EQ(list.size(), 20U);
-        const auto isSpread = [&](const EnemyData_OnPlayerData* enemy) {
-            return std::ranges::find(spread, enemy->addTobidasiPos) != spread.end();
+        const auto isSpread = [&wanted](const EnemyData_OnPlayerData* enemy) {
+            return std::ranges::find(wanted.spread, enemy->addTobidasiPos) != wanted.spread.end();
         };
-        EXPECT_EQ(std::ranges::count(list, rest, &EnemyData_OnPlayerData::addTobidasiPos),
-                  rest == 0 ? 20 : 18)
-            << height;
-        EXPECT_EQ(std::ranges::count_if(list, isSpread), rest == 0 ? 20 : 2) << height;
+        EXPECT_EQ(std::ranges::count(list, wanted.rest, &EnemyData_OnPlayerData::addTobidasiPos),
+                  wanted.atRest)
+            << wanted.height;
+        EXPECT_EQ(std::ranges::count_if(list, isSpread), wanted.atSpread) << wanted.height;
     }
 }
 
