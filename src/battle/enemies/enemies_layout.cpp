@@ -58,7 +58,6 @@ EnemySkill_Attack11_One& buildShot(Node& parent, EnemyDamageEffectMana& hitBurst
 
     shot.gauge = buildBar(node);
     shot.gauge.node->setPosition({-20, 20});
-    shot.gauge.node->setScale({20, 2.3f});
     return shot;
 }
 

@@ -141,13 +141,14 @@ AtkType EnemySkill_Attack11::typeOf(int code) {
 }
 
 void EnemySkill_Attack11::SkillON_Attack11(const EnemyOneMana& ene, bool isMuteki) const {
-    if (BattleAnimeMana_CommonType::IsEnemyAndPlayer_UpdPause() || MainBattleMana_CommonType::isDecided())
-        return;
     const auto& attack = *ene.battleAndEnemyData->baseData->GetLongATKSetting();
     const auto count = static_cast<float>(attack.bulletTimes);
     const ShotOrder volley = volleyOf(ene, attack);
 
     for (int i = 0; i < attack.bulletTimes; ++i) {
+        // A paused or decided battle takes no more shots, though the shooter still flashes.
+        if (BattleAnimeMana_CommonType::IsEnemyAndPlayer_UpdPause() || MainBattleMana_CommonType::isDecided())
+            continue;
         ShotOrder shot = volley;
         shot.delay = 0.45f - 0.01f * count + kBetweenShots * static_cast<float>(i);
         aimShot(shot, ene);

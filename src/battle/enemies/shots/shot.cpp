@@ -28,6 +28,9 @@ constexpr float kSecondsPerUnit = 0.005f;
 constexpr float kShortOfTarget = 5;
 constexpr float kFlickerInterval = 0.022f;
 constexpr float kSparkWidth = 5;
+// The bar of a shot with hit points grows with the shot in length but not in height.
+constexpr float kGaugeLength = 20;
+constexpr float kGaugeHeight = 2.3f;
 
 // Larger shots are drawn in front, and those with hit points before all others.
 int drawOrderOf(float size, bool hasHitPoints) {
@@ -74,6 +77,7 @@ void EnemySkill_Attack11_One::dress(float radians) {
     sr->node().setScale(order_.size);
     // The pictures point down.
     sr->node().setRotation(radians * engine::kRadiansToDegrees + 90);
+    gauge.node->setScale({kGaugeLength * order_.size, kGaugeHeight});
     node().setScale(1);
     node().setPosition(order_.from);
     node().setActive(true);
