@@ -10,6 +10,8 @@
 #include "shell/util/math.h"
 #include "shell/util/transform_extension.h"
 
+#include <cmath>
+
 using engine::Color;
 using engine::cosmeticRandom;
 using engine::Ease;
@@ -46,7 +48,8 @@ int drawOrderOf(float size, int outlineKind) {
 engine::Material materialOf(int outlineKind, float scale) {
     if (outlineKind == EnemyData_OnPlayerData::kNoOutline) return {};
     const bool isLastBoss = outlineKind == EnemyData_OnPlayerData::kLastBossOutline;
-    return outline::material(isLastBoss ? outline::kLastBoss : outline::kWaveBoss, scale);
+    const float scaleClass = scale < 1 ? 0.75f : scale < 2 ? 1 : std::min(std::floor(scale), 4.0f);
+    return outline::material(isLastBoss ? outline::kLastBoss : outline::kWaveBoss, scaleClass);
 }
 
 Color ringColor(int wear) {
@@ -87,8 +90,9 @@ void EnemyOneMana_SrAnime::SetInitData(EnemyOneMana& one, const EnemyData_OnPlay
     one.TF.setScale(1);
     sr->node().setScale(animeHScaleBase);
     sr->node().setRotation(0);
+    // The kind's own colour shows until the first step of the flash puts this one's in its place.
     ownColor_ = data.color;
-    sr->color = ownColor_;
+    sr->color = data.baseData ? data.baseData->color : ownColor_;
     sr->material = materialOf(data.srOutLine, animeHScaleBase);
     attackColorAnimeTime = 0;
     attackColorAnimeTimes = 0;

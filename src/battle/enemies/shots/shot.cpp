@@ -39,6 +39,10 @@ int drawOrderOf(float size, bool hasHitPoints) {
     return drawOrder::kEnemyShots + static_cast<int>(sizeClass) + (hasHitPoints ? 7 : 0);
 }
 
+float outlineClassOf(float size) {
+    return size < 1.5f ? 0.6f : size < 2 ? 0.75f : size < 4 ? 1 : size < 6 ? 2 : size < 8 ? 3 : 4;
+}
+
 } // namespace
 
 void EnemySkill_Attack11_One::OjbON(const ShotOrder& order) {
@@ -72,7 +76,8 @@ void EnemySkill_Attack11_One::DlayObjON() {
 void EnemySkill_Attack11_One::dress(float radians) {
     sr->sprite = order_.frames.front();
     sr->color = order_.color;
-    sr->material = outline::material(hasHitPoints() ? outline::kLastBoss : outline::kShot, order_.size);
+    sr->material =
+        outline::material(hasHitPoints() ? outline::kLastBoss : outline::kShot, outlineClassOf(order_.size));
     sr->order = drawOrderOf(order_.size, hasHitPoints());
     sr->node().setScale(order_.size);
     // The pictures point down.
