@@ -50,8 +50,18 @@ public:
             if (!runNewestAction()) askToQuit();
         } else if (quit_ == Quit::Ending) {
             endTime_ += dt;
-            if (endTime_ > kQuitDelay) engine::requestQuit();
+            // The request is made once; a game started after it in this process begins idle.
+            if (endTime_ > kQuitDelay) {
+                restart();
+                engine::requestQuit();
+            }
         }
+    }
+
+    // Forgets the quit box of an earlier game. Its windows' entries read as gone already.
+    void restart() {
+        quit_ = Quit::Idle;
+        endTime_ = 0;
     }
 
     bool isAsking() const { return quit_ == Quit::Asking; }
@@ -102,7 +112,7 @@ Handler& inst() {
 } // namespace
 
 void Init() {
-    inst();
+    inst().restart();
 }
 
 bool isAskingToQuit() {

@@ -10,7 +10,7 @@ class Node;
 
 namespace AndroidEscapeFunc {
 
-// Starts listening for the key.
+// Starts listening for the key, with no quit box.
 void Init();
 
 // Whether the quit box is showing.
