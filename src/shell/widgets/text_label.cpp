@@ -7,7 +7,6 @@
 #include "shell/util/rope_text.h"
 
 #include <mutex>
-#include <utility>
 
 namespace {
 
@@ -44,8 +43,6 @@ void GlyphTextCvsW::ChangeLange() {
 }
 
 void GlyphTextCvsW::ChangeLangeReInit() {
-    static bool done = false;
-    if (std::exchange(done, true)) return;
     engine::log::info("GlyphTextCvsW-ChangeLangeReInit");
     engine::text::setLanguage(L::GetContryStr());
 }

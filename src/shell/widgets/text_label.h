@@ -17,6 +17,6 @@ public:
 
     // Switches every label to the faces of the language now chosen.
     static void ChangeLange();
-    // The same for the language that the game starts in; only the first call counts.
+    // The same for the language that a game starts in, whatever an earlier game in this process chose.
     static void ChangeLangeReInit();
 };
