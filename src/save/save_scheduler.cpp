@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/errors.h"
 #include "engine/task/task.h"
+#include "hero/bonuses/level_thresholds.h"
 #include "save/main_record.h"
 #include "save/player_state.h"
 #include "save/second_record.h"
@@ -178,6 +179,8 @@ void AppCloseAndDataSaveAllCheck() {
 engine::Task<> DataLoad() {
     // No battle holds the hit points of a record just loaded, even where the last one stopped in a fight.
     DataVI38W::isBattleNow_HP_s = false;
+    // Nor has the player been told of a level bonus yet: the record's best level is where telling starts.
+    MaxLVBunusMana::parentBestLV = -1;
     co_await mainRecord.load();
     co_await secondRecord.load();
     Init();
