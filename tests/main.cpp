@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "support/fresh_process.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     setenv("ALSOFT_DRIVERS", "null", 1);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshLogRecord);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshProcessState);
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnEscapedException);
     return RUN_ALL_TESTS();
 }

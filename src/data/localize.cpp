@@ -62,6 +62,13 @@ void start(LocalizeDataMana tables, E language, E deviceLanguage) {
     switchTo(language);
 }
 
+void stop() {
+    localizeDataMana = {};
+    deviceNum = currentNum = E::None;
+    for (Dictionary* dictionary : {&MainDict, &ButtonDict, &ItemDict})
+        dictionary->clear();
+}
+
 void Init(LocalizeDataMana tables) {
     const E device = fromDevice(engine::device::language());
     const int chosen = DataVI59W::GetLan();

@@ -21,6 +21,8 @@ void Init(LocalizeDataMana tables);
 void ChangeLocalize(E language);
 // Starts with both languages given, for whatever runs with no save and no device.
 void start(LocalizeDataMana tables, E language, E deviceLanguage);
+// Back to no language, as before Init.
+void stop();
 
 // What a placeholder is filled with: a text or a whole number.
 struct Filler {

@@ -1,5 +1,6 @@
 // The fixture for tests of the real game, with the shipped tables, played through the driver's hand.
-// Such a test needs a process of its own, which CTest gives it. An error line or anything missing fails it.
+// Each test's game ends with it, and the next test's starts as the first in a process would. An error line or
+// anything missing fails it.
 #pragma once
 
 #include "drive/session.h"

@@ -83,6 +83,10 @@ void setNetworkReachable(bool reachable) {
     state.networkReachable = reachable;
 }
 
+void reset() {
+    state = {};
+}
+
 const std::string& dataFolder() {
     return state.dataFolder;
 }

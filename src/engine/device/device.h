@@ -37,6 +37,9 @@ void setDataFolder(std::string_view folder);
 // As "ja", "zh-TW" or "de_DE.UTF-8". The empty text brings back the system's own.
 void setLocale(std::string_view locale);
 void setNetworkReachable(bool reachable);
+// Back to a run's start: headless and online, with no data folder or locale of its own, an empty clipboard
+// and nothing opened.
+void reset();
 
 // The writable folder of the saves, with no slash at its end. Empty until the app has chosen it.
 const std::string& dataFolder();
