@@ -49,7 +49,11 @@ private:
 template <class T>
 class PoolObjMana : public engine::Component {
 public:
-    ~PoolObjMana() override { std::erase(poolList, self_); }
+    // A pool whose members are all gone, as at a game's end, searches the next game's from the start.
+    ~PoolObjMana() override {
+        std::erase(poolList, self_);
+        if (poolList.empty()) search = {};
+    }
 
     // A free member or a new copy, in use from now on. It is not switched on or off.
     static T& GetObj(const Template<T>& pattern, engine::Node& parent) {

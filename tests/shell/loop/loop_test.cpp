@@ -94,6 +94,14 @@ TEST_F(UpdateLoop, EachReuseStartsThePoolsSearchOnePlaceOn) {
     node.destroy();
     runFrames(1);
     EXPECT_EQ(Spark::GetPoolCount(), 0);
+
+    // The pool of a scene made afterwards, as a second game's is, hands out its members as the first did.
+    const Template<Spark> next{&root.addChild("next"),
+                               [](Node& parent) -> Spark& { return parent.addChild("spark").add<Spark>(); }};
+    for (int i = 0; i < 3; ++i)
+        Spark::GetObj(next);
+    Spark::AllReturn();
+    EXPECT_EQ(&Spark::GetObj(next), Spark::GetList()[0]);
 }
 
 } // namespace
