@@ -2,6 +2,7 @@
 
 #include "battle/field_geometry.h"
 #include "data/localize.h"
+#include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/device/device.h"
 #include "engine/text/language.h"
@@ -38,6 +39,9 @@ FreshProcessState::FreshProcessState() : field_(std::make_unique<Field>()) {}
 FreshProcessState::~FreshProcessState() = default;
 
 void FreshProcessState::OnTestStart(const testing::TestInfo&) {
+    // A game's start-up switches the log off unless the settings ask for it.
+    engine::log::setEnabled(true);
+    engine::log::setVerbose(false);
     L::stop();
     engine::text::setLanguage("en");
     engine::device::reset();

@@ -1,6 +1,6 @@
-// Puts back, before each test, what the process holds for all of its games and tests alike: the language,
-// the device's facts, the settings and the battle field's measures. So a test finds them as a process of its
-// own would, whatever ran before it.
+// Puts back, before each test, what the process holds for all of its games and tests alike: the log's
+// switches, the language, the device's facts, the settings and the battle field's measures. So a test finds
+// them as a process of its own would, whatever ran before it.
 #pragma once
 
 #include <gtest/gtest.h>
