@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 using engine::Ease;
 namespace tween = engine::tween;
@@ -42,6 +43,10 @@ std::string_view keyOf(BattlePlayerLogMana::Other other) {
 } // namespace
 
 void BattlePlayerLogMana::BattleInit() {
+    if (!std::exchange(isInit, true)) {
+        for (const Other other : {Other::Damage, Other::Critical, Other::SkillTimeDown})
+            otherTexts[static_cast<std::size_t>(other)] = L::Main(keyOf(other));
+    }
     lineCount_ = 0;
     for (LogData& line : skillLogList)
         line.str.reserve(kLineCapacity);
@@ -59,8 +64,8 @@ void BattlePlayerLogMana::SkillLog(const SkillDataOne& skill) {
 
 void BattlePlayerLogMana::readyGlyphs(const std::vector<EquippedSkill>& skills) {
     std::string lines;
-    for (const Other other : {Other::Damage, Other::Critical, Other::SkillTimeDown})
-        lines.append(L::Main(keyOf(other))).append("\n");
+    for (const std::string& text : otherTexts)
+        lines.append(text).append("\n");
     lines.append(kDamageDigits).append("\n");
     for (const auto& [skill, slot] : skills)
         lines.append(skill->item->displayName()).append("\n");
@@ -68,7 +73,7 @@ void BattlePlayerLogMana::readyGlyphs(const std::vector<EquippedSkill>& skills) 
 }
 
 void BattlePlayerLogMana::AddOtherLog(Other other, std::string_view add, std::string_view color) {
-    addLine(L::Main(keyOf(other)), add, color);
+    addLine(otherTexts[static_cast<std::size_t>(other)], add, color);
 }
 
 void BattlePlayerLogMana::GameOverAnimeStart() const {

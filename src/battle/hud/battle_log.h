@@ -61,5 +61,8 @@ private:
     std::array<LogData, kMostLines> skillLogList;
     std::size_t lineCount_ = 0;
     std::string skillLogStr;
+    // The texts of the other lines, looked up at the first battle: the language is chosen before it.
+    bool isInit = false;
+    std::array<std::string, 3> otherTexts;
     float sumTime = 0;
 };

@@ -3,6 +3,7 @@
 #include "battle/modes/dispatcher.h"
 #include "battle/modes/slime_arena.h"
 #include "battle/results/slime_heap.h"
+#include "data/localize.h"
 #include "engine/core/strings.h"
 #include "save/player_state.h"
 #include "shell/loop/timers.h"
@@ -10,6 +11,7 @@
 #include "shell/widgets/text_label.h"
 
 #include <algorithm>
+#include <utility>
 
 using engine::toFixedText;
 
@@ -52,6 +54,12 @@ engine::Task<> SlimeTougizyouTypeClearUI::fillAndOpen() {
 }
 
 void SlimeTougizyouTypeClearUI::Open() {
+    if (!std::exchange(isLabelInit, true)) {
+        LabelGTXW_title->setText(L::Main("リザルト"));
+        LabelGTXW_kiroku->setText(L::Main("記録_レコード"));
+        LabelGTXW_newkiroku->setText(L::Main("新記録!"));
+        nextButtonW->buttonTextGTX->setText(L::Button("閉じる"));
+    }
     nextButtonTuchOK = false;
     for (engine::Node* part : {&nextButtonW->node(), newRecord, &setumeiText->node()})
         fold(*part);

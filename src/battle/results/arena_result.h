@@ -11,6 +11,9 @@ public:
     // Opens in a moment, and returns at once. `closed` runs when it has been switched off again.
     void OpenAnimeStart(const engine::Action& closed);
 
+    GlyphTextCvsW* LabelGTXW_title = nullptr;
+    GlyphTextCvsW* LabelGTXW_kiroku = nullptr; // over the score
+    GlyphTextCvsW* LabelGTXW_newkiroku = nullptr;
     GlyphTextCvsW* enedeadtimesText = nullptr; // the score
     GlyphTextCvsW* timeText = nullptr;
     SlimeHeap* heap = nullptr;

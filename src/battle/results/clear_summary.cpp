@@ -1,6 +1,7 @@
 #include "battle/results/clear_summary.h"
 
 #include "battle/results/clear_window.h"
+#include "data/localize.h"
 #include "engine/core/strings.h"
 #include "shell/audio/sound_effects.h"
 #include "shell/loop/timers.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using engine::toFixedText;
 using engine::toText;
@@ -30,6 +32,7 @@ void StageClearUI_InfoMatme::BattleClearInit(double hitPoints, double maximum) {
 
 void StageClearUI_InfoMatme::OpenInit(const Totals& totals) {
     battleCoin = totals.coins;
+    if (!std::exchange(isLabelInit, true)) titleText->setText(L::Main("リザルト"));
     firstBunusHP = firstBunusCoin = 0;
     showPage(0);
     showHP(0);

@@ -34,6 +34,7 @@ public:
     void onDisable() override;
 
     StageClearUI* stageClearUI = nullptr;
+    GlyphTextCvsW* titleText = nullptr;
     std::array<engine::Node*, 2> pages{};
     std::array<MyPartAnime*, 3> heroParts{};
     engine::Node* hpGaugeTF = nullptr;
@@ -52,6 +53,7 @@ private:
     static inline double hp = 0;
     static inline double hpm = 1;
 
+    bool isLabelInit = false;
     std::size_t resultMode = 0; // the page
     double battleCoin = 0;
     // What the boxes opened so far held.

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 using ItemGraphicData::SlotRingType;
 
@@ -78,6 +79,11 @@ engine::Task<> StageClearUI::fillAndOpen() {
 }
 
 void StageClearUI::Open() {
+    if (!std::exchange(isLabelInit, true)) {
+        LabelGTXW_itemtitle->setText(L::Main("タイトル獲得アイテム"));
+        notItemText->setText(L::Main("何も獲得できませんでし"));
+        nextButtonW->buttonTextGTX->setText(L::Button("次のステージを選択"));
+    }
     nextButtonTuchOK = false;
     fold(nextButtonW->node());
 

@@ -31,6 +31,7 @@ public:
     StageClearUI_InfoMatme* infoMatme = nullptr;
     UIScroll_NoPool* getItemList_uiSclorll = nullptr;
     UIScrollTemplate cellTemplate;
+    GlyphTextCvsW* LabelGTXW_itemtitle = nullptr;
     GlyphTextCvsW* getItemList_FirstBonusLabelTest = nullptr;
     GlyphTextCvsW* notItemText = nullptr;
 

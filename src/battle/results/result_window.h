@@ -30,6 +30,8 @@ protected:
     static engine::Tween unfold(engine::Node& part);
 
     bool nextButtonTuchOK = false;
+    // The fixed words are written at the first opening, in the language chosen before any battle.
+    bool isLabelInit = false;
 };
 
 // The figures of a battle as the results write them.

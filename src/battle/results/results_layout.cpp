@@ -23,7 +23,7 @@ constexpr Text kFigures = kBody.colored(kLilac).unwrapped();
 
 // A window under a crest, in a wheel of light.
 Window crestedWindow(Node& layer, std::string_view name, float height) {
-    const Window frame = window(layer, name, {kWindowWidth, height}, mainText("リザルト"), {.close = false});
+    const Window frame = window(layer, name, {kWindowWidth, height}, {}, {.close = false});
     sunburst(frame.body, top(-380, 720, 720), kGold.withAlpha(0.4f)).node().setSiblingIndex(0);
     icon(frame.body, top(-146, 440, 172), "battle/result_crest");
     frame.title.style.fontSize = 48;
@@ -33,8 +33,8 @@ Window crestedWindow(Node& layer, std::string_view name, float height) {
     return frame;
 }
 
-void addNextButton(ResultWindow& logic, Node& content, const Words& caption) {
-    logic.nextButtonW = &button(content, "Next", bottom(0, 520, 100), Tone::Gold, caption);
+void addNextButton(ResultWindow& logic, Node& content) {
+    logic.nextButtonW = &button(content, "Next", bottom(0, 520, 100), Tone::Gold);
     logic.nextButtonW->onClick = [&logic] { logic.BUTTON_ClearWindowClose(); };
 }
 
@@ -108,6 +108,7 @@ StageClearUI& buildClearWindow(Node& layer) {
     const Window frame = crestedWindow(layer, "StageClear", StageClearUI::kFrameHeight);
     auto& result = frame.attach<StageClearUI>();
     result.infoMatme = &buildSummary(frame);
+    result.infoMatme->titleText = &frame.title;
     result.infoMatme->stageClearUI = &result;
 
     Node& loot = panel(frame.content, fill(0, kSummaryHeight + kGap, 0, 122)).node();
@@ -115,33 +116,33 @@ StageClearUI& buildClearWindow(Node& layer) {
         &shortList(loot, fill(20, 8, 0, 8), StageClearUI::kColumns, StageClearUI::kRowGap);
     result.cellTemplate = cellTemplate<GetItemSlotOne>(kCellSize, layRewardCell);
     Node& sheet = *result.getItemList_uiSclorll->scrollLayerRTF;
-    label(sheet, acrossTop(0, StageClearUI::kTitleHeight, 4), kHeading, mainText("タイトル獲得アイテム"));
+    result.LabelGTXW_itemtitle = &label(sheet, acrossTop(0, StageClearUI::kTitleHeight, 4), kHeading);
     result.getItemList_FirstBonusLabelTest =
         &label(sheet, acrossTop(0, StageClearUI::kHeadingHeight, 4).pivotAt(anchor::kTop),
                kBody.sized(28).colored(kSky).unwrapped());
-    result.notItemText =
-        &label(loot, fill(24, 56, 24, 24), kNote.sized(30).centered(), mainText("何も獲得できませんでし"));
+    result.notItemText = &label(loot, fill(24, 56, 24, 24), kNote.sized(30).centered());
 
-    addNextButton(result, frame.content, buttonText("次のステージを選択"));
+    addNextButton(result, frame.content);
     return result;
 }
 
 SlimeTougizyouTypeClearUI& buildArenaResult(Node& layer) {
     const Window frame = crestedWindow(layer, "ArenaResult", 1270);
     auto& result = frame.attach<SlimeTougizyouTypeClearUI>();
+    result.LabelGTXW_title = &frame.title;
 
     Node& ring = sliced(frame.content, acrossTop(0, 790), "battle/result_arena").node();
     result.heap = &area(ring, "Heap", bottom(100, 0, 0)).add<SlimeHeap>();
-    label(ring, acrossTop(18, 54, 210), kTitle.sized(36).outlined(), mainText("記録_レコード"));
+    result.LabelGTXW_kiroku = &label(ring, acrossTop(18, 54, 210), kTitle.sized(36).outlined());
     result.enedeadtimesText = &label(ring, acrossTop(56, 150, 24), kCaption.sized(108).unwrapped());
-    GlyphTextCvsW& record = badge(ring, top(204, 340, 62), kYellow, mainText("新記録!"));
-    record.style.fontSize = 36;
-    result.newRecord = record.node().parent();
+    result.LabelGTXW_newkiroku = &badge(ring, top(204, 340, 62), kYellow);
+    result.LabelGTXW_newkiroku->style.fontSize = 36;
+    result.newRecord = result.LabelGTXW_newkiroku->node().parent();
     result.timeText = &counter(ring, topRight(18, 18, 184, 54), "battle/result_clock");
     sliced(ring, fill(), "ui/cell_rim", Color::rgb(0xC99A4B));
 
     Node& figures = panel(frame.content, acrossTop(806, 174)).node();
     result.setumeiText = &label(figures, fill(36, 10, 24, 10), kFigures.sized(32));
-    addNextButton(result, frame.content, buttonText("閉じる"));
+    addNextButton(result, frame.content);
     return result;
 }
