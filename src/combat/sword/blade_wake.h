@@ -16,6 +16,11 @@ public:
         engine::Vec2 PointEnd;
     };
 
+    // Every sword's slash is drawn at this order, a shadow sword's too.
+    static constexpr int kSortingOrder = 500;
+
+    BladeWake_NoTF() { order = kSortingOrder; }
+
     // Starts over on a sweep, which must not be empty, with a ribbon this wide.
     void Add(std::span<const Element> sweep, float width);
     void Deactivate() { mActivated = false; }

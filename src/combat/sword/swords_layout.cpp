@@ -53,7 +53,6 @@ SlashTrailPlus& buildTrails(Node& field, Node& sword, Node& blade, int order) {
     trails.traicSclipt = &streak;
 
     auto& slash = sword.add<BladeWake_NoTF>();
-    slash.order = order;
     slash.sprite = engine::sprite("hero/slash");
     slash.highlight = engine::sprite("hero/slash_core");
     slash.MaxFrame = kTrailFrames;
