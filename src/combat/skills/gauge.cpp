@@ -15,8 +15,6 @@ namespace {
 
 constexpr float kCaptionXBesideIcon = 63;
 constexpr float kCaptionXAlone = 29;
-constexpr float kBarXBesideIcon = 54;
-constexpr float kBarXAlone = 5;
 constexpr float kFullestStart = 0.75f;
 
 constexpr engine::Color kFlash{1, 0.75f, 0, 1};
@@ -40,7 +38,6 @@ void SkillGaugeOne::init(float seconds, std::string_view labelStr, const engine:
     icoImage->sprite = ico;
     icoImage->setEnabled(ico != nullptr);
     setLeftEdge(label->node(), ico ? kCaptionXBesideIcon : kCaptionXAlone);
-    setLeftEdge(gaugeSR->node(), ico ? kBarXBesideIcon : kBarXAlone);
 
     stopFlash();
     hatudouEfectSR->color = kFlash.withAlpha(0);
