@@ -71,13 +71,11 @@ void MySkill_SordRain::SkillON_Kai(double atk, int count) const {
 void MySkill_SordRain::drop(Vec2 from, float groundX, double atk, float delay, Color portal) const {
     MySkill_SordRain_One& sword = take();
     sword.ObjON(from, {groundX, Config::gameGamenZimenY}, atk, delay);
-    SwordPortal::GetObj(portalTemplate, node())
-        .open(from - 0.9f * sword.blade(), sword.node().rotation(), portal, delay + 0.7f);
+    SwordPortal::GetObj(portalTemplate, node()).open(from - 0.9f * sword.blade(), portal, delay + 0.7f);
 }
 
-void SwordPortal::open(Vec2 position, float rotation, Color color, float seconds) {
+void SwordPortal::open(Vec2 position, Color color, float seconds) {
     begin(position);
-    TF.setRotation(rotation);
     float longestLife = 0;
     for (engine::ParticleSystem* system : {particles->m1, particles->m2, particles->m3}) {
         QVR_SoftPortalGold::SetColor(*system, color);

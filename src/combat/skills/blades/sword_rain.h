@@ -28,7 +28,7 @@ private:
 
 class SwordPortal : public SkillObject<SwordPortal> {
 public:
-    void open(engine::Vec2 position, float rotation, engine::Color color, float seconds);
+    void open(engine::Vec2 position, engine::Color color, float seconds);
 
     QVR_SoftPortalGold* particles = nullptr;
 };
