@@ -104,25 +104,18 @@ float Beam::width() const {
 
 void BeamView::dress(const BeamLook& look, const Beam& beam) {
     look_ = look;
-    body->sprite = look.body;
-    light->sprite = look.light;
+    line->sprite = look.body;
     beamStart->color = beamEnd->color = sparks->style.startColor = look.glow;
     sparks->play();
     show(beam);
 }
 
 void BeamView::show(const Beam& beam) const {
-    const float width = beam.width() * look_.width;
     const float length = QVRMath::GetLen(beam.origin(), beam.tip());
-    const auto stretch = [&](engine::LineRenderer& line, float scrollSpeed) {
-        line.points = {beam.origin(), beam.tip()};
-        line.startWidth = line.endWidth = width;
-        line.material.repeat.x = length / line.sprite->size.x;
-        line.material.scroll.x = -beam.age() * scrollSpeed;
-    };
-    // The two slide over each other, which makes the beam seethe.
-    stretch(*body, 0.6f * look_.scrollSpeed);
-    stretch(*light, look_.scrollSpeed);
+    line->points = {beam.origin(), beam.tip()};
+    line->startWidth = line->endWidth = beam.width() * look_.width;
+    line->material.repeat.x = length / line->sprite->size.x;
+    line->material.scroll.x = -beam.age() * look_.scrollSpeed;
 
     // The flares open and close with the beam; the one at the origin is half the size of the other.
     const float opening = beam.fullWidth() > 0 ? beam.width() / beam.fullWidth() : 0;
@@ -130,7 +123,6 @@ void BeamView::show(const Beam& beam) const {
     const auto flare = [&](engine::SpriteRenderer& end, Vec2 position, float size) {
         end.node().setPosition(position);
         end.node().setScale(size * kFlareUnit / end.sprite->size.x);
-        end.node().setRotation(engine::cosmeticRandom().range(0.0f, 360.0f));
     };
     flare(*beamStart, beam.origin(), 0.5f * opening * endSize);
     flare(*beamEnd, beam.tip(), opening * endSize);

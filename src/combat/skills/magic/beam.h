@@ -74,7 +74,8 @@ private:
 };
 
 struct BeamLook {
-    // Two pictures that repeat along it: a body that covers what is behind, and a light over that.
+    // Pictures that repeat along it: a body that covers what is behind, and a light over that. The plain
+    // laser has only a body.
     const engine::Sprite* body = nullptr;
     const engine::Sprite* light = nullptr;
     // The share of the beam's width that they take.
@@ -85,14 +86,13 @@ struct BeamLook {
     engine::Color glow;
 };
 
-// The plain laser: two lines, with a flare at each end.
+// The plain laser: one line, with a flare at each end.
 class BeamView : public engine::Component {
 public:
     void dress(const BeamLook& look, const Beam& beam);
     void show(const Beam& beam) const;
 
-    engine::LineRenderer* body = nullptr;
-    engine::LineRenderer* light = nullptr;
+    engine::LineRenderer* line = nullptr;
     engine::SpriteRenderer* beamStart = nullptr;
     engine::SpriteRenderer* beamEnd = nullptr;
     engine::ParticleSystem* sparks = nullptr;

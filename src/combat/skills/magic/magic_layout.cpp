@@ -48,10 +48,8 @@ MySkill_RazerBeam_One_PulseForge_Laser& buildLineLaser(Node& launcher) {
     auto& laser = addObject<MySkill_RazerBeam_One_PulseForge_Laser>(launcher);
     Node& node = laser.node();
     BeamView& view = node.add<BeamView>();
-    view.body = &node.add<engine::LineRenderer>();
-    view.light = &node.add<engine::LineRenderer>();
-    view.body->order = view.light->order = kMiddle;
-    view.light->material = kAdditive;
+    view.line = &node.add<engine::LineRenderer>();
+    view.line->order = kMiddle;
     view.beamStart = &addSprite(node, picture("flare"), kFront, kAdditive);
     view.beamEnd = &addSprite(node, picture("flare"), kFront, kAdditive);
     view.sparks = &addBeamSparks(node);
@@ -112,12 +110,17 @@ MySkill_RazerBeam& buildLasers(EffectMySkill& launchers) {
         return BeamLook{engine::sprite(stem + "_body"), engine::sprite(stem + "_light"), width, scrollSpeed,
                         Color::rgb(glow)};
     };
+    const BeamLook line{
+        .body = engine::sprite("effects/beams/plain"), .scrollSpeed = 7, .glow = Color::rgb(0x5CC8FF)};
     auto& lasers = addLauncher<MySkill_RazerBeam>(launchers, "Laser");
     lasers.objCP.build = &buildLineLaser;
     lasers.JZP_LaserP.build = &buildParticleLaser;
-    lasers.looks = {look("plain", 1, 7, 0x5CC8FF),    look("fire", 0.7f, 6, 0xFF8A30),
-                    look("light", 0.7f, 4, 0xFFEBA0), look("dragon", 0.75f, 4, 0x4AF0A0),
-                    look("dark", 0.7f, 3, 0xB060FF),  look("ruin", 0.7f, 9, 0xFF4060)};
+    lasers.looks = {line,
+                    look("fire", 0.7f, 6, 0xFF8A30),
+                    look("light", 0.7f, 4, 0xFFEBA0),
+                    look("dragon", 0.75f, 4, 0x4AF0A0),
+                    look("dark", 0.7f, 3, 0xB060FF),
+                    look("ruin", 0.7f, 9, 0xFF4060)};
     return lasers;
 }
 
