@@ -18,5 +18,3 @@ ShadowOne& buildShadow(engine::Node& actor);
 // The boss warning: its banner goes on the battle's UI canvas, and its red wash over the field.
 WarningTextAnime& buildBossWarning(engine::Node& field, engine::Node& canvas);
 BattleStartBonusEffect& buildBonusQuestIntro(engine::Node& field);
-// Hangs the guild's banner behind the body of a frameless message box, until that box closes.
-void buildQuestBanner(engine::Node& body);

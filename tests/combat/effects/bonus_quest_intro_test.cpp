@@ -29,20 +29,15 @@ TEST_F(BonusQuestIntro, GivesWayToABoxWhoseButtonStartsTheBattle) {
     EXPECT_FALSE(intro.node().activeSelf());
     ASSERT_TRUE(PopWindowMediator::IsCommonPopWindowOpen());
     EXPECT_EQ(starts, 0);
-    // One press is enough, since the text does not type itself out.
     CommonPopWindow& box = *root.getInChildren<CommonPopWindow>();
     // Its frame is hidden, but the title still stands above the text.
     const auto worldY = [](const engine::Node& node, float y) { return node.toWorld().point({0, y}).y; };
     const engine::Node& title = box.titleText->node();
     const engine::Node& text = box.mainText->node();
     EXPECT_LE(worldY(text, text.rect().max.y), worldY(title, title.rect().min.y));
-    const std::size_t partsWithBanner = box.windowRTF->children().size();
+    // One press is enough, since the text does not type itself out.
     box.BUTTON_button1();
     EXPECT_EQ(starts, 1);
-
-    // The box is shared, so the guild's banner must not stay in it.
-    runSeconds(1);
-    EXPECT_EQ(box.windowRTF->children().size(), partsWithBanner - 1);
 }
 
 } // namespace

@@ -18,10 +18,6 @@ constexpr float kBannerRise = 240;
 constexpr float kBannerHeight = 280;
 constexpr float kHazardHeight = 44;
 
-struct GoneOnceHidden : engine::Component {
-    void onDisable() override { node().destroy(); }
-};
-
 Image& stripe(Node& banner, const Box& box, std::string_view picture) {
     return area(banner, "Stripe", box).add<Image>(engine::sprite(picture));
 }
@@ -79,10 +75,4 @@ BattleStartBonusEffect& buildBonusQuestIntro(Node& field) {
     intro.ico1SR = &picture("effects/banners/guild_hat");
     intro.guildHatIcoSp = intro.ico1SR->sprite;
     return intro;
-}
-
-void buildQuestBanner(Node& body) {
-    Node& banner = icon(body, center(0, 0, 820, 900), "effects/banners/quest_banner").node();
-    banner.setSiblingIndex(0);
-    banner.add<GoneOnceHidden>();
 }

@@ -1,6 +1,5 @@
 #include "combat/effects/banners/bonus_quest_intro.h"
 
-#include "combat/effects/effects_layout.h"
 #include "data/localize.h"
 #include "data/rules/reward_slot.h"
 #include "engine/tween/tween.h"
@@ -83,5 +82,4 @@ void BattleStartBonusEffect::openBox(int MapInfoUID) {
                                                                             L::Button("開始"), next_);
     box.OP_SetIco(guildHatIcoSp).OP_SetWH(720, 740).OP_AllTextOK();
     box._WindowSettingEditor->showFrame(false);
-    buildQuestBanner(*box.windowRTF);
 }
