@@ -47,7 +47,8 @@ void CutInMana::OnCutIn(std::string_view skillName, float skillTime) {
     // Written into the room of the last one, so that a cut-in allocates nothing.
     goukeiStr.clear();
     if (L::EqualContry(L::E::JA)) goukeiStr.append("<size=65%>").append(L::Main("合計")).append("</size> ");
-    visualDamage = 0;
+    // The total of the last cut-in's skill would otherwise be counted up to until the new skill reports.
+    visualDamage = oneFrameSumDamage = 0;
     NumTextUPD();
 }
 

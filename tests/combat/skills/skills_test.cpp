@@ -182,7 +182,13 @@ TEST_F(Skills, TheThousandCutsAllLandHoweverSlowTheFramesAndKillOnlyWithTheLast)
     EXPECT_FALSE(weak.IsLIFE());
     EXPECT_EQ(damageTo(far), 0);
     game.wait(1.5);
-    EXPECT_EQ(MySkillMana::inst->cutInMana->numText->plainText(), "1200 Damage");
+    CutInMana& cutIn = *MySkillMana::inst->cutInMana;
+    EXPECT_EQ(cutIn.numText->plainText(), "1200 Damage");
+
+    // The next cut-in counts from nothing, and not toward the last one's total, until its skill reports.
+    cutIn.OnCutIn("", 0);
+    game.wait(0.1);
+    EXPECT_EQ(cutIn.numText->plainText(), "0 Damage");
 }
 
 TEST_F(Skills, TheThousandCutsCountLittleOfAnAttackAboveTheirLimit) {
