@@ -94,8 +94,12 @@ const ItemOne* SetBoxInItem_Skill(int boxLV, const MRS_Map_DatabaseOne& stage) {
     return skill ? skill : ItemDataMana::GetSkill(SkillID::投げナイフ連射);
 }
 
+// Null when the stage drops nothing of that level or below.
 const ItemOne* drawItem(const MRS_Map_DatabaseOne& stage, int level, std::span<const int> excluded = {}) {
-    const ItemOne* item = ItemDataMana::GetRandItem(stage.GetOKBoxLVItemListDict(), level, excluded);
+    return ItemDataMana::GetRandItem(stage.GetOKBoxLVItemListDict(), level, excluded);
+}
+
+const ItemOne* orFallbackItem(const ItemOne* item) {
     return item ? item : ItemDataMana::GetItem(ItemIDC::青い欠片);
 }
 
@@ -133,11 +137,14 @@ const ItemOne* drawItemBoxContent(int boxLV, const MRS_Map_DatabaseOne& stage) {
     const ItemOne* content = rules::gameOvers() <= kEarlyGameOvers
                                  ? drawItem(stage, level, EarlyZyogaiItemList)
                                  : drawItem(stage, level);
-    if (content && chance(content->ReKakuritu)) content = SetBoxInItem_Skill(boxLV, stage);
-    if (!content) return nullptr;
-
     const ItemsByBoxLV& allowed = stage.GetOKBoxLVItemListDict();
-    content = prerequisiteOf(prerequisiteOf(content, boxLV, allowed), boxLV, allowed);
+    if (content) {
+        if (chance(content->ReKakuritu)) content = SetBoxInItem_Skill(boxLV, stage);
+        content = prerequisiteOf(prerequisiteOf(content, boxLV, allowed), boxLV, allowed);
+    }
+    // Only a stage that drops nothing of the level leaves the box to the fallback, which then goes through
+    // the same last checks as a drawn item.
+    content = orFallbackItem(content);
     if (content->BLV < boxLV - 2) content = SetBoxInItem_Skill(boxLV, stage);
     return collectableOr(content, boxLV, allowed);
 }
@@ -174,7 +181,7 @@ void SetBoxInItem(GetBattleReward& one, int MapInfoUID,
 void SetBoxInItemKakutei(GetBattleReward& one, int MapInfoUID) {
     const MapInfoOne_OPD& info = *MapSelectMediator::GetInfo(MapInfoUID);
     const auto section = info.RandInRandOKFixStart(one.mapItemNum + rules::kBoxContentSeed);
-    one.kakuteiItem = drawItem(*info.mapDO, one.TreasureBoxLV);
+    one.kakuteiItem = orFallbackItem(drawItem(*info.mapDO, one.TreasureBoxLV));
 }
 
 float ringScarcity(int ringsFound, int baseLV) {

@@ -112,9 +112,11 @@ TEST_F(RewardsTest, RingsAndCrystalsComeOnlyFromPlainBoxes) {
 class FewItemsTest : public RewardsTest {
 protected:
     DO_Excel_Item itemTable() const override {
-        return DO_Excel_Item::load({"items", "ItemID\tName\tBLV\tParentHaveCheckA\tOK_MRSType12\n"
-                                             "100\tShard\t1\t\telsewhere\n32000\tShoes\t1\n252300\tKnife\t8\n"
-                                             "1\tFirst\t2\n2\tSecond\t3\t1\n3\tThird\t3\t2\n"});
+        // The fallback shard would always give way to a skill, were it drawn like the stage's items.
+        return DO_Excel_Item::load({"items",
+                                    "ItemID\tName\tBLV\tParentHaveCheckA\tOK_MRSType12\tReKakuritu\n"
+                                    "100\tShard\t1\t\telsewhere\t1\n32000\tShoes\t1\n252300\tKnife\t8\n"
+                                    "1\tFirst\t2\n2\tSecond\t3\t1\n3\tThird\t3\t2\n"});
     }
 };
 
