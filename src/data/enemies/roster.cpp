@@ -6,6 +6,8 @@
 #include "shell/util/arrays.h"
 #include "shell/util/collections.h"
 
+#include <algorithm>
+
 using namespace RosterLevel;
 
 namespace {
@@ -37,6 +39,8 @@ struct SumGroAir {
         if (grond > 0 && groundList.empty()) air = std::max(air, 1);
     }
 
+    bool any() const { return grondAndAir + grond + air > 0; }
+
     int grondAndAir = 0;
     int grond = 0;
     int air = 0;
@@ -59,10 +63,10 @@ bool IsDuplicationEne(const EnemyData_DatabaseOne& enemy, const EnemyList& picke
 }
 
 // Takes `count` at random, then replaces look-alikes and those outside their levels while others are left.
+// The shuffle draws once per element, whatever the count.
 EnemyList GetEneList_Ground_Air(int count, int baseLV, EnemyList pool) {
-    if (count < 1) return {};
     QVRArray::shuffle(pool);
-    auto next = pool.begin() + std::min(count, countOf(pool));
+    auto next = pool.begin() + std::clamp(count, 0, countOf(pool));
     EnemyList picked(pool.begin(), next);
     for (auto& enemy : picked)
         while (next != pool.end() && IsDuplicationEne(*enemy, picked))
@@ -148,9 +152,15 @@ EnemyList EnemyRoster::GetNormalEnemyTypeList_FromER(int baseLV, const RosterRan
     EnemyList picked;
     for (int level = kAnyNormal; level <= kLastNormal; ++level) {
         const Level& from = levels_[level];
-        counts[level].settle(from.ground, from.air);
-        OtherExtension::AddArray(picked, GetEneList_Ground_Air(counts[level].grond, baseLV, from.ground));
-        OtherExtension::AddArray(picked, GetEneList_Ground_Air(counts[level].air, baseLV, from.air));
+        SumGroAir& count = counts[level];
+        if (!count.any()) continue;
+        count.settle(from.ground, from.air);
+        // A level that asks only for air enemies still shuffles its ground enemies, and node seeds count on
+        // those draws.
+        if (!from.ground.empty())
+            OtherExtension::AddArray(picked, GetEneList_Ground_Air(count.grond, baseLV, from.ground));
+        if (count.air >= 1)
+            OtherExtension::AddArray(picked, GetEneList_Ground_Air(count.air, baseLV, from.air));
     }
     OtherExtension::AddArray(picked, forced);
     return picked;

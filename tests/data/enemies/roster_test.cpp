@@ -1,4 +1,5 @@
 #include "data/enemies/enemy_catalog.h"
+#include "engine/core/random.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,25 @@ TEST_F(Roster, SplitsACountBetweenGroundAndAir) {
         EXPECT_EQ(std::ranges::count(picked, 0, &EnemyData_DatabaseOne::MoveType), ground);
         EXPECT_EQ(std::ranges::count(picked, kAir, &EnemyData_DatabaseOne::MoveType), air);
     }
+}
+
+// The same node must give the same enemies, so the number of draws is part of the result.
+TEST_F(Roster, ShufflesTheGroundListOfALevelThatAsksForAirOnly) {
+    add({.ER_LV = 1}, 5);
+    add({.MT = kAir, .ER_LV = 1}, 2);
+    add({.ER_LV = 2}, 4);
+    RosterRanges ranges;
+    ranges[1] = Counts{.ca = 1};
+    ranges[2] = Counts{};
+    engine::Random expected = engine::random();
+    // Three counts for each range there is, then a shuffle of the ground and of the air list of level 1.
+    for (int draw = 0; draw < 3 + 3 + 5 + 2; ++draw)
+        expected.bits();
+
+    const EnemyList picked = roster.GetNormalEnemyTypeList_FromER(1, ranges);
+    ASSERT_EQ(picked.size(), 1U);
+    EXPECT_EQ(picked[0]->MoveType, kAir);
+    EXPECT_EQ(engine::random(), expected);
 }
 
 TEST_F(Roster, AvoidsLookAlikesAndKeepsToLevelLimits) {
