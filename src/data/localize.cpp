@@ -71,8 +71,9 @@ void stop() {
 
 void Init(LocalizeDataMana tables) {
     const E device = fromDevice(engine::device::language());
-    const int chosen = DataVI59W::GetLan();
-    start(std::move(tables), chosen < 0 ? device : static_cast<E>(chosen), device);
+    // A save from another build or an edited one may hold any number; with it every text would be empty.
+    const auto chosen = static_cast<E>(DataVI59W::GetLan());
+    start(std::move(tables), isLanguage(chosen) ? chosen : device, device);
 }
 
 void ChangeLocalize(E language) {
@@ -122,7 +123,7 @@ std::string_view GetDeviceContryStr() {
 }
 
 std::string_view countryCode(E language) {
-    if (language < E::JA || language > E::DE) return "未設定";
+    if (!isLanguage(language)) return "未設定";
     return DO_Excel_Localize::kLanguages[static_cast<std::size_t>(language) - 1];
 }
 

@@ -15,7 +15,13 @@ namespace L {
 // Saves hold these numbers.
 enum class E { None, JA, EN, KO, ZHCN, ZHTW, ES, ID, FR, RU, TR, DE };
 
-// Starts in the language that the player chose, or else in the device's. Needs the saves loaded.
+// One of the eleven languages, not None nor a number from elsewhere.
+constexpr bool isLanguage(E language) {
+    return language >= E::JA && language <= E::DE;
+}
+
+// Starts in the language that the player chose, or else in the device's, as it does when the saved choice
+// names no language. Needs the saves loaded.
 void Init(LocalizeDataMana tables);
 // Saves the player's choice and switches to it. Texts already on screen are the caller's to set again.
 void ChangeLocalize(E language);

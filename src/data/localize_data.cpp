@@ -9,7 +9,7 @@ LocalizeDataMana LocalizeDataMana::load() {
 
 void LocalizeDataMana::ReInit(L::E currentNum, Dictionary& MainDict, Dictionary& ButtonDict,
                               Dictionary& ItemDict) const {
-    const bool known = currentNum >= L::E::JA && currentNum <= L::E::DE;
+    const bool known = L::isLanguage(currentNum);
     if (!known) engine::log::error("LocalizeDataMana 言語データ読み込みエラー");
 
     const auto fill = [&](const DO_Excel_Localize& table, Dictionary& dictionary) {

@@ -1,5 +1,6 @@
 #include "data/localize_data.h"
 #include "engine/device/device.h"
+#include "save/options.h"
 #include "support/log_capture.h"
 #include "support/save_test.h"
 
@@ -36,6 +37,15 @@ TEST_F(LocalizeTest, TheDeviceDecidesUntilThePlayerChooses) {
     EXPECT_EQ(L::GetContryStr(), "fr");
     EXPECT_TRUE(L::EqualDeviceContry(E::KO, E::JA));
     EXPECT_FALSE(L::IsContryKanji2());
+}
+
+TEST_F(LocalizeTest, ASavedNumberThatNamesNoLanguageLeavesTheChoiceToTheDevice) {
+    for (const int saved : {12, 99, -7}) {
+        DataVI59W::SetLen(saved);
+        startOn("fr_FR");
+        EXPECT_EQ(L::GetContry(), E::EN) << saved;
+        EXPECT_EQ(L::Main("数"), "[0] of [1]") << saved;
+    }
 }
 
 TEST_F(LocalizeTest, FillsPlaceholdersAndRecordsMissingKeys) {
