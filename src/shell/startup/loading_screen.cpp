@@ -16,11 +16,27 @@ constexpr float kLogoFadeIn = 5;
 constexpr float kLogoFadeOut = 3.8f;
 constexpr float kGroundFadeOut = 1.7f;
 
+// Whatever the screen's scale, the mark is drawn at this scale of the world, this many of its own units in
+// from the corner that it hangs from.
+constexpr float kLogoWorldScale = 2.1f;
+constexpr float kLogoInset = 27;
+
 } // namespace
 
 void FirstLoadingAnimation::LodingStart() {
     firstLoadingAnimationLogoSR->color.a = 0;
     node().setActive(true);
+    SSS();
+}
+
+void FirstLoadingAnimation::SSS() {
+    if (node().scale() == localScaleV2) return;
+    localScaleV2 = node().scale();
+    engine::Node& logo = *firstLoadingAnimationLogoTF_ScalePos;
+    const engine::Vec2 scale =
+        engine::Vec2(kLogoWorldScale, kLogoWorldScale) / logo.worldScale() * logo.scale();
+    logo.setScale(scale);
+    logo.setPosition({1 - kLogoInset * scale.x, kLogoInset * scale.y - 1});
 }
 
 void FirstLoadingAnimation::showFailure(std::string_view cause) {
@@ -35,6 +51,7 @@ void FirstLoadingAnimation::onFrame() {
         if (engine::input::backPressed()) engine::requestQuit();
         return;
     }
+    SSS();
     const float dt = engine::deltaTime();
     engine::Image& logo = *firstLoadingAnimationLogoSR;
     logo.node().setRotation(logo.node().rotation() + kTurnDegrees * dt);

@@ -10,12 +10,15 @@
 namespace engine {
 class Image;
 class Label;
+class Node;
 } // namespace engine
 
 class FirstLoadingAnimation : public engine::Component {
 public:
     void LodingStart();
     void LodingEnd() { isLodingEnd = true; }
+    // Gives the mark its size and place again once this screen's scale has changed.
+    void SSS();
     // Takes the mark away and says why the game cannot start.
     void showFailure(std::string_view cause);
 
@@ -23,10 +26,14 @@ public:
 
     engine::Image* firstLoadingAnimationBackSR = nullptr;
     engine::Image* firstLoadingAnimationLogoSR = nullptr;
+    // Sizes and places the mark; the mark itself turns.
+    engine::Node* firstLoadingAnimationLogoTF_ScalePos = nullptr;
     engine::Label* failureLabel = nullptr;
 
 private:
     bool isLodingEnd = false;
+    // This screen's own scale when the mark was last fitted.
+    engine::Vec2 localScaleV2;
     bool failed_ = false;
 };
 

@@ -12,8 +12,12 @@ FirstLoadingAnimation& buildLoadingScreen(engine::Node& scene) {
     screen.firstLoadingAnimationBackSR = &kit::area(canvas, "Ground", kit::fill(-8)).add<engine::Image>();
     screen.firstLoadingAnimationBackSR->color = kit::kInk;
     screen.firstLoadingAnimationBackSR->touchable = false;
-    screen.firstLoadingAnimationLogoSR =
-        &kit::icon(canvas, kit::bottomRight(50, 50, 128, 128), "loading/logo");
+    // The screen fits the mark to the corner itself; 30 of its units across make it 63 of the world's.
+    constexpr float kLogoSide = 30;
+    engine::Node& corner = kit::area(canvas, "LogoCorner", kit::bottomRight(0, 0, 0, 0));
+    screen.firstLoadingAnimationLogoTF_ScalePos = &corner.addChild("LogoScalePos");
+    screen.firstLoadingAnimationLogoSR = &kit::icon(*screen.firstLoadingAnimationLogoTF_ScalePos,
+                                                    kit::center(0, 0, kLogoSide, kLogoSide), "loading/logo");
     screen.failureLabel = &kit::label(canvas, kit::center(0, 0, 780, 600), kit::kBody.centered());
     return screen;
 }
