@@ -85,7 +85,7 @@ void GetItemSlotOne::showContent() {
         ico->sprite = ItemGraphicData::otherSprite(kind);
         numText->setText(number);
     };
-    numText->setText({});
+    numText->setText("");
     starIcoImage->sprite = reward_.item ? ItemGraphicData::GetStar(reward_.item->BLV) : nullptr;
     starIcoImage->setEnabled(starIcoImage->sprite != nullptr);
     if (reward_.item) {

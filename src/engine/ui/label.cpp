@@ -115,6 +115,21 @@ void Label::setText(std::string_view text) {
     textChanged_ = true;
 }
 
+void Label::setText(std::u32string_view characters) {
+    std::size_t offset = 0;
+    const auto same = [&] {
+        for (const char32_t character : characters) {
+            if (offset >= text_.size() || nextCodePoint(text_, offset) != character) return false;
+        }
+        return offset == text_.size();
+    };
+    if (same()) return;
+    text_.clear();
+    for (const char32_t character : characters)
+        appendCodePoint(text_, character);
+    textChanged_ = true;
+}
+
 text::Layout& Label::layout() const {
     layout_->update(text_, std::exchange(textChanged_, false), style, node().rect());
     return *layout_;

@@ -33,6 +33,9 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
+    // The same from code points, compared and written in place: text that changes every frame allocates
+    // nothing once the label has held one as long.
+    void setText(std::u32string_view characters);
     // What a player reads: the text without its tags, inline sprites and transparent characters.
     std::string plainText() const;
 

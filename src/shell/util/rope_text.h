@@ -31,6 +31,8 @@ public:
     std::u32string_view GetCharAndEmptyDel();
     // The written part, valid until the next change.
     const std::string& ToString() const;
+    // The written part as it is held, valid until the next change.
+    std::u32string_view written() const { return {buffer_.data(), position_}; }
 
     std::size_t length() const { return position_; }
     std::size_t capacity() const { return buffer_.size(); }

@@ -29,12 +29,12 @@ GlyphTextCvsW::GlyphTextCvsW(std::string_view text) : Label(text) {
 }
 
 void GlyphTextCvsW::SetRopeText_EveryChangeLen(const RopeText& f) {
-    setText(f.ToString());
+    setText(f.written());
 }
 
 void GlyphTextCvsW::SetRopeText(RopeText& f) {
-    f.GetCharAndEmptyDel();
-    setText(f.ToString());
+    const std::u32string_view characters = f.GetCharAndEmptyDel();
+    setText(characters.substr(0, characters.find(U'\0')));
 }
 
 void GlyphTextCvsW::ChangeLange() {

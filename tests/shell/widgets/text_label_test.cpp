@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/text/language.h"
+#include "shell/util/rope_text.h"
 #include "shell/widgets/text_label.h"
 #include "support/world_test.h"
 
@@ -22,4 +23,17 @@ TEST_F(TextLabel, IsSetInTheLanguageOfTheTexts) {
     L::start({}, L::E::ZHTW, L::E::EN);
     GlyphTextCvsW::ChangeLange();
     EXPECT_EQ(engine::text::language(), "zh-TW");
+}
+
+TEST_F(TextLabel, ShowsTheWrittenPartOfARopeAndNoLeftovers) {
+    auto& label = root.add<GlyphTextCvsW>();
+    RopeText rope(8);
+    label.SetRopeText(rope.Set("合計 1234567 ダメージ"));
+    EXPECT_EQ(label.text(), "合計 1234567 ダメージ");
+    label.SetRopeText(rope.Set("合計 99"));
+    EXPECT_EQ(label.text(), "合計 99");
+    label.SetRopeText_EveryChangeLen(rope.Set("7"));
+    EXPECT_EQ(label.text(), "7");
+    label.SetRopeText_EveryChangeLen(rope.Clear());
+    EXPECT_EQ(label.text(), "");
 }
