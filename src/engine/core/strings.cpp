@@ -95,8 +95,19 @@ std::string toText(float number) {
     return fmt::format("{:.7G}", number + 0.0f);
 }
 
+// Small numbers keep plain digits, as large ones do up to 10^15: 0.00001, not 1E-05.
 std::string toText(double number) {
-    return fmt::format("{:.15G}", number + 0.0);
+    number += 0.0;
+    constexpr int kDigits = 15;
+    std::string general = fmt::format("{:.{}G}", number, kDigits);
+    if (general.find("E-") == std::string::npos) return general;
+
+    // The digits with the point taken out, and the zeros that go between "0." and them.
+    const std::string scientific = fmt::format("{:.{}E}", std::abs(number), kDigits - 1);
+    std::string digits = scientific.substr(0, 1) + scientific.substr(2, kDigits - 1);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    const int zeros = std::stoi(scientific.substr(scientific.find('E') + 2)) - 1;
+    return (number < 0 ? "-0." : "0.") + std::string(static_cast<std::size_t>(zeros), '0') + digits;
 }
 
 std::string toFixedText(double number, int decimals) {

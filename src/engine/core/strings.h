@@ -24,7 +24,8 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 // 32-bit FNV-1a of the bytes, and 0 for the empty text. Saves hold these hashes.
 std::int32_t textHash(std::string_view text);
 
-// The shortest general form: at most 7 significant digits of a float and 15 of a double.
+// The shortest general form: at most 7 significant digits of a float and 15 of a double. A double is
+// written in plain digits below 10^15, the smallest included, and in exponent form from there: 1E+15.
 std::string toText(int number);
 std::string toText(std::int64_t number);
 std::string toText(float number);

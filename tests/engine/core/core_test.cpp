@@ -69,6 +69,18 @@ TEST(Strings, NumbersAndCodePoints) {
     EXPECT_EQ(toText(0.1f + 0.2f), "0.3");
     EXPECT_EQ(toText(-0.0), "0");
     EXPECT_EQ(toText(1234567.0), "1234567");
+    const std::pair<double, const char*> doubles[] = {
+        {0.1 + 0.2, "0.3"},
+        {0.0001, "0.0001"},
+        {0.00001, "0.00001"},
+        {-2.5e-7, "-0.00000025"},
+        {1.0 / 3e6, "0.000000333333333333333"},
+        {9.9999999999999999e-5, "0.0001"},
+        {1e15, "1E+15"},
+        {123456789012345.0, "123456789012345"},
+    };
+    for (const auto& [number, text] : doubles)
+        EXPECT_EQ(toText(number), text) << text;
     EXPECT_EQ(toFixedText(2.5, 0), "3");
     EXPECT_EQ(toFixedText(-0.001, 2), "0.00");
     for (const char* bad : {"", "1x", " 1", "nan", "1e999"})
