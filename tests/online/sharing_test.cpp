@@ -8,7 +8,9 @@
 #include "support/game_test.h"
 #include "support/screen_text.h"
 
+#include <array>
 #include <filesystem>
+#include <fstream>
 
 namespace device = engine::device;
 
@@ -39,6 +41,12 @@ TEST_F(Sharing, WritesTheScreenLessTheBannerAndCopiesTheText) {
     EXPECT_EQ(device::clipboard(),
               "\n\n#SWORDWARD\n\n[iPhone]\nhttps://store.example/i\n\n[Android]\nhttps://store.example/a");
     const engine::Picture cropped = engine::readPng(SnsMana::GetImagePath()).value();
+    // Eight bits for each of red, green and blue, and no alpha.
+    std::ifstream file(SnsMana::GetImagePath(), std::ios::binary);
+    std::array<char, 26> header{};
+    ASSERT_TRUE(file.read(header.data(), header.size()));
+    EXPECT_EQ(header[24], 8);
+    EXPECT_EQ(header[25], 2) << "the colour type of RGB";
 
     QVRAdsMana::BannerHide();
     EXPECT_TRUE(shareSays(game, SnsMana::GetImagePath()));

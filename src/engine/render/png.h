@@ -14,5 +14,7 @@ std::optional<Picture> readPng(const std::string& path);
 std::optional<Picture> readPngSize(const std::string& path);
 // False when the file cannot be written.
 [[nodiscard]] bool writePng(const Picture& picture, const std::string& path);
+// The same without the alpha: 24-bit RGB, for a picture of the screen.
+[[nodiscard]] bool writeRgbPng(const Picture& picture, const std::string& path);
 
 } // namespace engine

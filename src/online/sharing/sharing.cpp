@@ -61,7 +61,7 @@ engine::Task<bool> saveScreenshot(std::string path) {
     capture.requestPixels();
     co_await engine::wait::endOfFrame();
     const engine::Picture picture = withoutInsets(capture.pixels());
-    co_return !picture.pixels.empty() && engine::writePng(picture, path);
+    co_return !picture.pixels.empty() && engine::writeRgbPng(picture, path);
 }
 
 engine::Task<> saveScreenshotOrWarn(std::string path) {
