@@ -1,5 +1,6 @@
 #include "app/desktop.h"
 
+#include "app/frame_pacing.h"
 #include "app/game.h"
 #include "engine/audio/device.h"
 #include "engine/core/assets.h"
@@ -62,8 +63,8 @@ void standStillUntilClosed(engine::Window& window, engine::World& world) {
 void runLoop(Game& game, engine::Window& window, engine::Renderer& renderer, engine::AudioDevice& audio) {
     engine::World& world = game.world();
     world.draw = [&renderer] { renderer.drawToWindow(); };
+    FramePacer pacer(Clock::now());
     Clock::time_point previous = Clock::now() - kFrame;
-    Clock::time_point due = Clock::now();
     while (goesOn(window)) {
         window.pumpEvents();
         if (!window.focused()) {
@@ -78,9 +79,8 @@ void runLoop(Game& game, engine::Window& window, engine::Renderer& renderer, eng
         const Clock::time_point now = Clock::now();
         world.step(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
 
-        // Lost time is not made up for by a burst of short frames.
-        due = std::max(due + kFrame, Clock::now() - kFrame / 2);
-        std::this_thread::sleep_until(due);
+        pacer.setRefreshRate(window.refreshRate());
+        std::this_thread::sleep_until(pacer.next(Clock::now()));
     }
 }
 

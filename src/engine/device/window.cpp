@@ -174,6 +174,7 @@ Window::Window(const Options& options) : state_(std::make_unique<State>(options.
     state_->measure();
     if (options.offscreen) return;
     SDL_SetWindowMinimumSize(state_->window.get(), kSmallestSide, kSmallestSide);
+    // A frame waits for the display's refresh, so that none is shown torn.
     SDL_GL_SetSwapInterval(1);
 }
 
@@ -214,6 +215,13 @@ bool Window::closeRequested() const {
 
 PixelRect Window::view() const {
     return letterbox(state_->pixels.width, state_->pixels.height, phoneSize());
+}
+
+int Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(state_->window.get());
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return std::max(mode.refresh_rate, 0);
 }
 
 void Window::swap() {

@@ -52,6 +52,8 @@ public:
 
     // Where the phone's screen is in the window.
     PixelRect view() const;
+    // Refreshes a second of the display that shows the window, or 0 when that is not known.
+    int refreshRate() const;
     // Shows what was drawn. It may or may not wait for the display, so the loop does its own pacing.
     void swap();
 
