@@ -84,21 +84,26 @@ engine::Rect MapSelectIcoButtonMana::view() const {
     return field->toWorld().bounds(field->rect());
 }
 
-// The neighbours of an icon in view show too, so that no line ends in nothing.
+// The successors of an icon in view show too, so that no line from it ends in nothing.
 void MapSelectIcoButtonMana::CheckScreenIN() {
     sinceScreenCheck_ = 0;
     screenInButtonList.clear();
-    const auto isInView = [this, bounds = view()](const MapInfoOne_OPD* info) {
-        return info && info->groupOPD->worldType == world_ && info->mapIco &&
-               info->mapIco->mapMask->reaches(bounds);
+    const engine::Rect bounds = view();
+    const auto isListed = [this](const MapSelectIcoButtonOne* icon) {
+        return std::ranges::find(screenInButtonList, icon) != screenInButtonList.end();
     };
-    for (MapSelectIcoButtonOne* icon : mapIcoButtonList()) {
-        const MapInfoOne_OPD* info = icon->info;
-        const bool shows =
-            isInView(info) || isInView(info->parentMap) || std::ranges::any_of(info->nextMap, isInView);
-        icon->setVisible(shows);
-        if (shows) screenInButtonList.push_back(icon);
+    for (MapSelectIcoButtonOne* icon : mapIcoButtonList())
+        if (icon->mapMask->reaches(bounds)) screenInButtonList.push_back(icon);
+    const std::size_t inView = screenInButtonList.size();
+    for (std::size_t i = 0; i < inView; ++i) {
+        for (const MapInfoOne_OPD* next : screenInButtonList[i]->info->nextMap) {
+            MapSelectIcoButtonOne* icon = next->mapIco;
+            if (icon && next->groupOPD->worldType == world_ && !isListed(icon))
+                screenInButtonList.push_back(icon);
+        }
     }
+    for (MapSelectIcoButtonOne* icon : mapIcoButtonList())
+        icon->setVisible(isListed(icon));
 }
 
 void MapSelectIcoButtonMana::idle() {

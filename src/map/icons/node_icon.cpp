@@ -20,6 +20,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 using engine::Ease;
 using engine::Vec2;
 using TENum::ChangeColorType;
@@ -86,8 +88,7 @@ Vec2 pointerInWorld(const engine::Node& node) {
 void MapSelectIcoButtonOne::Init(MapInfoOne_OPD& shown) {
     info = &shown;
     node().setName(isWarp(shown) ? "Warp" : fmt::format("Node{}", shown.MapInfoUID()));
-    // Over its predecessor, whose line ends under it.
-    node().moveToFront();
+    drawAboveParent();
 
     const Scales scales = scalesOf(shown);
     const float scale = shown.mapDO->icoScale * scales.icon;
@@ -110,6 +111,16 @@ void MapSelectIcoButtonOne::Init(MapInfoOne_OPD& shown) {
         line->SetColor(tempIcoMode, 0);
 }
 
+// Over its predecessor, whose line ends under it. A pooled icon may come before it.
+void MapSelectIcoButtonOne::drawAboveParent() {
+    const MapSelectIcoButtonOne* parentIcon = info->parentMap ? info->parentMap->mapIco : nullptr;
+    if (!parentIcon || parentIcon->node().parent() != node().parent()) return;
+    const std::vector<engine::Node*>& siblings = node().parent()->children();
+    const auto parentIndex = std::ranges::find(siblings, &parentIcon->node()) - siblings.begin();
+    if (std::ranges::find(siblings, &node()) - siblings.begin() < parentIndex)
+        node().setSiblingIndex(static_cast<int>(parentIndex) + 1);
+}
+
 void MapSelectIcoButtonOne::Delete() {
     OffVisible();
     info = nullptr;
@@ -122,14 +133,15 @@ void MapSelectIcoButtonOne::MapOptionTextUpdate() {
         mapOptionText->style.characterSpacing = kOptionSpacing;
         mapOptionText->setText("");
     }
-    mapOptionText->style.align = info->isTown ? engine::Align::Center : engine::Align::Left;
     if (info->isTown) {
+        mapOptionText->style.align = engine::Align::Center;
         mapNameText->setText(L::Main("マップアイコンショップ"));
         mapOptionText->setText(L::EqualContry(L::E::JA) ? "SHOP" : " ");
     } else if (isWarp(*info) && MapSelectMediator::IsBonusWorld(info->groupOPD->worldType)) {
         mapNameText->setText(L::Main("帰還"));
         mapOptionText->setText(" ");
     } else {
+        mapOptionText->style.align = engine::Align::Left;
         mapNameText->setText(fmt::format("<alpha=#00><size=50%>_</size></color>{}<size=15%> </size>"
                                          "<size=75%>{}</size>",
                                          info->GetMapBaseLV(true), L::Main("LV")));

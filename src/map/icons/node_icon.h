@@ -71,6 +71,7 @@ public:
     Template<MapSelectIcoButtonOne_Line> lineTemplate;
 
 private:
+    void drawAboveParent();
     TENum::ChangeColorType stateOfNode() const;
     // The clear count that colours the line to a successor.
     int clearsBehindLine(std::size_t index) const;

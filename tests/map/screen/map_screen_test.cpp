@@ -18,6 +18,7 @@
 #include "shell/windows/pop_windows.h"
 #include "support/game_test.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using engine::Vec2;
@@ -255,11 +256,38 @@ TEST_F(MapScreen, IconsLeanWithTheRouteAndEachLineEndsAtTheNextIcon) {
 
     const std::vector<engine::Node*>& lines = icon.node().find("Lines")->children();
     ASSERT_EQ(lines.size(), GetInfo(1)->nextMap.size());
+    const std::vector<engine::Node*>& icons = icon.node().parent()->children();
+    const auto drawingOrder = [&icons](const engine::Node& node) { return std::ranges::find(icons, &node); };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const engine::Node& line = *lines[i];
+        const engine::Node& next = GetInfo(1)->nextMap[i]->mapIco->node();
         const Vec2 end = line.toWorld().point({line.rect().max.x, 0});
-        EXPECT_LT(engine::length(end - GetInfo(1)->nextMap[i]->mapIco->node().worldPosition()), 0.5f) << i;
+        EXPECT_LT(engine::length(end - next.worldPosition()), 0.5f) << i;
+        EXPECT_GT(drawingOrder(next), drawingOrder(icon.node())) << "the line ends under the icon " << i;
     }
+}
+
+// An icon shows when it is in view, or follows one that is. One that only leads into the view stays hidden.
+TEST_F(MapScreen, IconsShowInViewAndAfterThoseInView) {
+    drive::Session& game = startOnMap("level-250");
+    game.wait(0.1);
+    const engine::Node& field = *MapSelectIcoButtonMana::inst->field;
+    const engine::Rect view = field.toWorld().bounds(field.rect());
+    const auto& icons = MapRootSystemMana::GetCurrentWorld()->mapIcoButtonList;
+    const auto isInView = [&view](const MapSelectIcoButtonOne* icon) { return icon->mapMask->reaches(view); };
+    int leadingIn = 0;
+    for (const MapSelectIcoButtonOne* icon : icons) {
+        const bool followsOneInView = std::ranges::any_of(icons, [&](const MapSelectIcoButtonOne* before) {
+            return isInView(before) &&
+                   std::ranges::find(before->info->nextMap, icon->info) != before->info->nextMap.end();
+        });
+        EXPECT_EQ(icon->node().activeSelf(), isInView(icon) || followsOneInView) << icon->info->MapInfoUID();
+        leadingIn +=
+            !isInView(icon) && std::ranges::any_of(icon->info->nextMap, [&](const MapInfoOne_OPD* next) {
+                return next->mapIco && isInView(next->mapIco);
+            });
+    }
+    EXPECT_GT(leadingIn, 0);
 }
 
 // English, like Turkish, Russian and French, gives the clears caption room on the left and wider letters.
