@@ -40,11 +40,7 @@ void MapSelectIcoMaskOne::ReInit(float scale) {
     KyouseiMaskOFF();
 }
 
-void MapSelectIcoMaskOne::MaskON(bool maskAnime, engine::Color light) {
-    for (engine::Image* part : {&mask2tf, &mask4tf}) {
-        tween::kill(*part);
-        tween::tint(*part, light, isMaskONOFF && maskAnime ? kOpenSeconds : 0);
-    }
+void MapSelectIcoMaskOne::MaskON(bool maskAnime) {
     if (std::exchange(isMaskONOFF, true)) return;
     stopMoving();
     isUPDEnable = !maskAnime;

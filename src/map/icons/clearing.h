@@ -22,8 +22,8 @@ public:
 
     // Closes it, and sizes it for the icon's new node.
     void ReInit(float scale);
-    // One that is open already only changes its light, and one that is closed stays so.
-    void MaskON(bool maskAnime, engine::Color light);
+    // Nothing when it is open already, or closed already.
+    void MaskON(bool maskAnime);
     void MaskOFF(bool maskAnime);
     // Closes it at once, whatever it was doing.
     void KyouseiMaskOFF();

@@ -38,9 +38,6 @@ constexpr float kTapSlack = 30;
 // The option text's room on the left, and its letters' spacing, in the languages that want them.
 constexpr float kOptionMargin = 15;
 constexpr float kOptionSpacing = 3;
-// The light round a playable node is warm and bright, so that it stands out from those behind the hero.
-constexpr engine::Color kPlayableLight = engine::Color::rgb(0xFFE2A0);
-constexpr engine::Color kClearedLight = engine::Color::rgba(0xB0D8FF70);
 
 struct Scales {
     float icon;
@@ -73,10 +70,6 @@ std::string bonusMarks(const MapInfoOne_OPD& info) {
         marks += "\n" + QVRColor::BaseMapBonus(L::Main("ボーナス"));
     if (!info.GetMapEachBunus().empty()) marks += "\n" + QVRColor::KakurituMapBonus(L::Main("ボーナス"));
     return marks;
-}
-
-engine::Color lightOf(ChangeColorType state, const MapInfoOne_OPD& info) {
-    return isCleared(state) && !info.isTown ? kClearedLight : kPlayableLight;
 }
 
 Vec2 pointerInWorld(const engine::Node& node) {
@@ -216,7 +209,7 @@ void MapSelectIcoButtonOne::darwUPD(bool maskAnime) {
         nextLineList[i]->SetColor(state, clearsBehindLine(i));
     mapWaku3->SetColor(state, info->isTown);
     if (state == ChangeColorType::NoPlayNotNext) return mapMask->MaskOFF(maskAnime);
-    mapMask->MaskON(maskAnime, lightOf(state, *info));
+    mapMask->MaskON(maskAnime);
 }
 
 void MapSelectIcoButtonOne::fadeLines() {
@@ -230,7 +223,7 @@ void MapSelectIcoButtonOne::darwUPDAnime() {
     fadeLines();
     mapWaku3->SetAnimeColor(state, info->isTown, kFrameSeconds);
     if (state == ChangeColorType::NoPlayNotNext) return mapMask->MaskOFF(true);
-    mapMask->MaskON(true, lightOf(state, *info));
+    mapMask->MaskON(true);
     if (info->isTown || !isCleared(state)) AudioMana_Sound::Sound_System_NewMapIco();
 }
 
