@@ -5,7 +5,6 @@
 #include "engine/core/clock.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/group.h"
-#include "engine/ui/image.h"
 #include "map/map_facade.h"
 #include "map/route/route_map.h"
 #include "map/screen/entry_events.h"
@@ -19,7 +18,6 @@
 #include "shell/util/number_chars.h"
 #include "shell/widgets/button.h"
 #include "shell/widgets/text_label.h"
-#include "theme/palette.h"
 
 #include <fmt/core.h>
 
@@ -40,9 +38,9 @@ constexpr double kLowHP = 0.3;
 constexpr int kFirstTown = 3;
 constexpr int kNodeBeforeFirstTown = 2;
 
-engine::Color hpColor(double share, engine::Color healthy) {
+engine::Color hpColor(double share) {
     if (share <= kCriticalHP) return QVRColor::cFF6262FF;
-    return share <= kLowHP ? QVRColor::cFB9E3FFF : healthy;
+    return share <= kLowHP ? QVRColor::cFB9E3FFF : QVRColor::c111;
 }
 
 bool hasVisitedTown() {
@@ -65,6 +63,7 @@ engine::Tween slideIn(Node& button, float from) {
 
 void shake(Node& mark) {
     tween::complete(mark);
+    mark.setRotation(MapSelectUIMana::kNewItemMarkDegrees);
     tween::punchRotation(mark, 18, 2.3f, 5, 1);
     mark.setScale({1.98f, 1.8f});
     tween::scale(mark, {1.1f, 1}, 0.35f).ease(engine::Ease::OutQuad);
@@ -91,9 +90,7 @@ void MapSelectUIMana::InfoUPD_HPNum_CoinNum() {
     const DataVIro38& record = *DataVIro38::inst;
     const double share = record.hp_s.value();
     hpText->setText(DataVI38W::HPHPMStr(share * GameDataMana::inst->hpm, GameDataMana::inst->hpm));
-    hpText->color = hpColor(share, QVRColor::c111);
-    hpFill->color = hpColor(share, theme::kGreen);
-    hpFill->node().setScale({engine::clamp01(static_cast<float>(share)), 1});
+    hpText->color = hpColor(share);
     coinText->setText(QVRExt::GetCharA_Num(record.coin()));
     crystalText->setText(QVRExt::GetCharA_Num(record.crystal()));
     NewItemIcoCheck();
@@ -111,7 +108,6 @@ void MapSelectUIMana::MenuButton_BackAnime_Start(bool isInit, MapSelectSceneStar
     Node& shop = ButtonW_LabelGTXW_ShopButton->node();
     menu.setActive(true);
     shop.setActive(hasVisitedTown());
-    (shop.activeSelf() ? mapTopBesideShop : mapTopAlone).applyTo(*mapTopButton);
     if (isInit) return;
     slideIn(shop, -kSlideDistance);
     const engine::Tween slide = slideIn(menu, kSlideDistance);

@@ -4,13 +4,15 @@
 #include "engine/scene/component.h"
 #include "map/screen/backdrop.h"
 #include "map/start_type.h"
-#include "theme/box.h"
 
 class ButtonW;
 class GlyphTextCvsW;
 
 class MapSelectUIMana : public engine::Component {
 public:
+    // The new-item mark rests turned this far, and its picture is drawn to read upright there.
+    static constexpr float kNewItemMarkDegrees = 160;
+
     // Empties the header's five values.
     void InfoInit_HPNum_CoinNum_BestStage_BattleTimes() const;
     // Refresh the best level and the battle count; and the hit points, the wallet and the new-item mark.
@@ -42,15 +44,11 @@ public:
     engine::Group* battleBackMaskCG = nullptr;
     // The invitation to choose, and the flag button, which wait for the end of a tour.
     engine::Group* prompt = nullptr;
-    engine::Node* mapTopButton = nullptr;
-    theme::Box mapTopBesideShop;
-    theme::Box mapTopAlone;
     MapSelectUIFrontFilterMana _MapSelectUIFrontFilterMana;
 
     GlyphTextCvsW* bestStageText = nullptr;
     GlyphTextCvsW* battleTimesGTX = nullptr;
     GlyphTextCvsW* hpText = nullptr;
-    engine::Image* hpFill = nullptr;
     GlyphTextCvsW* coinText = nullptr;
     GlyphTextCvsW* crystalText = nullptr;
     engine::Node* newItemMark = nullptr;

@@ -44,10 +44,7 @@ GlyphTextCvsW& record(Node& header, const Box& box, const Words& name) {
 void buildHeader(Node& header, MapSelectUIMana& menus) {
     bar(header, acrossTop(-kOverhang, kOverhang + kHeader + kBarEdge, -4), false);
 
-    const Gauge hp = gauge(header, topLeft(kEdge + 28, 20, 336, 56));
-    icon(header, topLeft(kEdge - 4, 14, 68, 68), "icons/hp");
-    menus.hpText = &hp.text;
-    menus.hpFill = &hp.fill;
+    menus.hpText = &counter(header, topLeft(kEdge, 18, 300, 60), "icons/hp");
     menus.crystalText = &counter(header, topRight(kEdge + 276, 18, 192, 60), "icons/crystal");
     menus.coinText = &counter(header, topRight(kEdge, 18, 260, 60), "icons/coin");
 
@@ -136,18 +133,16 @@ void buildButtons(Node& parent, MapSelectUIMana& menus) {
                        "map/status", Tone::Gold);
     caption(*menus.ButtonW_LabelGTXW_StatButton, statusCaption);
     menus.newItemMark =
-        &icon(menus.ButtonW_LabelGTXW_StatButton->content(), topRight(-10, -22, 56, 56), "ui/alert").node();
+        &icon(menus.ButtonW_LabelGTXW_StatButton->content(), topRight(-10, -22, 56, 56), "map/new_item")
+             .node();
+    menus.newItemMark->setRotation(MapSelectUIMana::kNewItemMarkDegrees);
     menus.newItemMark->setActive(false);
 
     Node& prompt = area(parent, "Prompt", fill());
     menus.prompt = &prompt.add<engine::Group>();
-    // Without the shop, the flag takes the middle of its place, so that the row stays balanced.
-    menus.mapTopBesideShop = bottom(kBottom, kMenuButton.y, kMenuButton.y);
-    menus.mapTopAlone =
-        bottomLeft(kEdge + (kMenuButton.x - kMenuButton.y) / 2, kBottom, kMenuButton.y, kMenuButton.y);
-    ButtonW& mapTop = iconButton(prompt, "MapTop", menus.mapTopBesideShop, "map/flag", Tone::Violet);
+    ButtonW& mapTop =
+        iconButton(prompt, "MapTop", bottom(kBottom, kMenuButton.y, kMenuButton.y), "map/flag", Tone::Violet);
     mapTop.onClick = [&menus] { menus.BUTTON_MapTopMove(); };
-    menus.mapTopButton = &mapTop.node();
     // Clear of the bonus button on either side, so that it stays in the middle.
     label(prompt, bottom(kPromptRow, theme::kCanvasWidth - 2 * (kEdge + kBonusButton + 16), kBonusButton),
           kCaption.sized(30).colored(kLilac), mainText("ステージを選択してください"));
