@@ -11,11 +11,15 @@
 
 namespace {
 
-ItemsByBoxLV droppingOn(const MRS_Map_DatabaseOne& stage, const ItemList& candidates) {
-    ItemsByBoxLV byLevel;
+const ItemsByBoxLV& droppingOn(const MRS_Map_DatabaseOne& stage, const ItemList& candidates,
+                               MRS_BoxLVCache& cache) {
+    if (cache.CurrentOneMapIntID == stage.OneMapIntID) return cache.dict;
+    cache.CurrentOneMapIntID = stage.OneMapIntID;
+    for (auto& [level, items] : cache.dict)
+        items.clear();
     for (const ItemOne* item : candidates)
-        if (item->IsOKMap(stage.Type1Hash, stage.Type2Hash)) byLevel[item->BLV].push_back(item);
-    return byLevel;
+        if (item->IsOKMap(stage.Type1Hash, stage.Type2Hash)) cache.dict[item->BLV].push_back(item);
+    return cache.dict;
 }
 
 } // namespace
@@ -31,13 +35,11 @@ const engine::Sprite* MRS_Map_DatabaseOne::icoSp() const {
 }
 
 const ItemsByBoxLV& MRS_Map_DatabaseOne::GetOKBoxLVItemListDict() const {
-    if (!items_) items_ = droppingOn(*this, ItemDataMana::inst->GetAllItemList());
-    return *items_;
+    return droppingOn(*this, ItemDataMana::inst->GetAllItemList(), MapRootSystemDataMana::inst->tempItem);
 }
 
 const ItemsByBoxLV& MRS_Map_DatabaseOne::GetOKBoxLVSkillListDict() const {
-    if (!skills_) skills_ = droppingOn(*this, ItemDataMana::inst->GetAllSkillList());
-    return *skills_;
+    return droppingOn(*this, ItemDataMana::inst->GetAllSkillList(), MapRootSystemDataMana::inst->tempSkill);
 }
 
 bool MRS_Group_DatabaseOne::IsEqaulType2(int Type2Hash) const {

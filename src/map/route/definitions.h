@@ -16,13 +16,22 @@ struct Sprite;
 
 class MRS_GroupOne_OPD;
 
+// What may drop on the stage asked for last. Asking for another stage empties every level's list and keeps
+// the level, so a level that an earlier stage had is there, empty, where a box's draw takes a turn of the
+// dice on it.
+struct MRS_BoxLVCache {
+    int CurrentOneMapIntID = -1;
+    ItemsByBoxLV dict;
+};
+
 // A stage.
 class MRS_Map_DatabaseOne {
 public:
     explicit MRS_Map_DatabaseOne(const DO_Excel_RootMapOne::Param& row);
 
     const engine::Sprite* icoSp() const;
-    // The items, or skills, that may drop here. A level with none has no entry.
+    // The items, or skills, that may drop here, in one table shared by all stages: it holds until another
+    // stage is asked for.
     const ItemsByBoxLV& GetOKBoxLVItemListDict() const;
     const ItemsByBoxLV& GetOKBoxLVSkillListDict() const;
     std::string ToString() const { return OneMapName; }
@@ -42,8 +51,6 @@ public:
 
 private:
     std::string icon_;
-    mutable std::optional<ItemsByBoxLV> items_;
-    mutable std::optional<ItemsByBoxLV> skills_;
 };
 
 // A group of stages, one for each of its nodes.

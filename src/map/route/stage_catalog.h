@@ -42,6 +42,9 @@ public:
 
     // The collection-book ids of all stages.
     engine::OrderedSet<int> mapZukanList;
+    // Shared by every stage, and kept with the definitions, since they hold records of the item table.
+    MRS_BoxLVCache tempItem;
+    MRS_BoxLVCache tempSkill;
 
 private:
     void addStage(const DO_Excel_RootMapOne::Param& row);

@@ -1,5 +1,6 @@
 #include "battle/results/reward.h"
 #include "data/rules/reward_rules.h"
+#include "engine/core/random.h"
 #include "rules_fixture.h"
 #include "shell/util/log.h"
 
@@ -131,6 +132,33 @@ TEST_F(FewItemsTest, ABoxGivesPrerequisitesFirstAndIsNeverEmpty) {
     mainRecord().gameOverTiems.setValue(1);
     EXPECT_EQ(open(1, true).kakuteiItem->ItemID, ItemIDC::青い欠片);
     EXPECT_EQ(open(5, false).kakuteiItem->ItemID, SkillID::投げナイフ連射);
+}
+
+class StageItemsTest : public RulesFixture {
+protected:
+    DO_Excel_Item itemTable() const override {
+        return DO_Excel_Item::load({"items",
+                                    "ItemID\tName\tBLV\tOK_MRSType12\n"
+                                    "32000\tShoes\t1\n1\tFirst\t1\n2\tSecond\t2\telsewhere\n3\tThird\t3\n"});
+    }
+};
+
+// A level that an earlier stage had stays in the table, empty, and a draw through it takes a turn of the
+// dice.
+TEST_F(StageItemsTest, AllStagesShareOneTableWhoseLevelsStay) {
+    const MRS_Map_DatabaseOne elsewhere({.MRSOneMapIntID = 7, .Type1 = "elsewhere"});
+    EXPECT_EQ(elsewhere.GetOKBoxLVItemListDict(),
+              (ItemsByBoxLV{{1, {&item(32000), &item(1)}}, {2, {&item(2)}}, {3, {&item(3)}}}));
+    const ItemsByBoxLV& here = stage.GetOKBoxLVItemListDict();
+    EXPECT_EQ(here, (ItemsByBoxLV{{1, {&item(32000), &item(1)}}, {2, {}}, {3, {&item(3)}}}));
+
+    engine::random() = engine::Random(5);
+    EXPECT_EQ(ItemDataMana::GetRandItem(here, 2)->BLV, 1);
+    engine::Random twoDraws(5);
+    twoDraws.bits();
+    twoDraws.bits();
+    EXPECT_EQ(engine::random(), twoDraws);
+    EXPECT_TRUE(log.errors.empty());
 }
 
 class CollectablesTest : public RewardsTest {
