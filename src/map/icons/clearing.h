@@ -2,7 +2,7 @@
 // icon, over a pool of light, which swirl open, pulse and close. One of them turns slowly.
 #pragma once
 
-#include "engine/core/color.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "theme/layers.h"
 

@@ -9,6 +9,7 @@
 #include "map/screen/scrolling.h"
 
 #include <algorithm>
+#include <utility>
 
 using StartType = MapSelectSceneStartType;
 
@@ -27,6 +28,11 @@ const MapSelectIcoButtonOne& focusOf(const WorldTypeMapIcoObjList& world, int Ma
 }
 
 } // namespace
+
+engine::Task<> MapSelectIcoButtonMana::GameInit() {
+    if (std::exchange(isInit, true)) co_return;
+    co_await engine::wait::frames(1);
+}
 
 void MapSelectIcoButtonMana::SetFieldType(WorldTypeMapIcoObjList& world, StartType startType, bool maskAnime,
                                           int zahyouMapInfoUID) {

@@ -22,6 +22,8 @@ public:
     ~MapSelectIcoButtonMana() override { inst = nullptr; }
     void InstInit() override { inst = this; }
 
+    // The first time only, gives the new screen a frame before the map is laid out on it.
+    engine::Task<> GameInit();
     // Shows a world at once, centred on a node; with none of its own, on its best clear or else its first.
     void SetFieldType(WorldTypeMapIcoObjList& world, MapSelectSceneStartType startType, bool maskAnime,
                       int zahyouMapInfoUID);
@@ -58,6 +60,7 @@ private:
     void zoomTo(float scale, float time, engine::Ease ease);
 
     WorldTypeMapIcoObjList* world_ = nullptr;
+    bool isInit = false;
     bool isTouring_ = false;
     std::vector<MapSelectIcoButtonOne*> screenInButtonList;
     float sinceScreenCheck_ = 0;

@@ -2,6 +2,7 @@
 
 #include "battle/battle_screen.h"
 #include "engine/render/sprite.h"
+#include "map/icons/icon_manager.h"
 #include "map/map_facade.h"
 #include "map/route/route_map.h"
 #include "map/screen/entry_events.h"
@@ -43,6 +44,7 @@ engine::Task<> MapSelectSceneMana::mapSelectSceneStart(StartType startType) {
     if (startType != StartType::戦闘クリアーから開始)
         mapSelectUIMana->InfoInit_HPNum_CoinNum_BestStage_BattleTimes();
     co_await engine::wait::frames(1);
+    co_await MapSelectIcoButtonMana::inst->GameInit();
     co_await MapRootSystemMana::inst->GameInit(startType);
 
     mapSelectAllEventMana->MapSelectSceneStart(startType);
