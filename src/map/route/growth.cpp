@@ -64,8 +64,7 @@ void MRS_GenerateGroup::makeFreeBranches(MapInfoOne_OPD& baseMap) {
     GameConst_MRS::MRSMake_NextGroupTimesAndIsTown(baseMap, count, hasTown);
 
     Groups siblings;
-    if (hasTown && !GetMRSGroupOne(baseMap, MapBonusType::Town, siblings))
-        engine::log::error("No town group may follow the first group");
+    if (hasTown) GetMRSGroupOne(baseMap, MapBonusType::Town, siblings);
     for (int branch = 0; branch < count; ++branch)
         if (!GetMRSGroupOne(baseMap, GetBonusType(baseMap, branch, true), siblings) && branch == 0)
             engine::log::error("原因不明のエラー 次のステージが見つからない");

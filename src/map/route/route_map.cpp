@@ -113,8 +113,9 @@ void MapRootSystemMana::showWhereThePlayerLeftOff(MapSelectSceneStartType startT
     const MapInfoOne_OPD* last = GetInfo(DataVI38W_MapInfo::Get_LastClearOrPlayMap());
     const bool inBonusWorld =
         worldID == WorldTypeMapIcoObjList::kBonusId && !bonusWorldMapInfoList.mapInfoList.empty();
-    if (!inBonusWorld && worldID != WorldTypeMapIcoObjList::kNormalId)
-        engine::log::warning("エラー:未知のワールド");
+    // A run whose world is unknown is shown in the normal world, so that it can still be played.
+    if (worldID != WorldTypeMapIcoObjList::kNormalId && worldID != WorldTypeMapIcoObjList::kBonusId)
+        engine::log::error("エラー:未知のワールド");
 
     WorldTypeMapIcoObjList& world = inBonusWorld ? bonusWorldMapInfoList : normalWorldMapInfoList;
     int centre = inBonusWorld ? DataVI38W_MapInfo::Get_LastClearOrPlayMap() : kNoNode;

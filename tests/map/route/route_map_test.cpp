@@ -165,7 +165,8 @@ TEST_F(RouteMap, ADamagedSaveIsMendedWherePossibleAndElseReplaced) {
         EXPECT_EQ(node(2).nextMap.size(), survives ? 3U : 0U);
         EXPECT_EQ(DataVI38W::IsKiriKaizyo(4), survives);
         EXPECT_EQ(mainRecord().specialBunusDict.value_ChangeNOT().contains(1), survives) << "a town's offer";
-        EXPECT_EQ(log.errors.empty(), survives);
+        // An unknown world is told of, and the normal one shown.
+        EXPECT_EQ(log.errors.empty(), survives && value != 7);
         EXPECT_TRUE(map().normalWorldMapInfoList.isActive);
     }
 }
