@@ -88,10 +88,16 @@ void TitleEneOneMana::sway(float seconds) {
 
 void TitleEneOneMana::onFixedStep() {
     if (moveType == MoveType::Flyer || deadOn || tween::isRunning(node())) return;
-    const Vec2 place = node().position();
-    airTime = place.y > kGround ? airTime + engine::kFixedStep : 0;
-    const float drop = (0.25f * airTime + 0.75f * airTime * airTime) * 9.1f * 0.5f + 0.1f;
-    node().setPosition({place.x, std::max(place.y - drop, kGround)});
+    // It falls from the ground too, and so one that stands dips below it and comes back a step later.
+    Vec2 place = node().position();
+    if (place.y < kGround) {
+        airTime = 0;
+        place.y = kGround;
+    } else {
+        airTime += engine::kFixedStep;
+        place.y -= (0.25f * airTime + 0.75f * airTime * airTime) * 9.1f * 0.5f + 0.1f;
+    }
+    node().setPosition(place);
 }
 
 void TitleEneOneMana::onAfterFrame() {

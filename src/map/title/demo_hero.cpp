@@ -26,8 +26,8 @@ void Title_MyAnimeMana::UPD() {
     time += engine::deltaTime();
     if (time < kBreathStepSeconds) return;
     time = 0;
-    pattern = (pattern + 1) % kBreath.size();
     mySpriteTF.setScale({kScale, kBreath[pattern]});
+    pattern = (pattern + 1) % kBreath.size();
 }
 
 void Title_MyAnimeMana::chAnime(MyPartAnime::MyAnimeString s) {

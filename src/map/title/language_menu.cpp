@@ -2,11 +2,14 @@
 
 #include "map/title/title_screen.h"
 #include "shell/audio/sound_effects.h"
+#include "shell/util/log.h"
 #include "shell/widgets/button.h"
 #include "shell/widgets/text_label.h"
 #include "shell/windows/pop_windows.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 using engine::Vec2;
 
@@ -76,7 +79,11 @@ void TitleLangeMana::Open(TitleSceneMana& screen) {
 
 void TitleLangeMana::ButtonFunc_Lange(std::optional<L::E> language) {
     title->SetMouseOKTimer(kPauseAfterChoice);
-    if (language) L::ChangeLocalize(*language);
+    if (language) {
+        L::ChangeLocalize(*language);
+        const auto slot = std::ranges::find(kChoices, *language, &Choice::language) - kChoices.begin();
+        QVRLog::Log("slotID:" + std::to_string(slot));
+    }
     for (ButtonW* button : std::exchange(buttonA, {}))
         button->node().destroy();
     title->LangeInit();

@@ -118,10 +118,17 @@ void TitleSceneMana::onFrame() {
 }
 
 void TitleSceneMana::onTap() {
-    if (pressBeganOnBox_ || PopWindowMediator::IsCommonPopWindowOpen()) {
-        QVRLog::Log(_TitleLangeMana->IsOpen() ? "TitleLangeMana Open" : "IsCommonPopWindowOpen Open");
-    } else if (!isLogoOn()) {
+    if (!isLogoOn()) {
         if (isSaveData) MovieEnd();
+        return;
+    }
+    if (!isEndMouseOK) return;
+    if (pressBeganOnBox_ || PopWindowMediator::IsCommonPopWindowOpen()) {
+        QVRLog::Log("IsCommonPopWindowOpen Open");
+    } else if (_TitleLangeMana->IsOpen()) {
+        QVRLog::Log("TitleLangeMana Open");
+    } else if (TitleBackupMana::IsOpen) {
+        QVRLog::Log("TitleBackupMana Open");
     } else if (!ReycastMana::GetClickRayObjList(engine::input::pointerPosition()).empty()) {
         QVRLog::Log("Object衝突中");
     } else {

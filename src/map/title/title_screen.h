@@ -13,6 +13,11 @@ class GlyphTextCvsW;
 class TitleDemo;
 class TitleLangeMana;
 
+// The backup window, which is not built yet, and so is never open.
+struct TitleBackupMana {
+    static inline bool IsOpen = false;
+};
+
 class TitleSceneMana : public ISceneMana {
 public:
     void SceneInitAndReInitAndStart() override;

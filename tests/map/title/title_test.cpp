@@ -1,3 +1,4 @@
+#include "battle/field_geometry.h"
 #include "data/localize.h"
 #include "engine/core/strings.h"
 #include "engine/device/device.h"
@@ -40,6 +41,20 @@ TEST_F(TitleTest, ANewPlayerSeesTheWholeDemoAndGoesStraightIntoBattle) {
     game.wait(4);
     EXPECT_EQ(screen(), "battle");
     EXPECT_EQ(engine::sceneRoot().find("title"), nullptr);
+}
+
+// It falls from the ground too, and lands on the next step.
+TEST_F(TitleTest, AStandingWalkerDipsBelowTheGroundAndIsBackOnItAStepLater) {
+    startDemo();
+    TitleEneOneMana& walker =
+        crowd().addEne({0, Config::gameGamenZimenY}, 0, 0, TitleEnemyMana::MoveType::Hopper, 1);
+    for (int step = 0; step < 2; ++step) {
+        walker.onFixedStep();
+        EXPECT_LT(walker.node().position().y, Config::gameGamenZimenY - 0.1f);
+        EXPECT_GT(walker.node().position().y, Config::gameGamenZimenY - 0.2f);
+        walker.onFixedStep();
+        EXPECT_EQ(walker.node().position().y, Config::gameGamenZimenY);
+    }
 }
 
 TEST_F(TitleTest, AReturningPlayerSkipsWithOneTapAndStartsWithTheNext) {
