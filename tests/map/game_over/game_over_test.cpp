@@ -8,6 +8,7 @@
 #include "save/main_record.h"
 #include "save/play_events.h"
 #include "save/player_state.h"
+#include "shell/widgets/cycling_dots.h"
 #include "support/game_test.h"
 
 using DataVI38W::GetItemEXP;
@@ -141,6 +142,20 @@ TEST_F(GameOverTest, TheLastBooksLevelsEndEvenWhenThereIsNothingToChoose) {
     game->click("Next");
     waitForTheNewRun();
     EXPECT_EQ(DataVIro38::inst->firstAddLV.value(), 0);
+}
+
+// Each step shows the count that was next: the prompt starts with none, the pages' indicator with one.
+TEST(CyclingDots, EachStepShowsTheNextCountAndThreeAreFollowedByTheFewest) {
+    for (const auto& [fewest, shown] :
+         {std::pair{std::size_t{0}, std::vector<std::string_view>{"", ".", "..", "...", ""}},
+          {std::size_t{1}, {".", "..", "...", "."}}}) {
+        CyclingDots dots(0.3f, fewest);
+        EXPECT_FALSE(dots.advance(0.29f));
+        for (const std::string_view text : shown) {
+            EXPECT_TRUE(dots.advance(0.3f));
+            EXPECT_EQ(dots.text(), text) << fewest;
+        }
+    }
 }
 
 } // namespace
