@@ -1,4 +1,5 @@
 #include "battle/battle_screen.h"
+#include "data/items/item_catalog.h"
 #include "drive/view.h"
 #include "engine/render/png.h"
 #include "engine/ui/group.h"
@@ -154,6 +155,23 @@ TEST_F(MapScreen, TheHeaderWarnsOfLowHitPointsAndCountsReplays) {
     winAwayFromTheMap(0);
     game.until("map");
     EXPECT_EQ(menus().battleTimesGTX->plainText(), "2+2");
+}
+
+// Its picture is drawn to read upright at that angle, and each shake swings about it.
+TEST_F(MapScreen, TheNewItemMarkRestsTurnedBy160DegreesAndShakesFromThere) {
+    drive::Session& game = startOnMap("first-win");
+    // A power stone, which could fill one of the empty slots.
+    ItemDataMana::inst->haveItem.Puls1HaveItemData(401, 1, false);
+    MapSelectMediator::NewItemIcoCheck();
+    game.wait(0.1);
+    const engine::Node& mark = *menus().newItemMark;
+    ASSERT_TRUE(mark.activeSelf());
+    EXPECT_EQ(mark.rotation(), 160);
+    for (int shake = 0; shake < 2; ++shake) {
+        game.wait(2.7);
+        EXPECT_NEAR(mark.rotation(), 160, 18) << shake;
+        EXPECT_NE(mark.rotation(), 160) << shake;
+    }
 }
 
 TEST_F(MapScreen, QuickPressesOfTheFlagWalkBackAlongTheRoute) {
