@@ -13,7 +13,8 @@ class GlyphTextCvsW;
 class TitleDemo;
 class TitleLangeMana;
 
-// The backup window, which is not built yet, and so is never open.
+// Whether a backup window of the title's own is open. Nothing in the game opens one, so taps are never
+// held back for it.
 struct TitleBackupMana {
     static inline bool IsOpen = false;
 };
