@@ -96,15 +96,10 @@ Slots GetItemAkuseNoEmpty(const ItemOne& item, AkuseType) {
 
 void SetItemAkuse(const ItemOne& item, const Slots& entries) {
     const int key = saveKey(item, SaveAkuseID);
+    // A text that cannot be read has shown as an empty slot, and is written as one.
     std::vector<std::string> texts(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        // A text that cannot be read shows as an empty slot, and is kept until the slot is filled.
-        const std::string_view before = savedText(key, i);
-        if (entries[i]) {
-            texts[i] = entries[i]->GetAkuseID();
-        } else if (!ItemAkuseOne::GetItemAkuseOne(before)) {
-            texts[i] = before;
-        }
+        if (entries[i]) texts[i] = entries[i]->GetAkuseID();
     }
     DataVIro38::inst->itemAkuseDict.value_ChangeON()[key] = std::move(texts);
 }

@@ -27,7 +27,7 @@ TEST_F(SkillsTest, WeaponSlotsAndUpgradesBoostEveryLevelOfASkill) {
     EXPECT_TRUE(SkillDataMana::GetSkillDataOne(SkillID::千本切り)->isTapSkill);
 }
 
-TEST_F(SkillsTest, SlotsBelongToTheKindAndKeepWhatCannotBeRead) {
+TEST_F(SkillsTest, SlotsBelongToTheKindAndShowWhatCannotBeReadAsEmpty) {
     auto& saved = mainRecord().itemAkuseDict.value_ChangeON()[10200001] = {"1,oops,2", "1,250100,1"};
     const ItemOne& sword = item(ItemIDC::グラディウス);
     EXPECT_EQ(GetItemAkuse(sword), (Slots{nullptr, entry("1,250100,1")}));
@@ -36,7 +36,7 @@ TEST_F(SkillsTest, SlotsBelongToTheKindAndKeepWhatCannotBeRead) {
     EXPECT_EQ(saved.size(), 2U);
 
     SetItemAkuse(item(ItemIDC::グラディウスp1), {nullptr, nullptr, entry("1,250000,2"), nullptr});
-    EXPECT_EQ(saved, (std::vector<std::string>{"1,oops,2", "", "1,250000,2", ""}));
+    EXPECT_EQ(saved, (std::vector<std::string>{"", "", "1,250000,2", ""}));
     EXPECT_EQ(log.errors.size(), 1U);
 }
 
