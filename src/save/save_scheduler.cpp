@@ -1,5 +1,7 @@
 #include "save/save_scheduler.h"
 
+#include "battle/battle_screen.h"
+#include "battle/modes/dispatcher.h"
 #include "data/localize.h"
 #include "debug/debug_log.h"
 #include "engine/core/log.h"
@@ -10,6 +12,7 @@
 #include "save/player_state.h"
 #include "save/second_record.h"
 #include "shell/loop/update_loop.h"
+#include "shell/startup/startup.h"
 #include "shell/windows/pop_windows.h"
 
 #include <optional>
@@ -39,9 +42,16 @@ std::string explanation(Cause cause) {
     return why() + "\n\n" + L::Main("このまま遊べますが");
 }
 
+// A box in the middle of a fight would take the touches that move the hero, so boxes of the save wait for
+// the fight's end, in every kind of battle, and for the screens to have started.
+bool mayTell() {
+    const bool fighting = BattleSceneMana::inst && BattleSceneMana::inst->activeMode() &&
+                          !MainBattleMana_CommonType::isDecided();
+    return PopWindowMana::inst && GameInit::inst && GameInit::inst->finished() && !fighting;
+}
+
 // A player who plays on after a save has failed would lose all of that play when the game ends, without
-// knowing. So he is told once, and again only after every record has been saved in between. A box in the
-// middle of a fight would take the touches that move the hero, so it waits for the battle's end.
+// knowing. So he is told once, and again only after every record has been saved in between.
 class FailureNotice {
 public:
     void failed(bool wasFailing, Cause cause) {
@@ -54,7 +64,7 @@ public:
     }
 
     void showWhenPossible() {
-        if (!cause_ || !PopWindowMana::inst || DataVI38W::isBattleNow_HP_s) return;
+        if (!cause_ || !mayTell()) return;
         constexpr float kHeight = 560;
         PopWindowMediator::StartCommonTitleMesageButton1(L::Main("セーブできません"), explanation(*cause_),
                                                          L::Button("決定"))
@@ -119,11 +129,14 @@ private:
         try {
             record_->Save();
         } catch (const engine::storage::Error& error) {
-            engine::log::error(std::string("The game could not be saved: ") + error.what());
+            // Retries fail the same way, and would fill the log.
+            if (!wasFailing) engine::log::error(std::string("The game could not be saved: ") + error.what());
             failed_ = true;
             failureNotice.failed(wasFailing, causeOf(error));
             return;
         }
+        if (wasFailing)
+            engine::log::info(std::string("The game is saved again in ") + std::string(Record::kPath));
         failureNotice.saved(wasFailing);
     }
 

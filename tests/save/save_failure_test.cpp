@@ -1,10 +1,14 @@
+#include "battle/battle_screen.h"
+#include "battle/modes/battle_mode.h"
 #include "battle/modes/normal_battle.h"
+#include "data/constants.h"
 #include "data/localize.h"
 #include "drive/bot/errands.h"
 #include "drive/bot/hand.h"
 #include "drive/bot/judgement.h"
 #include "save/player_state.h"
 #include "save/save_scheduler.h"
+#include "shell/screens/transitions.h"
 #include "support/faulty_disk.h"
 #include "support/game_test.h"
 #include "support/log_capture.h"
@@ -64,12 +68,16 @@ TEST_F(SaveFailure, ThePlayerIsToldWhyOnceAndAgainOnlyAfterASaveHasWorked) {
             EXPECT_TRUE(boxShows(L::Main(why))) << why;
             hand.agree();
             const std::size_t failures = log.errors.size();
+            const std::size_t calls = disk->calls.size();
             game.wait(20);
             EXPECT_FALSE(noticeShows()) << why;
-            EXPECT_GE(log.errors.size(), failures + 3) << "retries " << why;
+            EXPECT_GE(disk->calls.size(), calls + 3) << "retries " << why;
+            EXPECT_EQ(log.errors.size(), failures) << "retries are logged " << why;
         }
         game.wait(6);
         EXPECT_FALSE(noticeShows()) << why;
+        EXPECT_TRUE(log.contains("saved again")) << why;
+        log.lines.clear();
     }
 }
 
@@ -87,3 +95,21 @@ TEST_F(SaveFailure, ThePlayerIsToldAfterTheBattle) {
     MainBattleMana_NormalType::inst->Debug_HP0_Child();
     game.waitFor("the notice", &noticeShows);
 }
+
+class SaveFailureInArena : public SaveFailure, public testing::WithParamInterface<int> {};
+
+TEST_P(SaveFailureInArena, ThePlayerIsToldAfterTheFight) {
+    drive::Session& game = startOnMap("level-60");
+    SceneTransitonMana::MapSelectScene_BattleScene(GetParam());
+    game.until("battle");
+    const auto disk = brokenDisk(EROFS);
+    DataVIroSaveMana::DataSave38();
+    game.wait(12);
+    EXPECT_FALSE(noticeShows());
+    BattleSceneMana::inst->activeMode()->Debug_Clear();
+    game.waitFor("the notice", &noticeShows);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothArenas, SaveFailureInArena,
+                         testing::Values(TConst::Tougizyou_Slime_MapInfoUID,
+                                         TConst::Tougizyou_PVP_MapInfoUID));
