@@ -6,6 +6,10 @@
 SaveRecord::SaveRecord() = default;
 SaveRecord::~SaveRecord() = default;
 
+const std::vector<std::string>& SaveRecord::setAside() const {
+    return stashmana_->setAside();
+}
+
 engine::Task<> SaveRecord::load(std::string_view path, std::vector<Values> groups) {
     if (std::exchange(isLoad_, true)) co_return;
     co_await engine::wait::frames(1);

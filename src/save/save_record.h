@@ -5,7 +5,9 @@
 #include "save/save_value.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 template <class Result>
@@ -16,6 +18,9 @@ class SaveRecord {
 public:
     SaveRecord(const SaveRecord&) = delete;
     SaveRecord& operator=(const SaveRecord&) = delete;
+
+    // The copies, named in the data folder, that the load could not read and set aside for a fresh document.
+    const std::vector<std::string>& setAside() const;
 
 protected:
     using Values = std::vector<SaveTypeWParent*>;

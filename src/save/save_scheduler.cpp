@@ -81,6 +81,33 @@ private:
 
 FailureNotice failureNotice;
 
+// Files that this start could not read, and set aside for a fresh document. The player is told once where
+// they are, since only he can take them to someone who may mend them.
+class SetAsideNotice {
+public:
+    void add(const std::vector<std::string>& names) {
+        names_.insert(names_.end(), names.begin(), names.end());
+    }
+
+    void showWhenPossible() {
+        if (names_.empty() || !mayTell()) return;
+        std::string list;
+        for (const std::string& name : names_)
+            list += (list.empty() ? "" : "\n") + name;
+        constexpr float kHeight = 560;
+        PopWindowMediator::StartCommonTitleMesageButton1(L::Main("セーブデータを読み込めませんでした"),
+                                                         L::Main("読み込めなかったデータは", list),
+                                                         L::Button("決定"))
+            .OP_SetH(kHeight);
+        names_.clear();
+    }
+
+private:
+    std::vector<std::string> names_;
+};
+
+SetAsideNotice setAsideNotice;
+
 // One record, and the requests to save it.
 template <class Record>
 class Schedule {
@@ -88,6 +115,7 @@ public:
     engine::Task<> load() {
         auto record = std::make_unique<Record>();
         co_await record->Load();
+        setAsideNotice.add(record->setAside());
         record_ = std::move(record);
         Record::inst = record_.get();
         // A record of an earlier game in this process may have been stopped for a restart.
@@ -159,6 +187,7 @@ class Ticker : public GeneralUPDOne {
         }
         mainRecord.advance(dt);
         secondRecord.advance(dt);
+        setAsideNotice.showWhenPossible();
         failureNotice.showWhenPossible();
     }
 
@@ -203,6 +232,7 @@ void unload() {
     mainRecord.unload();
     secondRecord.unload();
     failureNotice = {};
+    setAsideNotice = {};
 }
 
 } // namespace DataVIroSaveMana

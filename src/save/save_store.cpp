@@ -12,10 +12,14 @@ namespace {
 constexpr std::size_t kPasswordLength = 29;
 constexpr std::string_view kPasswordAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
 
-std::string inDataFolder(std::string_view path) {
+const std::string& dataFolder() {
     const std::string& folder = engine::device::dataFolder();
     if (folder.empty()) throw storage::Error("no data folder has been chosen");
-    return folder + '/' + std::string(path);
+    return folder;
+}
+
+std::string inDataFolder(std::string_view path) {
+    return dataFolder() + '/' + std::string(path);
 }
 
 std::string savePassword() {
@@ -40,7 +44,10 @@ storage::DocumentFile QVRStashMana::GetSetting(std::string_view path, bool isAES
 }
 
 QVRStashMana::QVRStashMana(std::string_view path)
-    : settings_(GetSetting(path, true)), stashFile_(settings_.openOrRecover()) {}
+    : settings_(GetSetting(path, true)), stashFile_(settings_.openOrRecover(&setAside_)) {
+    for (std::string& name : setAside_)
+        name.erase(0, dataFolder().size() + 1);
+}
 
 bool Stash2Sousa::fileCheck(const std::string& key) {
     return QVRStashMana::GetSetting(kPath, false).read().contains(key);

@@ -4,6 +4,10 @@
 
 #include "engine/storage/document_file.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 class QVRStashMana {
 public:
     // In the data folder. It holds the password that is made when the setting "save.password" has none,
@@ -15,6 +19,9 @@ public:
 
     // Opens the document, or its backup, or an empty one: see DocumentFile::openOrRecover.
     explicit QVRStashMana(std::string_view path);
+
+    // The files, named in the data folder, that could not be read and were set aside for an empty document.
+    const std::vector<std::string>& setAside() const { return setAside_; }
 
     // The stored value, or `def` when there is none. Throws when the key holds another type.
     template <class T>
@@ -33,6 +40,7 @@ public:
 
 private:
     engine::storage::DocumentFile settings_;
+    std::vector<std::string> setAside_;
     engine::storage::Document stashFile_;
 };
 

@@ -5,6 +5,8 @@
 #include "engine/storage/cipher.h"
 #include "engine/storage/files.h"
 
+#include <utility>
+
 namespace engine::storage {
 namespace {
 
@@ -37,15 +39,13 @@ void copyIfPossible(const std::string& path, std::string_view bytes) {
     }
 }
 
-// Moves the unreadable bytes of `file` to a name of their own beside `path`.
-void setAside(const std::string& path, const std::string& file, std::string_view bytes) {
+// A name beside `path` that no file has yet.
+std::string setAsideName(const std::string& path) {
     std::string name;
     do {
         name = path + "_b_" + std::to_string(cosmeticRandom().range(0, kSetAsideNumbers));
     } while (fileExists(name));
-    writeFile(name, bytes);
-    removeFile(file);
-    log::warning("kept the unreadable file as " + name);
+    return name;
 }
 
 } // namespace
@@ -60,7 +60,7 @@ void DocumentFile::write(const Document& document) const {
     writeFile(path, password.empty() ? plain : encrypt(plain, password));
 }
 
-Document DocumentFile::openOrRecover() const {
+Document DocumentFile::openOrRecover(std::vector<std::string>* setAside) const {
     const auto bytes = readFile(path);
     if (bytes) {
         if (auto document = decodeIfSound(path, *bytes, password)) {
@@ -78,9 +78,18 @@ Document DocumentFile::openOrRecover() const {
             return std::move(*document);
         }
     }
-    // With the file missing, it is the backup that cannot be read. Left where it is, it would be replaced by
-    // the fresh document at the next start.
-    bytes ? setAside(path, path, *bytes) : setAside(path, backupPath(), *backup);
+    // Whatever could not be read is kept under a name of its own before anything is removed: a damaged
+    // backup left where it is would be replaced by the fresh document at the next start.
+    std::vector<std::string> kept;
+    for (const auto& [file, found] : {std::pair(path, &bytes), std::pair(backupPath(), &backup)}) {
+        if (!*found) continue;
+        kept.push_back(setAsideName(path));
+        writeFile(kept.back(), **found);
+        log::warning("kept the unreadable " + file + " as " + kept.back());
+    }
+    removeFile(path);
+    removeFile(backupPath());
+    if (setAside) setAside->insert(setAside->end(), kept.begin(), kept.end());
     return {};
 }
 

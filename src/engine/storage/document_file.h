@@ -3,6 +3,9 @@
 
 #include "engine/storage/document.h"
 
+#include <string>
+#include <vector>
+
 namespace engine::storage {
 
 struct DocumentFile {
@@ -18,10 +21,11 @@ struct DocumentFile {
     // Reads as at the start of a run, never destroying the only copy of anything:
     // - a sound file becomes the backup;
     // - a damaged or missing one is replaced by a sound backup;
-    // - with no such backup the damaged file, or with the file missing the damaged backup, is kept as
-    //   `path`_b_<number>, and the document is empty.
+    // - with no such backup, the file and the backup that cannot be read are each kept as
+    //   `path`_b_<number> before either is removed, and the document is empty. Their new names are added
+    //   to `setAside`, when given.
     // A newer format, or a file that the system cannot read, throws and leaves everything as it was.
-    Document openOrRecover() const;
+    Document openOrRecover(std::vector<std::string>* setAside = nullptr) const;
 
     std::string backupPath() const { return path + ".bak"; }
 };

@@ -165,20 +165,31 @@ TEST_F(StorageFile, ADamagedOrMissingFileIsReplacedByTheBackupOfTheLastStart) {
     EXPECT_TRUE(setAside().empty());
 }
 
-// The last is a missing file beside a damaged backup.
-TEST_F(StorageFile, WithNoSoundBackupEachDamagedFileIsKept) {
-    const auto cases = damagedFiles();
-    for (const std::string& damaged : cases) {
-        writeFile(file.path, damaged);
-        engine::cosmeticRandom() = engine::Random(1); // so that the names collide
-        EXPECT_EQ(file.openOrRecover(), Document());
-        EXPECT_FALSE(fileExists(file.path));
-        writeFile(file.backupPath(), "damaged too");
+TEST_F(StorageFile, WithNoSoundBackupEveryUnreadableCopyIsKept) {
+    struct Case {
+        std::optional<std::string> file, backup;
+    };
+    std::vector<Case> cases{{std::nullopt, "damaged backup"}};
+    for (const std::string& damaged : damagedFiles()) {
+        cases.push_back({damaged, std::nullopt});
+        cases.push_back({damaged, "damaged backup"});
     }
-    EXPECT_EQ(file.openOrRecover(), Document());
-    EXPECT_FALSE(fileExists(file.backupPath()));
-    auto expected = cases;
-    expected.emplace_back("damaged too");
+    std::vector<std::string> expected;
+    for (const auto& [found, backup] : cases) {
+        for (const auto& [path, bytes] :
+             {std::pair(file.path, found), std::pair(file.backupPath(), backup)}) {
+            bytes ? writeFile(path, *bytes) : removeFile(path);
+            if (bytes) expected.push_back(*bytes);
+        }
+        engine::cosmeticRandom() = engine::Random(1); // so that the names collide
+        std::vector<std::string> names;
+        EXPECT_EQ(file.openOrRecover(&names), Document());
+        EXPECT_FALSE(fileExists(file.path));
+        EXPECT_FALSE(fileExists(file.backupPath()));
+        EXPECT_EQ(names.size(), std::size_t{found.has_value()} + std::size_t{backup.has_value()});
+        for (const std::string& name : names)
+            EXPECT_TRUE(name.starts_with(file.path + "_b_")) << name;
+    }
     EXPECT_TRUE(std::ranges::is_permutation(setAside(), expected));
 }
 
