@@ -5,6 +5,8 @@
 #include "shell/util/collections.h"
 #include "shell/util/time.h"
 
+static_assert(DataVIro38::kPath == QVRStashMana::kDocuments[0]);
+
 namespace {
 
 // They keep the plain amounts out of the document. Every existing save depends on them.

@@ -5,6 +5,8 @@
 #include "engine/storage/cipher.h"
 #include "engine/storage/files.h"
 
+#include <algorithm>
+
 namespace storage = engine::storage;
 
 namespace {
@@ -22,15 +24,29 @@ std::string inDataFolder(std::string_view path) {
     return dataFolder() + '/' + std::string(path);
 }
 
+bool anySaveExists() {
+    return std::ranges::any_of(QVRStashMana::kDocuments, [](std::string_view document) {
+        const storage::DocumentFile file{inDataFolder(document), ""};
+        return storage::fileExists(file.path) || storage::fileExists(file.backupPath());
+    });
+}
+
 std::string savePassword() {
     if (std::string configured = engine::settings::text("save.password"); !configured.empty())
         return configured;
 
     const std::string path = inDataFolder(QVRStashMana::kPasswordFile);
-    std::string password = storage::readFile(path).value_or("");
+    const std::optional<std::string> stored = storage::readFile(path);
+    std::string password = stored.value_or("");
     // An editor adds a line break to a password that was carried over by hand.
     password.erase(password.find_last_not_of("\r\n") + 1);
     if (password.empty()) {
+        // Saves without their password are not a new device: a new one would lose them for good.
+        if (anySaveExists())
+            throw storage::Error("the saves in " + dataFolder() + " need their password, and " + path +
+                                 (stored ? " is empty" : " is missing") +
+                                 ". Putting it back brings the game back, as does giving the "
+                                 "password in the setting save.password.");
         password = storage::randomText(kPasswordLength, kPasswordAlphabet);
         storage::writeFile(path, password);
     }

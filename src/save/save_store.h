@@ -4,6 +4,7 @@
 
 #include "engine/storage/document_file.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,11 +14,14 @@ public:
     // In the data folder. It holds the password that is made when the setting "save.password" has none,
     // and must never leave the device.
     static constexpr std::string_view kPasswordFile = "save-password";
+    // The documents of the two records, each with its backup beside it.
+    static constexpr std::array<std::string_view, 2> kDocuments{"qv/DataVIro38", "qv/DataVIro59"};
 
     // The file at `path` in the data folder, under the save password when `isAES`.
     static engine::storage::DocumentFile GetSetting(std::string_view path, bool isAES);
 
-    // Opens the document, or its backup, or an empty one: see DocumentFile::openOrRecover.
+    // Opens the document, or its backup, or an empty one: see DocumentFile::openOrRecover. Throws when
+    // there is no password beside saves that need one.
     explicit QVRStashMana(std::string_view path);
 
     // The files, named in the data folder, that could not be read and were set aside for an empty document.

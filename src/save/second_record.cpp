@@ -1,7 +1,10 @@
 #include "save/second_record.h"
 
 #include "engine/task/task.h"
+#include "save/save_store.h"
 #include "shell/util/time.h"
+
+static_assert(DataVIro59::kPath == QVRStashMana::kDocuments[1]);
 
 engine::Task<> DataVIro59::Load() {
     return load(kPath, {values()});

@@ -34,6 +34,10 @@ public:
     std::string start(std::string_view commands, std::string_view options = "") const {
         return runDriver(withFolder(options), commands);
     }
+    // Its replies, whether the run fails or not.
+    std::string startThatMayFail(std::string_view commands) const {
+        return runDriverUnchecked(withFolder(""), commands);
+    }
 
     // A game well under way whose main file and backup both hold it. Gives its `state`.
     std::string saveTwice() const {
@@ -97,5 +101,26 @@ TEST(DamagedStart, EveryUnreadableCopyIsKeptAndThePlayerIsToldWhereOnce) {
         const std::string again = device.start("until title\nlook\n");
         EXPECT_EQ(again.find(kSetAside), std::string::npos) << again;
         EXPECT_EQ(device.setAside(), kept);
+    }
+}
+
+TEST(DamagedStart, SavesWithoutTheirPasswordStopTheStartAndAreLeftAsTheyWere) {
+    for (const bool isEmpty : {false, true}) {
+        SCOPED_TRACE(isEmpty ? "an empty password" : "no password");
+        const Device device;
+        const std::string password = device.path("save-password");
+        const std::string saved = device.saveTwice();
+        const std::string kept = readFile(password).value();
+        isEmpty ? writeFile(password, "") : engine::storage::removeFile(password);
+        const auto before = device.contents();
+
+        const std::string stopped = device.startThatMayFail("until title\n");
+        EXPECT_NE(stopped.find(password + (isEmpty ? " is empty" : " is missing")), std::string::npos)
+            << stopped;
+        EXPECT_NE(stopped.find("save.password"), std::string::npos) << stopped;
+        EXPECT_TRUE(device.contents() == before);
+
+        writeFile(password, kept);
+        EXPECT_EQ(lastLine(device.start("until title\nstate\n")), saved);
     }
 }

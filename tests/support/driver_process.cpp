@@ -14,15 +14,29 @@
 #include <cstdlib>
 #include <sstream>
 
-std::string runDriver(std::string_view options, std::string_view commands) {
+namespace {
+
+std::string runDriver(std::string_view options, std::string_view commands, int& status) {
     const TempFolder folder;
     engine::storage::writeFile(folder / "commands", commands);
     const std::string line =
         fmt::format("'{}' {} < '{}' > '{}'", DRIVER, options, folder / "commands", folder / "replies");
-    const int status = std::system(line.c_str());
-    std::string replies = engine::storage::readFile(folder / "replies").value();
+    status = std::system(line.c_str());
+    return engine::storage::readFile(folder / "replies").value();
+}
+
+} // namespace
+
+std::string runDriver(std::string_view options, std::string_view commands) {
+    int status = 0;
+    std::string replies = runDriver(options, commands, status);
     EXPECT_EQ(status, 0) << replies;
     return replies;
+}
+
+std::string runDriverUnchecked(std::string_view options, std::string_view commands) {
+    int status = 0;
+    return runDriver(options, commands, status);
 }
 
 std::string runDriverAndKill(std::string_view options, std::string_view commands) {

@@ -8,6 +8,8 @@
 
 // Gives the driver's replies. The test fails unless every command was ok.
 std::string runDriver(std::string_view options, std::string_view commands);
+// The same for a run that may fail, such as one whose start-up stops.
+std::string runDriverUnchecked(std::string_view options, std::string_view commands);
 
 // The same, but the process is killed as soon as the last command has replied, as when the power fails: no
 // orderly quit writes what the game had left for later. One command a line, with no comments.
