@@ -12,6 +12,7 @@
 #include "save/player_state.h"
 #include "save/second_record.h"
 #include "shell/loop/update_loop.h"
+#include "shell/screens/fader.h"
 #include "shell/startup/startup.h"
 #include "shell/windows/pop_windows.h"
 
@@ -43,11 +44,13 @@ std::string explanation(Cause cause) {
 }
 
 // A box in the middle of a fight would take the touches that move the hero, so boxes of the save wait for
-// the fight's end, in every kind of battle, and for the screens to have started.
+// the fight's end, in every kind of battle. They wait too for the screens to have started, and for the end of
+// a change of screen, since the one behind the curtain may be a fight.
 bool mayTell() {
     const bool fighting = BattleSceneMana::inst && BattleSceneMana::inst->activeMode() &&
                           !MainBattleMana_CommonType::isDecided();
-    return PopWindowMana::inst && GameInit::inst && GameInit::inst->finished() && !fighting;
+    const bool changing = SceneTransitonAnimeMana::inst && SceneTransitonAnimeMana::inst->node().activeSelf();
+    return PopWindowMana::inst && GameInit::inst && GameInit::inst->finished() && !fighting && !changing;
 }
 
 // A player who plays on after a save has failed would lose all of that play when the game ends, without

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 
 using engine::storage::readFile;
 using engine::storage::writeFile;
@@ -42,7 +41,7 @@ public:
     // A game well under way whose main file and backup both hold it. Gives its `state`.
     std::string saveTwice() const {
         start("until title\n", "--preset level-60");
-        const std::string state = lastLine(start("until title\nstate\n"));
+        std::string state = lastLine(start("until title\nstate\n"));
         EXPECT_TRUE(readFile(path(kMain)) == readFile(path(kMain) + ".bak"));
         return state;
     }

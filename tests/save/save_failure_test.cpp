@@ -98,11 +98,13 @@ TEST_F(SaveFailure, ThePlayerIsToldAfterTheBattle) {
 
 class SaveFailureInArena : public SaveFailure, public testing::WithParamInterface<int> {};
 
+// As when the entry's price cannot be saved: the notice is due while the screen changes to the fight.
 TEST_P(SaveFailureInArena, ThePlayerIsToldAfterTheFight) {
     drive::Session& game = startOnMap("level-60");
+    const auto disk = brokenDisk(EROFS);
+    DataVIroSaveMana::DataSave38(DataVIroSaveMana::DataSaveType::Fast);
     SceneTransitonMana::MapSelectScene_BattleScene(GetParam());
     game.until("battle");
-    const auto disk = brokenDisk(EROFS);
     DataVIroSaveMana::DataSave38();
     game.wait(12);
     EXPECT_FALSE(noticeShows());
