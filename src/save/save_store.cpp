@@ -6,6 +6,7 @@
 #include "engine/storage/files.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace storage = engine::storage;
 
