@@ -75,15 +75,18 @@ TEST_F(SaveScheduler, QuittingWritesWhatIsPending) {
 
 TEST_F(SaveScheduler, AFailedWriteIsRetriedNowAndThenUntilItSucceeds) {
     LogCapture log;
+    disk.calls.clear();
     disk.failAt = 0;
     disk.staysBroken = true;
     DataVI59W::SetBGM(3);
     DataSave59(LUPD);
     runSeconds(12);
-    EXPECT_EQ(log.errors.size(), 3U);
+    EXPECT_EQ(std::ranges::count(disk.calls, "open"), 3);
+    EXPECT_EQ(log.errors.size(), 1U) << "only the first failure is logged";
 
     disk.failAt = -1;
     EXPECT_EQ(writesWithin(20), 1);
+    EXPECT_TRUE(log.contains("saved again"));
 
     disk.failAt = 0;
     DataVI59W::SetSE(2);
