@@ -12,7 +12,6 @@ namespace town_look {
 
 void showIcon(engine::Image& image, const MapInfoOne_OPD& town) {
     image.sprite = town.mapDO->icoSp();
-    image.color = town.mapDO->icoColor;
 }
 
 void showFacilities(std::span<engine::Image* const> slots, const MapInfoOne_OPD& town) {

@@ -11,7 +11,7 @@ class MapInfoOne_OPD;
 
 namespace town_look {
 
-// The picture that the town has on the map.
+// The picture of the town's map icon, without the tint that the map gives it.
 void showIcon(engine::Image& image, const MapInfoOne_OPD& town);
 // One icon for each facility that it has, from the first slot on. The other slots are hidden.
 void showFacilities(std::span<engine::Image* const> slots, const MapInfoOne_OPD& town);

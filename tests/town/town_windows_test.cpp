@@ -3,7 +3,9 @@
 
 #include "data/localize.h"
 #include "data/rules/shop_rules.h"
+#include "engine/ui/image.h"
 #include "map/map_facade.h"
+#include "map/route/definitions.h"
 #include "map/route/node.h"
 #include "save/main_record.h"
 #include "save/player_state.h"
@@ -13,6 +15,7 @@
 #include "support/game_test.h"
 #include "theme/layers.h"
 #include "town/hub/town_hub.h"
+#include "town/hub/town_picker.h"
 #include "town/shop/product_button.h"
 #include "town/shop/shop_window.h"
 
@@ -121,6 +124,28 @@ TEST_F(TownWindows, TheBackKeyOnTheTemplesChoiceTradesUp) {
     const drive::SeenButton* confirm = view.button("Confirm");
     ASSERT_NE(confirm, nullptr);
     EXPECT_TRUE(confirm->reachable);
+}
+
+// The map tints a town's picture; its hub, its card in the picker and its shop show the picture as it is.
+TEST_F(TownWindows, ATownsWindowsShowItsMapPictureUntinted) {
+    const MapInfoOne_OPD& shown = town(kTempleTown);
+    ASSERT_NE(shown.mapDO->icoColor, engine::kWhite);
+    const auto expectUntinted = [&shown](const engine::Image& picture, std::string_view window) {
+        EXPECT_EQ(picture.sprite, shown.mapDO->icoSp()) << window;
+        EXPECT_EQ(picture.color, engine::kWhite) << window;
+    };
+
+    enter(kTempleTown, {});
+    game->until("Town");
+    expectUntinted(*PopWindowMediator::GetTownWindowClass().ico, "hub");
+    game->click("TownShopDoor");
+    game->until("TownShop");
+    expectUntinted(*PopWindowMediator::GetTownShopWindowClass().ico, "shop");
+    game->back();
+
+    auto& picker = *engine::sceneRoot().getInChildren<ShopSelectPopWindow>();
+    picker.Open();
+    expectUntinted(*picker.buttonList[0]->icoImage, "picker");
 }
 
 TEST_F(TownWindows, ASoldOutProductKeepsItsBargainBadgeUnderTheCover) {
