@@ -148,6 +148,18 @@ TEST_F(TownWindows, ATownsWindowsShowItsMapPictureUntinted) {
     expectUntinted(*picker.buttonList[0]->icoImage, "picker");
 }
 
+// The shelf is stocked at once; the window opens a frame later, and heads its kinds a frame after that.
+TEST_F(TownWindows, TheShopOpensTheFrameAfterItsShelfIsStocked) {
+    LayerUI_TownShop& shop = PopWindowMediator::GetTownShopWindowClass();
+    shop.open(town(kTempleTown), {}, false);
+    EXPECT_FALSE(shop.node().activeInTree());
+    game->wait(1.0 / 60);
+    EXPECT_TRUE(shop.node().activeInTree());
+    EXPECT_FALSE(shop.LabelGTXW_item->node().activeSelf());
+    game->wait(1.0 / 60);
+    EXPECT_TRUE(shop.LabelGTXW_item->node().activeSelf());
+}
+
 TEST_F(TownWindows, ASoldOutProductKeepsItsBargainBadgeUnderTheCover) {
     std::vector<TownShopProduct> products;
     GameConst_Shop::GenerateProducts(town(kTempleTown), products);

@@ -107,7 +107,16 @@ void LayerUI_TownShop::open(MapInfoOne_OPD& info, const engine::Action& closed, 
     clearShelf();
     GameConst_Shop::GenerateProducts(info, products);
     stockShelf(isGameOver);
+    // An opening that is still under way gives way to this one, which opens the window once.
+    engine::stopTasks(*this);
+    engine::spawn(*this, showShelf());
+}
+
+engine::Task<> LayerUI_TownShop::showShelf() {
+    co_await engine::wait::frames(1);
     OpenBase([this] { BUTTON_close(); });
+    co_await engine::wait::frames(1);
+    placeHeadings();
 }
 
 void LayerUI_TownShop::writeHeadings(const MapInfoOne_OPD& info) {
@@ -134,12 +143,18 @@ void LayerUI_TownShop::stockShelf(bool isGameOver) {
         button.node().setAnchoredPosition(plan.places[i]);
         button.ON(static_cast<int>(i), products[i], isGameOver);
     }
+    for (GlyphTextCvsW* heading : {LabelGTXW_item, LabelGTXW_skill, LabelGTXW_other})
+        heading->node().setActive(false);
+}
+
+void LayerUI_TownShop::placeHeadings() {
+    const ShelfPlan plan = ShelfPlan::of(products);
     for (const auto& [heading, isOfKind] : {std::pair{LabelGTXW_item, &TownShopProduct::IsItem},
                                             {LabelGTXW_skill, &TownShopProduct::IsSkill},
                                             {LabelGTXW_other, &TownShopProduct::IsOther}}) {
         const auto first = std::ranges::find_if(products, isOfKind);
-        heading->node().setActive(first != products.end());
         if (first == products.end()) continue;
+        heading->node().setActive(true);
         const engine::Vec2 start = plan.places[first - products.begin()] + plan.headingOffset;
         heading->node().setAnchoredPosition(start);
         heading->node().setSizeDelta({-2 * start.x, heading->node().size().y});

@@ -2,6 +2,7 @@
 // PopWindowMediator::GetTownShopWindowClass gives it.
 #pragma once
 
+#include "engine/task/task.h"
 #include "shell/loop/pools.h"
 #include "shell/windows/window.h"
 #include "town/shop/product.h"
@@ -48,6 +49,9 @@ public:
 private:
     void writeHeadings(const MapInfoOne_OPD& info);
     void stockShelf(bool isGameOver);
+    // Opens the window a frame after the shelf was stocked, and a frame later heads each kind of product.
+    engine::Task<> showShelf();
+    void placeHeadings();
     void clearShelf();
     // The product is paid for and delivered: marks it sold and tells the backend.
     void markSold(const TownShopProduct& product, LayerUI_TownShop_ButtonOne& button);
