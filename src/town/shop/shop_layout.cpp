@@ -28,7 +28,8 @@ LayerUI_TownShop_ButtonOne& buildProduct(Node& shelf, LayerUI_TownShop& shop) {
     made.saleLabelGTX = &badge(root, topRight(-8, -10, 116, 36), kBadgeGround);
     made.saleLabelGTX->style.fontSize = 22;
     made.saleRTF = made.saleLabelGTX->node().parent();
-    made.offCostGTX = &badge(*made.saleRTF, topRight(0, 32, 82, 34), kDiscountGround);
+    // The discount hangs just below the badge, clear of its word in every language.
+    made.offCostGTX = &badge(*made.saleRTF, topRight(0, 38, 82, 34), kDiscountGround);
     made.offCostGTX->color = kYellow;
     made.soldOutRTF = cover(root, mainText("売切")).node().parent();
     return made;
