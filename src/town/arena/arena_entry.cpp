@@ -105,7 +105,7 @@ void ArenaEntry::payVideo() {
     QVRMovieRewardMana::inst->Show([this] {
         DataVI38W::SetOtherDict(Saved::Slime1MoviePlay, 1);
         DataVIroSaveMana::DataSave38();
-        offer();
+        askAgain();
     });
 }
 

@@ -14,6 +14,8 @@ class ArenaEntry : public engine::Component {
 public:
     // Runs once the entry is paid for, before the battle starts.
     engine::Action onEnter;
+    // Presses the arena's button again once a video has been watched, so that the choices return.
+    engine::Action askAgain;
 
     // Opens the box of choices, or the network error when the time cannot be had.
     void offer();

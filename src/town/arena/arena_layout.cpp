@@ -101,6 +101,7 @@ TougizyouWindow& buildArena(Node& layer) {
     arena.titleGTXW = &frame.title;
     arena.entry = &frame.root.add<ArenaEntry>();
     arena.entry->onEnter = [&arena] { arena.Close(); };
+    arena.entry->askAgain = [&arena] { arena.BUTTON_Slime(); };
 
     // From the bottom up, since the slime card takes whatever height the language leaves it.
     constexpr float kDuelBottom = kUnopenedRow + kGap;
