@@ -1,7 +1,5 @@
-#include "data/rules/growth.h"
 #include "shell/widgets/kit.h"
 #include "town/arena/arena_entry.h"
-#include "town/arena/arena_texts.h"
 #include "town/arena/arena_window.h"
 #include "town/arena/ranking_window.h"
 
@@ -54,19 +52,6 @@ void buildDuelCard(Node& card, TougizyouWindow& arena) {
     arena.PvPGTXW = &standingPanel(half(card, 1), fill());
 }
 
-// The bonus at each step of the pyramid, down its left side.
-void buildBonusScale(Node& chart) {
-    constexpr int kSteps = 5;
-    for (int step = 0; step <= kSteps; ++step) {
-        const float share = static_cast<float>(step) / kSteps;
-        const float y = RankingPyramidWindow::kPyramidHeight * (0.5f - share);
-        sliced(chart, center(0, y, 370, 2), "ui/fill", kMuted.withAlpha(0.35f));
-        label(chart, center(-250, y, 116, 40), kValue.sized(28).colored(kGreen), [share] {
-            return "+" + arena_texts::percent(GameConst_Tougizyou::GetAddKyoukasekiBairitu(share));
-        });
-    }
-}
-
 RankingPyramidWindow& buildRanking(Node& layer) {
     const Window frame = window(layer, "RankingPyramid", {760, 800}, buttonText("ランキング"));
     auto& ranking = frame.attach<RankingPyramidWindow>();
@@ -80,8 +65,8 @@ RankingPyramidWindow& buildRanking(Node& layer) {
 
     Node& chart = area(ground, "Chart", center(0, -40, 0, 0));
     glow(chart, center(0, 150, 280, 220), kGold.withAlpha(0.3f));
-    buildBonusScale(chart);
-    icon(chart, center(0, 0, 360, RankingPyramidWindow::kPyramidHeight + 12), "arena/pyramid");
+    // The picture prints the bonus of each fifth beside its tiers.
+    icon(chart, center(0, 0, 640, RankingPyramidWindow::kPyramidHeight + 32), "arena/pyramid");
     icon(chart, center(0, 190, 76, 76), "arena/crown");
 
     Node& marker = area(chart, "You", center(0, 0, 0, 0));
