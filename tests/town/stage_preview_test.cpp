@@ -7,8 +7,10 @@
 #include "save/player_state.h"
 #include "shell/windows/pop_windows.h"
 #include "support/game_test.h"
+#include "support/log_capture.h"
 #include "support/screen_text.h"
 #include "town/preview/fog_panel.h"
+#include "town/preview/obtainable_items.h"
 #include "town/preview/stage_preview.h"
 
 namespace {
@@ -59,6 +61,25 @@ TEST_F(StagePreview, FogBarsTheBattleUntilItIsPaidForOnce) {
     game.until("Start");
     EXPECT_EQ(used() - before, 100);
     EXPECT_TRUE(DataVI38W::IsKiriKaizyo(node));
+}
+
+// The items button has no task to end: a battle that cannot be composed twice is logged, and nothing opens.
+TEST_F(StagePreview, TheItemsButtonLogsABattleThatCannotBeComposedAndLeavesTheWindowsAsTheyAre) {
+    drive::Session& game = startOnMap("first-win");
+    constexpr int kNoSuchNode = 99999;
+    open(kNoSuchNode);
+    game.wait(0.5);
+    // The opening ends with the fault, as a task does.
+    LogCapture::expectEscapedException();
+    ASSERT_FALSE(preview().node().activeInTree());
+
+    const LogCapture log;
+    EXPECT_NO_THROW(preview().BUTTON_ItemKakunin());
+    EXPECT_EQ(log.errors.size(), 2U);
+    EXPECT_TRUE(log.contains("エラー:MapKakuninWindow.BUTTON_ItemKakunin"));
+    EXPECT_FALSE(preview().node().activeInTree());
+    EXPECT_FALSE(PopWindowMana::GetMapKakuninItemKanouWindowClass().node().activeInTree());
+    expectedErrors = engine::log::errorCount();
 }
 
 TEST_F(StagePreview, TheEquipmentReminderReturnsUntilItIsSilenced) {

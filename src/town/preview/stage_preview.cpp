@@ -22,6 +22,8 @@
 #include "town/preview/obtainable_items.h"
 #include "town/preview/stage_text.h"
 
+#include <exception>
+
 namespace {
 
 constexpr float kPopSeconds = 0.1f;
@@ -116,7 +118,14 @@ void MapKakuninWindow::BUTTON_close() {
 }
 
 void MapKakuninWindow::BUTTON_ItemKakunin() {
-    const BattleData_OnPlayerData* battle = composeBattle("BUTTON_ItemKakunin");
+    const BattleData_OnPlayerData* battle = nullptr;
+    try {
+        battle = composeBattle("BUTTON_ItemKakunin");
+    } catch (const std::exception& fault) {
+        // A button has no task to end: the fault is logged, and the window stays as it is.
+        QVRLog::LogError(fault.what());
+        return;
+    }
     if (!battle) return;
     PopWindowMana::GetMapKakuninItemKanouWindowClass().Open(*MapSelectMediator::GetInfo(MapInfoUID_),
                                                             *battle);
