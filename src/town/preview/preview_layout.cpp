@@ -71,8 +71,7 @@ void layStage(MapKakuninWindow& preview, Node& card) {
 }
 
 void layFirstClear(MapKakuninWindow& preview, Node& line) {
-    label(line, left(24, 340, 64), kBody, mainText("初回クリアボーナス"));
-    Node& icons = area(line, "Bonuses", fill(380, 0, 24, 0));
+    Node& icons = area(line, "Bonuses", fill(24, 0, 24, 0));
     preview.firstClearBunusSlotList.step = 55;
     preview.firstClearBunusSlotList.build = [&icons] {
         Image& picture = icon(icons, left(0, 54, 54), "icons/box_first_clear");
