@@ -10,6 +10,7 @@
 #include "town/preview/box_points_window.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -35,6 +36,11 @@ void showText(GlyphTextCvsW* label, std::string_view text) {
 // A slim chance still reads as 1%.
 std::string chanceText(float chance) {
     return engine::toText(engine::toInt(std::max(chance * 100, 1.0f))) + "%";
+}
+
+// A name written without spaces, as in Japanese, breaks before the number rather than inside itself.
+std::string keptWhole(const std::string& name) {
+    return name.find(' ') != std::string::npos ? name : "<nobr>" + name + "</nobr>";
 }
 
 } // namespace
@@ -63,7 +69,7 @@ void MapKakuninItemSlot::Kanou_TBox(const Sprite* SP, float kakuritu_s, int maxL
     showPicture(icoImage, SP);
     showPicture(starIcoImage, ItemGraphicData::GetStar(maxLV));
     showText(kakurituText, chanceText(kakuritu_s));
-    showText(tboxText, L::Main("最大レア度") + " " + StrC::RT_Size(engine::toText(maxLV), 140));
+    showText(tboxText, keptWhole(L::Main("最大レア度")) + " " + StrC::RT_Size(engine::toText(maxLV), 140));
 }
 
 void MapKakuninItemSlot::Kanou_Item(const Sprite* SP, float icoImageScale, bool haveItem) {
