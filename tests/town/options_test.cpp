@@ -2,9 +2,11 @@
 #include "data/items/item_ids.h"
 #include "data/localize.h"
 #include "engine/ui/image.h"
+#include "hero/items/item_window.h"
 #include "save/options.h"
 #include "save/second_record.h"
 #include "shell/widgets/text_label.h"
+#include "shell/windows/pop_windows.h"
 #include "support/game_test.h"
 #include "support/screen_text.h"
 #include "town/options/records_window.h"
@@ -13,8 +15,8 @@ namespace {
 
 class OptionsMenu : public GameTest {
 protected:
-    drive::Session& openMenu() {
-        drive::Session& game = startOnMap("level-60");
+    drive::Session& openMenu(std::string_view preset = "level-60") {
+        drive::Session& game = startOnMap(preset);
         game.click("Options");
         game.until("OptionsMenu");
         return game;
@@ -76,6 +78,36 @@ TEST_F(OptionsMenu, TheRecordsEndUnderTheLowestRowOfSkills) {
         game.back();
         game.until("OptionsMenu");
     }
+}
+
+// The level buttons stand on a plate of their own under the item window, which goes with them.
+TEST_F(OptionsMenu, TheBooksLevelButtonsStandOnTheirPlateAndLeaveWithIt) {
+    drive::Session& game = openMenu("level-250");
+    game.click("Collection");
+    game.until("CollectionBook");
+    game.click("Kind14");
+    game.until("ItemDetail");
+    game.wait(0.5);
+
+    ItemPopWindow& details = PopWindowMediator::GetItemWindowClass();
+    const engine::Node& plate = *details.node().find("Levels");
+    const auto bounds = [](const engine::Node& node) { return node.toWorld().bounds(node.rect()); };
+    ASSERT_TRUE(plate.activeInTree());
+    const engine::Rect ground = bounds(plate);
+    EXPECT_LT(ground.max.y, bounds(*details.windowRTF).min.y);
+    int shown = 0;
+    for (const drive::SeenButton& button : drive::View::take().buttons) {
+        if (!button.name.starts_with("Level")) continue;
+        ++shown;
+        const engine::Rect place = bounds(*button.node);
+        EXPECT_TRUE(ground.contains(place.min) && ground.contains(place.max)) << button.name;
+    }
+    EXPECT_GE(shown, 2);
+
+    game.back();
+    details.Open(ItemDataMana::inst->GetAllItemList().front(), "");
+    game.wait(0.5);
+    EXPECT_FALSE(plate.activeInTree());
 }
 
 // Neither the store nor the privacy policy has an address in a game that no store lists.

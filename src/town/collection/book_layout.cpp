@@ -48,13 +48,27 @@ Option_ZukanWindow& buildCollectionBook(Node& layer) {
     return book;
 }
 
-// The buttons hang below the window, five to a row.
+// The buttons hang below the window, five to a row, on a plate of their own that grows with the rows.
 ItemZukanSyousaiWindow_OverlapItemPopWindow& buildItemLevels(ItemPopWindow& window) {
+    static constexpr float kBelowWindow = 12;
+    static constexpr float kPadding = 16;
+    static constexpr Vec2 kStep{129, 100};
+    static constexpr Vec2 kButton{120, 88};
     auto& levels = window.node().add<ItemZukanSyousaiWindow_OverlapItemPopWindow>();
-    levels.buildButton = [&levels, &window](int index) {
-        const Vec2 place(index % 5, index / 5);
-        ButtonW& made = button(*window.windowRTF, "Level" + engine::toText(index),
-                               bottomLeft(22 + 129 * place.x, -112 - 100 * place.y, 120, 88));
+    Node& tray = plate(*window.windowRTF, fill()).node();
+    tray.setName("Levels");
+    tray.setActive(false);
+    levels.showTray = [&tray](int rows) {
+        tray.setActive(rows > 0);
+        const float height = kStep.y * static_cast<float>(rows - 1) + kButton.y + 2 * kPadding;
+        if (rows > 0) acrossBottom(-kBelowWindow - height, height).applyTo(tray);
+    };
+    levels.buildButton = [&levels, &tray](int index) {
+        constexpr int kPerRow = ItemZukanSyousaiWindow_OverlapItemPopWindow::kPerRow;
+        const Vec2 place(index % kPerRow, index / kPerRow);
+        ButtonW& made =
+            button(tray, "Level" + engine::toText(index),
+                   topLeft(22 + kStep.x * place.x, kPadding + kStep.y * place.y, kButton.x, kButton.y));
         made.onClick = [&levels, index] { levels.LvChangeButtonClick(index); };
         return &made;
     };

@@ -17,6 +17,7 @@ void ItemZukanSyousaiWindow_OverlapItemPopWindow::Open(const ItemList& itemList,
         button.buttonTextGTX->setText("+" + engine::toText(itemList_[i]->LV));
         button.node().setActive(true);
     }
+    showTray((static_cast<int>(itemList_.size()) + kPerRow - 1) / kPerRow);
 }
 
 void ItemZukanSyousaiWindow_OverlapItemPopWindow::LvChangeButtonClick(int index) {
@@ -27,4 +28,5 @@ void ItemZukanSyousaiWindow_OverlapItemPopWindow::LvChangeButtonClick(int index)
 void ItemZukanSyousaiWindow_OverlapItemPopWindow::Disabled() {
     for (ButtonW* button : buttonList_)
         button->node().setActive(false);
+    if (!buttonList_.empty()) showTray(0);
 }

@@ -10,8 +10,12 @@ class ItemPopWindow;
 
 class ItemZukanSyousaiWindow_OverlapItemPopWindow : public engine::Component {
 public:
+    static constexpr int kPerRow = 5;
+
     // Builds the button of that place in the row.
     engine::Callback<ButtonW*(int)> buildButton;
+    // Shows the ground under that many rows of buttons; with none, hides it.
+    engine::Callback<void(int)> showTray;
 
     // Shows one of a kind's levels, with a button for each if there are several.
     void Open(const ItemList& itemList, int opneNum);
