@@ -91,16 +91,19 @@ Kakin_FirstBookWindow& buildBookOffer(const Window& frame, RingOffer& owner) {
 }
 
 // The first colour, which is the hero's own, stands a little apart.
+constexpr float kSwatchSize = 50;
+constexpr float kSwatchStep = 54;
+constexpr float kSwatchApart = 25;
+constexpr float kSwatchesWidth =
+    static_cast<float>(Kakin_PlayerColorWindow::kColors - 1) * kSwatchStep + kSwatchApart + kSwatchSize;
+
 void buildSwatches(Node& row, Kakin_PlayerColorWindow& offer, int part) {
-    constexpr float kSize = 50;
-    constexpr float kStep = 54;
-    constexpr float kApart = 25;
     const MyPartAnime::Palette& palette = part == 0 ? MyPartAnime::AtamaColorA : MyPartAnime::MantColorA;
     for (int i = 0; i < offer.kColors; ++i) {
-        const float x = static_cast<float>(i) * kStep + (i > 0 ? kApart : 0);
+        const float x = static_cast<float>(i) * kSwatchStep + (i > 0 ? kSwatchApart : 0);
         const std::string name = (part == 0 ? "Head" : "Cloak") + engine::toText(i);
-        ButtonW& swatch = button(row, name, left(x, kSize, kSize), Tone::Bare);
-        widenHitArea(swatch, (kStep - kSize) / 2);
+        ButtonW& swatch = button(row, name, left(x, kSwatchSize, kSwatchSize), Tone::Bare);
+        widenHitArea(swatch, (kSwatchStep - kSwatchSize) / 2);
         offer.colorWakImageA[part][i] = &sliced(swatch.content(), fill(), "ui/round");
         sliced(swatch.content(), fill(4), "ui/round", kInk);
         sliced(swatch.content(), fill(7), "ui/round", palette[i]);
@@ -127,8 +130,9 @@ Kakin_PlayerColorWindow& buildColorOffer(const Window& frame, RingOffer& owner) 
     rows.gap = 0;
     for (int part = 0; part < offer.kParts; ++part) {
         Node& row = area(content, "Swatches", rows.next(kRowStep));
-        label(row, left(0, 170, kRowStep), kHeading, mainText(part == 0 ? "頭" : "マント"));
-        buildSwatches(area(row, "Colors", fill(180, 0, 0, 0)), offer, part);
+        // The name keeps to the panel's left edge above, and the colours to its right edge.
+        label(row, fill(0, 0, kSwatchesWidth + kGap, 0), kHeading, mainText(part == 0 ? "頭" : "マント"));
+        buildSwatches(area(row, "Colors", right(0, kSwatchesWidth, kRowStep)), offer, part);
     }
     return offer;
 }
