@@ -279,23 +279,49 @@ TEST_F(Service, TheFormPostsCheckTheirKeyAndTheirSender) {
     });
 }
 
-TEST_F(Service, ANameHoldsNothingThatHidesBreaksOrTurnsTheText) {
+TEST_F(Service, ANameShowsAsSomethingAndHoldsNothingThatHidesBreaksOrTurnsTheText) {
     const std::string token = tokenOf(1);
     const auto setName = [&](std::string_view escaped) {
         return as(token, wire::kSetDisplayName, fmt::format(R"({{"name": "{}"}})", escaped));
     };
+    const auto marked = [](int marks) {
+        std::string name = "a";
+        for (int mark = 0; mark < marks; ++mark)
+            name += "\\u0301";
+        return name;
+    };
     // As JSON escapes them.
     const std::vector<std::string> plain{
-        "Linux 6.1", "山田 太郎", "Ünïcødé-ß", "\\ud83d\\udde1\\ufe0f sword", "مرحبا", std::string(24, 'x'),
+        "Linux 6.1",          "山田 太郎", "Ünïcødé-ß", "\\ud83d\\udde1\\ufe0f sword", "مرحبا",
+        "Vie\\u0323\\u0302t", " \\u2800.", marked(4),   std::string(24, 'x'),
     };
     for (const std::string& name : plain) {
         EXPECT_EQ(setName(name).status, 200) << name;
         EXPECT_EQ(login(1)["displayName"].text(), Json::parse('"' + name + '"').value().text()) << name;
     }
+    // Also names that show as nothing, and one that piles too many marks on a letter.
     const std::vector<std::string> unfit{
-        "\\u202eevil",    "left\\u200f",       "next\\u0085line", "del\\u007f",
-        "tab\\there",     "line\\u2028break",  "zero\\u200bgap",  "\\ufeffmarked",
-        "soft\\u00adcut", "tag\\udb40\\udc41", "<b>bold",         std::string(25, 'x'),
+        "\\u202eevil",
+        "left\\u200f",
+        "next\\u0085line",
+        "del\\u007f",
+        "tab\\there",
+        "line\\u2028break",
+        "zero\\u200bgap",
+        "\\ufeffmarked",
+        "soft\\u00adcut",
+        "tag\\udb40\\udc41",
+        "<b>bold",
+        std::string(25, 'x'),
+        "   ",
+        "\\u3164\\u3164\\u3164\\u3164\\u3164",
+        "\\u2800\\u2800",
+        "\\ufe0f",
+        "\\u0301\\u0301",
+        "\\ue000x",
+        "x\\uffff",
+        marked(5),
+        marked(23),
     };
     for (const std::string& name : unfit) {
         const net::Response response = setName(name);
