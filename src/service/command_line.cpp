@@ -6,8 +6,11 @@
 #include "service/wire.h"
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <fmt/chrono.h>
+#include <sys/stat.h>
 #include <toml++/toml.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -19,6 +22,7 @@ namespace service {
 namespace {
 
 constexpr std::size_t kServerThreads = 32;
+constexpr std::int64_t kReportsAPage = 200;
 
 struct Arguments {
     std::string database = "swordward.db";
@@ -97,13 +101,28 @@ void printHeading(const records::Report& report) {
     fmt::print("{}\n", engine::replaceAll(printable(line), "\n", " "));
 }
 
+// Private, as the database is: the saves in it hold the player's custom id.
+void saveArchive(const std::string& archive, const std::string& file) {
+    const int written = ::open(file.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    bool isWritten = written >= 0 && ::fchmod(written, S_IRUSR | S_IWUSR) == 0;
+    for (std::size_t offset = 0; isWritten && offset < archive.size();) {
+        const ssize_t count = ::write(written, archive.data() + offset, archive.size() - offset);
+        isWritten = count > 0 || (count < 0 && errno == EINTR);
+        offset += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+    }
+    if (written >= 0 && ::close(written) != 0) isWritten = false;
+    if (!isWritten) throw std::runtime_error("cannot write " + file);
+}
+
+// The archive first: a reader of the output that stops early, such as `head`, ends this when it prints.
 void showReport(const records::Report& report, const Arguments& arguments) {
+    if (!arguments.archive.empty()) saveArchive(report.archive, arguments.archive);
     printHeading(report);
     fmt::print("{}\nArchive: {} bytes\n", printable(report.message), report.archive.size());
-    if (arguments.archive.empty()) return;
-    std::ofstream file(arguments.archive, std::ios::binary);
-    if (!(file << report.archive << std::flush))
-        throw std::runtime_error("cannot write " + arguments.archive);
+}
+
+void requireDatabase(const std::string& file) {
+    if (!std::ifstream(file)) throw std::runtime_error("cannot open " + file);
 }
 
 // Gathers in one transaction, and shows what it gathered once that has ended: a slow reader of the output, a
@@ -112,7 +131,7 @@ template <class Gather, class Show>
 CLI::App& addCommand(CLI::App& parser, const Arguments& arguments, const char* name, const char* help,
                      Database::Access access, Gather gather, Show show) {
     return *parser.add_subcommand(name, help)->fallthrough()->callback([&arguments, access, gather, show] {
-        if (!std::ifstream(arguments.database)) throw std::runtime_error("cannot open " + arguments.database);
+        requireDatabase(arguments.database);
         Database db(arguments.database);
         std::invoke_result_t<Gather, Database&> gathered;
         db.transaction(access, [&] { gathered = gather(db); });
@@ -151,8 +170,18 @@ void addOperatorCommands(CLI::App& parser, Arguments& arguments) {
                        [&](Database& db) { records::orderSwitch(db, arguments.player, arguments.value); }))
         .parse_complete_callback([&] { std::cin >> arguments.value; });
 
-    show("reports", "Lists the problem reports", records::listReports,
-         [](const std::vector<records::Report>& reports) { std::ranges::for_each(reports, printHeading); });
+    // There may be any number, so they are read a page at a time, each page being printed between reads.
+    parser.add_subcommand("reports", "Lists the problem reports")->fallthrough()->callback([&arguments] {
+        requireDatabase(arguments.database);
+        Database db(arguments.database);
+        std::vector<records::Report> page;
+        do {
+            const std::int64_t after = page.empty() ? 0 : page.back().number;
+            db.transaction(Database::Access::Read,
+                           [&] { page = records::listReports(db, after, kReportsAPage); });
+            std::ranges::for_each(page, printHeading);
+        } while (std::ssize(page) == kReportsAPage);
+    });
     CLI::App& report = show(
         "report", "Shows one of them", [&](Database& db) { return records::report(db, arguments.report); },
         [&](const records::Report& gathered) { showReport(gathered, arguments); });

@@ -105,9 +105,11 @@ void addReport(Database& db, const Report& report) {
         now(), report.player, report.sentTime, report.subject, report.message, Blob{report.archive});
 }
 
-std::vector<Report> listReports(Database& db) {
+std::vector<Report> listReports(Database& db, std::int64_t after, std::int64_t count) {
     std::vector<Report> reports;
-    for (Rows rows = db.query("SELECT player, subject, number, time FROM reports ORDER BY number");
+    for (Rows rows = db.query("SELECT player, subject, number, time FROM reports WHERE number > ? "
+                              "ORDER BY number LIMIT ?",
+                              after, count);
          rows.next();) {
         reports.push_back({.player = rows.bytes(0),
                            .subject = rows.bytes(1),

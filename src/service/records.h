@@ -4,6 +4,7 @@
 #include "engine/core/json.h"
 #include "service/database.h"
 
+#include <limits>
 #include <vector>
 
 namespace service::records {
@@ -36,8 +37,9 @@ struct Report {
     std::int64_t time = 0;
 };
 void addReport(Database& db, const Report& report);
-// Oldest first, without their messages and archives.
-std::vector<Report> listReports(Database& db);
+// Oldest first, without their messages and archives: those numbered above `after`, at most `count`.
+std::vector<Report> listReports(Database& db, std::int64_t after = 0,
+                                std::int64_t count = std::numeric_limits<std::int64_t>::max());
 Report report(Database& db, std::int64_t number);
 
 } // namespace service::records

@@ -17,8 +17,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -381,11 +383,32 @@ TEST_F(Service, ASlowlyReadListingHoldsUpNoPlayer) {
                 .status,
             200);
     }
-    int lines = 0;
+    // It reads a page at a time, so it lists what came after it began, and holds no more than a page.
+    operate(
+        [](service::Database& db) { service::records::addReport(db, {.player = "p", .subject = "late"}); });
+    std::string listed;
     for (int letter = 0; (letter = std::fgetc(listing)) != EOF;)
-        lines += letter == '\n' ? 1 : 0;
+        listed += static_cast<char>(letter);
     EXPECT_EQ(pclose(listing), 0);
-    EXPECT_EQ(lines, kReports);
+    EXPECT_EQ(std::ranges::count(listed, '\n'), kReports + 1);
+    EXPECT_TRUE(listed.ends_with("  p  late\n")) << listed.substr(listed.size() - 100);
+}
+
+// A reader that stops early, as `head` does, ends the command as it prints; by then the archive is saved.
+TEST_F(Service, AReportsArchiveIsSavedPrivatelyEvenWhenItsReaderStopsEarly) {
+    const std::string archive("PK\0\3zipped", 10);
+    operate([&](service::Database& db) {
+        service::records::addReport(
+            db, {.player = "p", .message = std::string(300 << 10, 'm'), .archive = archive});
+    });
+    const auto saved = folder / "report.zip";
+    const std::string command = fmt::format("'{}' --db '{}' report 1 --archive '{}' | head -c 1 >/dev/null",
+                                            SERVER, folder / "service.db", saved);
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::ifstream file(saved, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), archive);
+    EXPECT_EQ(std::filesystem::status(saved).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 // Many more sockets than there are workers, some sending a byte now and then and some nothing, hold up no
