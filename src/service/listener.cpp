@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <netdb.h>
-#include <poll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -13,7 +13,8 @@
 namespace service {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Calls are smaller than this, and files and reports larger.
+constexpr int kOwnMappingFrom = 128 << 10;
 
 // The accepting thread only hands each connection to the gate, which is quick.
 class AtOnce : public httplib::TaskQueue {
@@ -36,16 +37,15 @@ void describe(int socket, bool isPeer, std::string& ip, int& port) {
     port = isKnown ? std::atoi(service.data()) : 0;
 }
 
-// The request as it has arrived, and its connection for the answer, which must be taken by the deadline.
+// The request as it has arrived, and its answer as it is written, which the gate then sends.
 class ArrivedRequest : public httplib::Stream {
 public:
-    ArrivedRequest(const Arrival& arrival, Clock::time_point deadline)
-        : arrival_(arrival), deadline_(deadline) {}
+    explicit ArrivedRequest(const Arrival& arrival) : arrival_(arrival) {}
 
     using httplib::Stream::write;
 
     bool is_readable() const override { return read_ < arrival_.bytes.size(); }
-    bool is_writable() const override { return awaitRoom(); }
+    bool is_writable() const override { return true; }
 
     ssize_t read(char* into, std::size_t size) override {
         const std::size_t count = std::min(size, arrival_.bytes.size() - read_);
@@ -55,10 +55,8 @@ public:
     }
 
     ssize_t write(const char* bytes, std::size_t size) override {
-        if (!awaitRoom()) return -1;
-        const ssize_t sent = ::send(arrival_.socket, bytes, size, MSG_NOSIGNAL);
-        if (sent >= 0) return sent;
-        return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? 0 : -1;
+        answer_.append(bytes, size);
+        return static_cast<ssize_t>(size);
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -69,25 +67,24 @@ public:
     }
     socket_t socket() const override { return arrival_.socket; }
 
-private:
-    bool awaitRoom() const {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
-        pollfd watch{.fd = arrival_.socket, .events = POLLOUT, .revents = 0};
-        return left > 0 && ::poll(&watch, 1, static_cast<int>(left)) > 0 && (watch.revents & POLLOUT) != 0;
-    }
+    std::string takeAnswer() { return std::move(answer_); }
 
+private:
     const Arrival& arrival_;
-    Clock::time_point deadline_;
     std::size_t read_ = 0;
+    std::string answer_;
 };
 
 } // namespace
 
 Listener::Listener(std::size_t threads, std::chrono::milliseconds longest)
-    : longest_(longest), workers_(std::make_unique<httplib::ThreadPool>(threads)) {
+    : workers_(std::make_unique<httplib::ThreadPool>(threads)) {
+    // Bodies and answers of megabytes come and go. Without a fixed threshold the allocator would raise it to
+    // their size once one is freed, keep the later ones in its heap, and hold their memory for good.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
     gate_.emplace(longest, [this](Arrival arrival) {
         auto arrived = std::make_shared<Arrival>(std::move(arrival));
-        workers_->enqueue([this, arrived] { answer(*arrived); });
+        workers_->enqueue([this, arrived] { answer(std::move(*arrived)); });
     });
     new_task_queue = [] { return new AtOnce; };
     set_tcp_nodelay(true);
@@ -99,8 +96,10 @@ Listener::Listener(std::size_t threads, std::chrono::milliseconds longest)
 }
 
 Listener::~Listener() {
-    gate_.reset();
+    // The workers finish what they have, and hand its sockets back to the gate, which closes them.
+    gate_->stop();
     workers_->shutdown();
+    gate_.reset();
 }
 
 int Listener::bind(const std::string& host, int port) {
@@ -116,8 +115,8 @@ bool Listener::process_and_close_socket(socket_t socket) {
     return true;
 }
 
-void Listener::answer(const Arrival& arrival) {
-    ArrivedRequest request(arrival, Clock::now() + longest_);
+void Listener::answer(Arrival arrival) {
+    ArrivedRequest request(arrival);
     // The body of a refused request is left unread, so the connection ends with its answer.
     bool hasEnded = true;
     try {
@@ -125,7 +124,10 @@ void Listener::answer(const Arrival& arrival) {
     } catch (const std::exception& failure) {
         engine::log::error(failure.what());
     }
-    closeConnection(arrival.socket);
+    const int socket = arrival.socket;
+    // Its memory goes before the answer waits to be taken.
+    arrival = {};
+    gate_->answer(socket, request.takeAnswer());
 }
 
 } // namespace service

@@ -1,6 +1,6 @@
 // The HTTP server under the service. A connection takes one of the workers only once its request has arrived
-// whole, and its answer must be taken within the same time, so slow, idle and stalled sockets hold up nobody.
-// Each connection carries one request.
+// whole, and only while its answer is made: the gate sends it. So slow, idle and stalled sockets hold up
+// nobody. Each connection carries one request.
 #pragma once
 
 #include "service/request_gate.h"
@@ -28,9 +28,8 @@ public:
 private:
     // Called on the accepting thread.
     bool process_and_close_socket(socket_t socket) override;
-    void answer(const Arrival& arrival);
+    void answer(Arrival arrival);
 
-    std::chrono::milliseconds longest_;
     std::unique_ptr<httplib::ThreadPool> workers_;
     std::optional<RequestGate> gate_;
 };

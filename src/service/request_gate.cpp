@@ -2,7 +2,6 @@
 
 #include "engine/core/strings.h"
 #include "service/routes.h"
-#include "service/wire.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -15,6 +14,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace service {
 namespace {
@@ -23,14 +23,21 @@ using Clock = std::chrono::steady_clock;
 
 // Longer than the HTTP library takes, which refuses it then.
 constexpr std::size_t kLongestHead = 64 << 10;
+// The slowest line that a request or an answer is given time for, in bytes a second beyond the set time.
+constexpr std::size_t kLeastRate = 16 << 10;
+// How long the rest of a request is taken in and thrown away once it has been answered. Closing with it
+// unread would reset the connection, and could cost the caller the answer.
+constexpr std::chrono::milliseconds kLinger(2000);
 
 // What the head says of the request.
 struct Head {
     std::size_t size = 0;
     // Of the body that is awaited: none when there is none to wait for, or when the library refuses it
-    // unread, as it does one of no plain length or a larger one than any address takes.
+    // unread, as it does one of no plain length.
     std::size_t bodySize = 0;
     bool expectsContinue = false;
+    // The status that refuses it at once, or 0.
+    int refusal = 0;
 };
 
 bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase) {
@@ -45,6 +52,14 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
+// The path of the request line "METHOD TARGET VERSION", without its query.
+std::string_view pathOf(std::string_view requestLine) {
+    const auto start = requestLine.find(' ');
+    if (start == std::string_view::npos) return {};
+    const std::string_view target = requestLine.substr(start + 1);
+    return target.substr(0, std::min(target.find(' '), target.find('?')));
+}
+
 std::optional<Head> headOf(std::string_view bytes) {
     std::size_t end = bytes.find("\r\n\r\n");
     end = end == std::string_view::npos ? bytes.find("\n\n") : end + 2;
@@ -54,20 +69,43 @@ std::optional<Head> headOf(std::string_view bytes) {
     }
     Head head{.size = end + 2};
     std::optional<std::int64_t> length;
+    int lengths = 0;
     bool isPlain = true;
-    for (const std::string_view line : engine::split(bytes.substr(0, end), '\n')) {
+    const std::vector<std::string_view> lines = engine::split(bytes.substr(0, end), '\n');
+    for (const std::string_view line : lines) {
         const auto colon = line.find(':');
         if (colon == std::string_view::npos) continue;
         const std::string_view name = trimmed(line.substr(0, colon));
         const std::string_view value = trimmed(line.substr(colon + 1));
-        if (equalsIgnoringCase(name, "content-length")) length = engine::parseNumber<std::int64_t>(value);
+        if (equalsIgnoringCase(name, "content-length")) {
+            // A list of lengths is as many headers.
+            lengths += 1 + static_cast<int>(std::ranges::count(value, ','));
+            length = engine::parseNumber<std::int64_t>(value);
+        }
         if (equalsIgnoringCase(name, "transfer-encoding")) isPlain = false;
         if (equalsIgnoringCase(name, "expect"))
             head.expectsContinue = equalsIgnoringCase(value, "100-continue");
     }
-    if (isPlain && length && *length > 0 && *length <= static_cast<std::int64_t>(wire::kLargestFile))
-        head.bodySize = static_cast<std::size_t>(*length);
+    // Two readers of such a request could each take it for another one.
+    if (lengths > 1 || (lengths == 1 && !isPlain)) {
+        head.refusal = kBadRequest;
+    } else if (isPlain && length && *length > 0) {
+        if (static_cast<std::uint64_t>(*length) > largestBody(pathOf(lines.front())))
+            head.refusal = kTooLarge;
+        else
+            head.bodySize = static_cast<std::size_t>(*length);
+    }
     return head;
+}
+
+std::string refusalOf(int status) {
+    const std::string body = refusalBody(status);
+    const char* reason = status == kTimedOut   ? "Request Timeout"
+                         : status == kTooLarge ? "Payload Too Large"
+                                               : "Bad Request";
+    return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
+                       "Connection: close\r\n\r\n{}",
+                       status, reason, body.size(), body);
 }
 
 // For poll(), which takes -1 for no end.
@@ -77,28 +115,80 @@ int pollWait(Clock::time_point deadline) {
     return static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
 }
 
-void sendWhatFits(int socket, std::string_view bytes) {
-    // A socket that takes no more now is one whose caller has stopped reading.
-    (void)::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+bool isRetry(ssize_t result) {
+    return result < 0 && errno == EINTR;
 }
 
-void refuseAsLate(int socket) {
-    const std::string body = refusalBody(kTimedOut);
-    sendWhatFits(socket, fmt::format("HTTP/1.1 {} Request Timeout\r\nContent-Type: application/json\r\n"
-                                     "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
-                                     kTimedOut, body.size(), body));
-    closeConnection(socket);
+bool isAllForNow(ssize_t result) {
+    return result < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
 }
 
 } // namespace
 
-void closeConnection(int socket) {
-    ::shutdown(socket, SHUT_RDWR);
-    ::close(socket);
+std::chrono::milliseconds timeToCarry(std::chrono::milliseconds longest, std::size_t bytes) {
+    return longest + std::chrono::milliseconds(bytes * 1000 / kLeastRate);
 }
 
-struct RequestGate::Waiting {
-    Arrival arrival;
+struct RequestGate::Connection {
+    enum class Stage {
+        Arriving,
+        Answering,
+        // The answer has gone; what the caller still sends is thrown away until it closes.
+        Closing,
+    };
+
+    explicit Connection(int socket) : socket(socket) {}
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() {
+        if (socket >= 0) ::close(socket);
+    }
+
+    // Whether it is still held.
+    bool close() {
+        ::close(socket);
+        socket = -1;
+        return false;
+    }
+
+    void answerWith(std::string answer, std::chrono::milliseconds longest) {
+        stage = Stage::Answering;
+        deadline = Clock::now() + timeToCarry(longest, answer.size());
+        bytes = std::move(answer);
+        sent = 0;
+    }
+
+    bool send() {
+        while (sent < bytes.size()) {
+            const ssize_t count =
+                ::send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (isAllForNow(count)) return true;
+            if (count <= 0 && !isRetry(count)) return close();
+            sent += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+        }
+        std::string().swap(bytes);
+        ::shutdown(socket, SHUT_WR);
+        stage = Stage::Closing;
+        deadline = Clock::now() + kLinger;
+        return true;
+    }
+
+    bool drain() {
+        for (;;) {
+            // For TCP, a truncating read throws the bytes away.
+            const ssize_t count = ::recv(socket, nullptr, kReadSize, MSG_TRUNC | MSG_DONTWAIT);
+            if (isAllForNow(count)) return true;
+            if (count <= 0 && !isRetry(count)) return close();
+        }
+    }
+
+    int socket;
+    Stage stage = Stage::Arriving;
+    // What has arrived, or the answer.
+    std::string bytes;
+    std::size_t sent = 0;
+    std::optional<Head> head;
+    Clock::time_point admitted = Clock::now();
     Clock::time_point deadline;
     bool continued = false;
 };
@@ -111,24 +201,37 @@ RequestGate::RequestGate(std::chrono::milliseconds longest, Handler handler)
 }
 
 RequestGate::~RequestGate() {
+    stop();
+    ::close(wakeUp_);
+}
+
+void RequestGate::stop() {
     {
-        const std::scoped_lock lock(admittedMutex_);
+        const std::scoped_lock lock(handedInMutex_);
         stopping_ = true;
     }
     wake();
-    thread_.join();
-    for (const auto& waiting : waiting_)
-        closeConnection(waiting->arrival.socket);
-    for (const int socket : admitted_)
-        closeConnection(socket);
-    ::close(wakeUp_);
+    if (thread_.joinable()) thread_.join();
 }
 
 void RequestGate::admit(int socket) {
     ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK);
+    auto connection = std::make_unique<Connection>(socket);
+    connection->deadline = connection->admitted + longest_;
+    handIn(std::move(connection));
+}
+
+void RequestGate::answer(int socket, std::string bytes) {
+    auto connection = std::make_unique<Connection>(socket);
+    connection->answerWith(std::move(bytes), longest_);
+    // Most answers fit in the socket at once, and need not wait for the gate's thread.
+    if (connection->send()) handIn(std::move(connection));
+}
+
+void RequestGate::handIn(std::unique_ptr<Connection> connection) {
     {
-        const std::scoped_lock lock(admittedMutex_);
-        admitted_.push_back(socket);
+        const std::scoped_lock lock(handedInMutex_);
+        handedIn_.push_back(std::move(connection));
     }
     wake();
 }
@@ -138,74 +241,99 @@ void RequestGate::wake() const {
     (void)::write(wakeUp_, &one, sizeof one);
 }
 
-void RequestGate::takeAdmitted() {
+void RequestGate::takeHandedIn() {
     std::uint64_t count = 0;
     (void)::read(wakeUp_, &count, sizeof count);
-    const std::scoped_lock lock(admittedMutex_);
-    for (const int socket : admitted_) {
-        auto& waiting = waiting_.emplace_back(std::make_unique<Waiting>());
-        waiting->arrival.socket = socket;
-        waiting->deadline = Clock::now() + longest_;
-    }
-    admitted_.clear();
+    const std::scoped_lock lock(handedInMutex_);
+    std::ranges::move(handedIn_, std::back_inserter(held_));
+    handedIn_.clear();
 }
 
 void RequestGate::run() {
     std::vector<pollfd> watched;
     for (;;) {
         {
-            const std::scoped_lock lock(admittedMutex_);
+            const std::scoped_lock lock(handedInMutex_);
             if (stopping_) return;
         }
         watched.assign(1, {.fd = wakeUp_, .events = POLLIN, .revents = 0});
         auto soonest = Clock::time_point::max();
-        for (const auto& waiting : waiting_) {
-            watched.push_back({.fd = waiting->arrival.socket, .events = POLLIN, .revents = 0});
-            soonest = std::min(soonest, waiting->deadline);
+        for (const auto& connection : held_) {
+            const bool isAnswering = connection->stage == Connection::Stage::Answering;
+            const short events = isAnswering ? POLLOUT : POLLIN;
+            watched.push_back({.fd = connection->socket, .events = events, .revents = 0});
+            soonest = std::min(soonest, connection->deadline);
         }
         ::poll(watched.data(), watched.size(), pollWait(soonest));
 
-        const auto now = Clock::now();
-        for (std::size_t index = 0; index < waiting_.size(); ++index) {
-            Waiting& waiting = *waiting_[index];
-            const bool isWaiting = watched[index + 1].revents == 0 || receive(waiting);
-            if (isWaiting && now < waiting.deadline) continue;
-            if (isWaiting) refuseAsLate(waiting.arrival.socket);
-            waiting_[index].reset();
+        for (std::size_t index = 0; index < held_.size(); ++index) {
+            Connection& connection = *held_[index];
+            bool isHeld = watched[index + 1].revents == 0 || serve(connection);
+            if (isHeld && Clock::now() >= connection.deadline) isHeld = expire(connection);
+            if (!isHeld) held_[index].reset();
         }
-        std::erase(waiting_, nullptr);
-        if (watched[0].revents != 0) takeAdmitted();
+        std::erase(held_, nullptr);
+        if (watched[0].revents != 0) takeHandedIn();
     }
 }
 
-bool RequestGate::receive(Waiting& waiting) {
-    std::string& bytes = waiting.arrival.bytes;
-    bool hasEnded = false;
+bool RequestGate::serve(Connection& connection) {
+    switch (connection.stage) {
+    case Connection::Stage::Arriving: return receive(connection);
+    case Connection::Stage::Answering: return connection.send();
+    case Connection::Stage::Closing: return connection.drain();
+    }
+    return false;
+}
+
+bool RequestGate::expire(Connection& connection) {
+    if (connection.stage != Connection::Stage::Arriving) return connection.close();
+    connection.answerWith(refusalOf(kTimedOut), longest_);
+    return connection.send();
+}
+
+bool RequestGate::receive(Connection& connection) {
+    std::string& bytes = connection.bytes;
     for (;;) {
-        const ssize_t got = ::recv(waiting.arrival.socket, buffer_.data(), buffer_.size(), 0);
+        if (!connection.head) {
+            connection.head = headOf(bytes);
+            if (connection.head) {
+                const std::size_t whole = connection.head->size + connection.head->bodySize;
+                connection.deadline = connection.admitted + timeToCarry(longest_, whole);
+                bytes.reserve(whole);
+            }
+        }
+        const std::optional<Head>& head = connection.head;
+        if (head && head->refusal != 0) {
+            connection.answerWith(refusalOf(head->refusal), longest_);
+            return connection.send();
+        }
+        if (head && bytes.size() >= head->size + head->bodySize) {
+            handler_({.socket = std::exchange(connection.socket, -1), .bytes = std::move(bytes)});
+            return false;
+        }
+
+        const std::size_t wanted =
+            head ? std::min(buffer_.size(), head->size + head->bodySize - bytes.size()) : buffer_.size();
+        const ssize_t got = ::recv(connection.socket, buffer_.data(), wanted, 0);
         if (got > 0) {
             bytes.append(buffer_.data(), static_cast<std::size_t>(got));
-        } else if (got == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
-            hasEnded = true;
+        } else if (got == 0 && !bytes.empty()) {
+            // The caller has closed its side before the request is whole, and may still read the refusal.
+            connection.answerWith(refusalOf(kBadRequest), longest_);
+            return connection.send();
+        } else if (isAllForNow(got)) {
             break;
-        } else if (errno != EINTR) {
-            break;
+        } else if (!isRetry(got)) {
+            return connection.close();
         }
     }
 
-    const std::optional<Head> head = headOf(bytes);
-    if (head && bytes.size() >= head->size + head->bodySize) {
-        handler_(std::move(waiting.arrival));
-        return false;
-    }
-    // The caller has gone, or has closed its side before the request is whole.
-    if (hasEnded) {
-        closeConnection(waiting.arrival.socket);
-        return false;
-    }
-    if (head && head->expectsContinue && !waiting.continued) {
-        sendWhatFits(waiting.arrival.socket, "HTTP/1.1 100 Continue\r\n\r\n");
-        waiting.continued = true;
+    if (connection.head && connection.head->expectsContinue && !connection.continued) {
+        constexpr std::string_view kGoOn = "HTTP/1.1 100 Continue\r\n\r\n";
+        // A socket that takes no more now is one whose caller has stopped reading.
+        (void)::send(connection.socket, kGoOn.data(), kGoOn.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        connection.continued = true;
     }
     return true;
 }

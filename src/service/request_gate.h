@@ -1,6 +1,7 @@
-// Where connections wait for their request to arrive whole, all of them on one thread of their own, so that a
-// slow or idle socket holds up no worker. A request that has not arrived within its time is refused with 408,
-// and a connection that ends before its request has is closed.
+// Where connections wait, all of them on one thread of their own, for their request to arrive whole and for
+// their answer to be taken, so that a slow, idle or stalled socket holds up no worker. A request that has not
+// arrived within its time is refused with 408, one whose head already says that it cannot be taken is refused
+// at once, without waiting for its body, and an answer that is not taken within its time is dropped.
 #pragma once
 
 #include <chrono>
@@ -19,41 +20,51 @@ struct Arrival {
     std::string bytes;
 };
 
-// Ends a connection both ways.
-void closeConnection(int socket);
+// How long a request may take to arrive, or its answer to be taken: a set time, and more for each byte that
+// it carries, so that a large file over a slow line still makes it.
+std::chrono::milliseconds timeToCarry(std::chrono::milliseconds longest, std::size_t bytes);
 
 class RequestGate {
 public:
     using Handler = std::function<void(Arrival arrival)>;
 
-    // `handler` runs on the gate's thread, and must hand the arrival on at once. It owns the socket.
+    // `handler` runs on the gate's thread, and must hand the arrival on at once; its socket goes back to the
+    // gate with answer().
     RequestGate(std::chrono::milliseconds longest, Handler handler);
     RequestGate(const RequestGate&) = delete;
     RequestGate& operator=(const RequestGate&) = delete;
-    // Closes the connections that are still waiting. Once it returns the handler is called no more.
+    // Closes every connection that it still holds.
     ~RequestGate();
 
     // Takes the socket over; its request is awaited from now.
     void admit(int socket);
+    // Takes back an arrival's socket, to send it these bytes and end the connection. Any thread may call it,
+    // until the gate is destroyed.
+    void answer(int socket, std::string bytes);
+    // The handler is called no more once this returns.
+    void stop();
 
 private:
-    struct Waiting;
+    struct Connection;
 
     void run();
-    void takeAdmitted();
+    void takeHandedIn();
+    void handIn(std::unique_ptr<Connection> connection);
     static constexpr std::size_t kReadSize = 64 << 10;
 
-    // Whether it has still to wait.
-    bool receive(Waiting& waiting);
+    // Whether the connection is still held.
+    bool serve(Connection& connection);
+    bool receive(Connection& connection);
+    bool expire(Connection& connection);
     void wake() const;
 
     std::chrono::milliseconds longest_;
     Handler handler_;
     int wakeUp_;
-    std::mutex admittedMutex_;
-    std::vector<int> admitted_;
+    std::mutex handedInMutex_;
+    std::vector<std::unique_ptr<Connection>> handedIn_;
     bool stopping_ = false;
-    std::vector<std::unique_ptr<Waiting>> waiting_;
+    std::vector<std::unique_ptr<Connection>> held_;
     std::vector<char> buffer_;
     std::jthread thread_;
 };

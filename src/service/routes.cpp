@@ -10,10 +10,12 @@
 #include "service/secrets.h"
 #include "service/wire.h"
 
+#include <fmt/ranges.h>
 #include <httplib.h>
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 using engine::Json;
 using httplib::Request;
@@ -26,10 +28,9 @@ using Access = Database::Access;
 
 constexpr std::size_t kLargestCall = 256 << 10;
 constexpr std::size_t kLargestFormField = 64 << 10;
-constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
+constexpr int kMethodNotAllowed = 405;
 constexpr int kLengthRequired = 411;
-constexpr int kTooLarge = 413;
 constexpr int kAddressTooLong = 414;
 constexpr int kServerError = 500;
 
@@ -47,23 +48,55 @@ void explainRefusal(const Request&, Response& response) {
     if (response.body.empty()) response.set_content(refusalBody(response.status), "application/json");
 }
 
-// Runs before the body is read. Only a plain body of a declared length can be capped, so no other is taken.
-httplib::Server::HandlerResponse screenSize(const Request& request, Response& response) {
-    const bool carriesFile = request.path == wire::kFileContent || request.path == wire::kReport;
-    const auto largest = static_cast<std::int64_t>(carriesFile ? wire::kLargestFile : kLargestCall);
+// The methods that each address takes.
+using Methods = std::map<std::string, std::vector<std::string>, std::less<>>;
+
+// Runs before the body is read, which the gate has already refused when it is over the address's limit.
+// Only a plain body of a declared length can be capped, so no other is taken.
+httplib::Server::HandlerResponse screen(const Methods& methods, const Request& request, Response& response) {
+    const auto known = methods.find(request.path);
     const auto declared = request.has_header("Content-Length") || request.method != "GET"
                               ? engine::parseNumber<std::int64_t>(request.get_header_value("Content-Length"))
                               : 0;
-    if (!declared || *declared < 0 || request.has_header("Transfer-Encoding") ||
-        request.has_header("Content-Encoding")) {
+    if (known == methods.end()) {
+        sendError(response, kNotFound, kNotFound, "there is nothing at that address");
+    } else if (std::ranges::count(known->second, request.method == "HEAD" ? "GET" : request.method) == 0) {
+        response.set_header("Allow", fmt::format("{}", fmt::join(known->second, ", ")));
+        sendError(response, kMethodNotAllowed, kMethodNotAllowed, "that address takes another method");
+    } else if (!declared || *declared < 0 || request.has_header("Transfer-Encoding") ||
+               request.has_header("Content-Encoding")) {
         sendError(response, kLengthRequired, kLengthRequired, "send a plain body with its length");
-    } else if (*declared > largest) {
-        sendError(response, kTooLarge, kTooLarge, "the request is too large");
     } else {
         return httplib::Server::HandlerResponse::Unhandled;
     }
     return httplib::Server::HandlerResponse::Handled;
 }
+
+// Adds the handlers, and keeps the methods of each address.
+class Router {
+public:
+    explicit Router(httplib::Server& http) : http_(http) {}
+
+    void add(std::string_view method, std::string_view path, httplib::Server::Handler handler) {
+        std::vector<std::string>& methods = methods_[std::string(path)];
+        methods.emplace_back(method);
+        std::ranges::sort(methods);
+        const std::string pattern(path);
+        if (method == "GET") {
+            http_.Get(pattern, std::move(handler));
+        } else if (method == "PUT") {
+            http_.Put(pattern, std::move(handler));
+        } else {
+            http_.Post(pattern, std::move(handler));
+        }
+    }
+
+    Methods methods() && { return std::move(methods_); }
+
+private:
+    httplib::Server& http_;
+    Methods methods_;
+};
 
 // A handler that does all of its work or none.
 template <class Work>
@@ -105,22 +138,22 @@ void requireKey(const Request& request, std::string_view key) {
     require(matchesSecret(formField(request, "s_key"), key), "the access value is wrong", Refusal::Forbidden);
 }
 
-void addCalls(httplib::Server& http, Database& db, const AccessValues& access) {
+void addCalls(Router& http, Database& db, const AccessValues& access) {
     const auto logIn = [&](const Request& request, Response& response) {
         sendJson(response, answerLogin(db, bodyOf(request), access.titleId));
     };
-    http.Post(std::string(wire::kLogin), transacted(db, Access::Write, logIn));
+    http.add("POST", wire::kLogin, transacted(db, Access::Write, logIn));
 
     for (const Call& call : playerCalls()) {
         const auto answer = [&db, &call](const Request& request, Response& response) {
             const std::string player = playerOf(db, request);
             sendJson(response, call.answer({db, player, bodyOf(request)}));
         };
-        http.Post(std::string(call.path), transacted(db, call.access, answer));
+        http.add("POST", call.path, transacted(db, call.access, answer));
     }
 }
 
-void addFileTransfers(httplib::Server& http, Database& db) {
+void addFileTransfers(Router& http, Database& db) {
     const auto put = [&db](const Request& request, Response& response) {
         cloud_files::put(db, playerOf(db, request), request.body);
         sendJson(response, Json::Object());
@@ -128,11 +161,11 @@ void addFileTransfers(httplib::Server& http, Database& db) {
     const auto get = [&db](const Request& request, Response& response) {
         response.set_content(cloud_files::fetch(db, playerOf(db, request)), "application/octet-stream");
     };
-    http.Put(std::string(wire::kFileContent), transacted(db, Access::Write, put));
-    http.Get(std::string(wire::kFileContent), transacted(db, Access::Write, get));
+    http.add("PUT", wire::kFileContent, transacted(db, Access::Write, put));
+    http.add("GET", wire::kFileContent, transacted(db, Access::Write, get));
 }
 
-void addForms(httplib::Server& http, Database& db, const AccessValues& access) {
+void addForms(Router& http, Database& db, const AccessValues& access) {
     const auto numericId = [&](const Request& request, Response& response) {
         requireKey(request, access.numericIdKey);
         const std::int64_t id =
@@ -148,16 +181,21 @@ void addForms(httplib::Server& http, Database& db, const AccessValues& access) {
                                 .archive = request.get_file_value("zip5").content});
         response.set_content("result=ok", "text/plain");
     };
-    http.Post(std::string(wire::kNumericId), transacted(db, Access::Read, numericId));
-    http.Post(std::string(wire::kReport), transacted(db, Access::Write, report));
+    http.add("POST", wire::kNumericId, transacted(db, Access::Read, numericId));
+    http.add("POST", wire::kReport, transacted(db, Access::Write, report));
 }
 
 } // namespace
 
+std::size_t largestBody(std::string_view path) {
+    return path == wire::kFileContent || path == wire::kReport ? wire::kLargestFile : kLargestCall;
+}
+
 std::string refusalBody(int status) {
-    constexpr std::array<std::pair<int, std::string_view>, 6> kReasons{{
+    constexpr std::array<std::pair<int, std::string_view>, 7> kReasons{{
         {kBadRequest, "the request is malformed"},
         {kNotFound, "there is nothing at that address"},
+        {kMethodNotAllowed, "that address takes another method"},
         {kTimedOut, "the request came too slowly"},
         {kTooLarge, "the request is too large"},
         {kAddressTooLong, "the address is too long"},
@@ -171,11 +209,15 @@ std::string refusalBody(int status) {
 }
 
 void addRoutes(httplib::Server& http, Database& db, const AccessValues& access) {
-    http.set_pre_routing_handler(screenSize);
+    Router router(http);
+    addCalls(router, db, access);
+    addFileTransfers(router, db);
+    addForms(router, db, access);
+    http.set_pre_routing_handler(
+        [methods = std::move(router).methods()](const Request& request, Response& response) {
+            return screen(methods, request, response);
+        });
     http.set_error_handler(explainRefusal);
-    addCalls(http, db, access);
-    addFileTransfers(http, db);
-    addForms(http, db, access);
 }
 
 } // namespace service

@@ -1,7 +1,9 @@
 // Connects each address of the wire format to what answers it.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace httplib {
 class Server;
@@ -12,8 +14,13 @@ namespace service {
 class Database;
 struct AccessValues;
 
+inline constexpr int kBadRequest = 400;
 // A request that times out before it has arrived whole.
 inline constexpr int kTimedOut = 408;
+inline constexpr int kTooLarge = 413;
+
+// The largest body that a request to that path may carry.
+std::size_t largestBody(std::string_view path);
 
 // The body of a refusal, as every refusal has one: {"code", "error"}, the code being the status.
 std::string refusalBody(int status);

@@ -1,7 +1,7 @@
 // The service over HTTP, on threads of its own, for as long as this lives. It speaks no TLS: anywhere but on
 // loopback it belongs behind a proxy that does. It logs its own failures, and never what a request held.
-// A request must arrive whole, and its answer be taken, within a set time; until it has arrived it holds up
-// no other.
+// A request must arrive whole, and its answer be taken, within a time that grows with its size; it holds up
+// no other but while its answer is made.
 #pragma once
 
 #include "service/secrets.h"
@@ -22,6 +22,7 @@ public:
         std::string host = "127.0.0.1";
         int port = 0; // 0 for any that is free
         std::size_t threads = 4;
+        // For a request or an answer of no size; a large one has more.
         std::chrono::milliseconds requestTime = std::chrono::seconds(30);
     };
 

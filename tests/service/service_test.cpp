@@ -38,7 +38,10 @@ std::string customId(int number) {
 // A connection that speaks HTTP by hand, as slowly as a test wants.
 class RawConnection {
 public:
-    explicit RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    // A small receive buffer makes a caller that does not read stall soon.
+    explicit RawConnection(int port, int receiveBuffer = 0) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (receiveBuffer > 0)
+            ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         EXPECT_EQ(::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
@@ -50,6 +53,7 @@ public:
     ~RawConnection() { ::close(socket_); }
 
     void send(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    void endSending() const { ::shutdown(socket_, SHUT_WR); }
 
     // Until the server ends the connection, or has sent `until`.
     std::string receive(std::string_view until = {}) const {
@@ -464,6 +468,107 @@ TEST_F(Service, ARequestThatComesInPiecesIsAnsweredWhole) {
     const std::string answer = connection.receive();
     EXPECT_NE(answer.find("HTTP/1.1 200 OK"), std::string::npos) << answer;
     EXPECT_NE(answer.find(R"({"unixTime":)"), std::string::npos) << answer;
+}
+
+// Answered from the head alone, at once, with the body unsent or cut short: a length over the address's own
+// limit, two lengths or one beside another framing, a method that the address does not take.
+TEST_F(Service, ARequestThatCannotBeTakenIsRefusedAtOnceWithItsBody) {
+    const std::string token = tokenOf(1);
+    const std::string head = "Host: loopback\r\nAuthorization: Bearer " + token + "\r\n";
+    struct Case {
+        std::string request;
+        bool endsSending;
+        int status;
+        std::string_view allowed;
+    };
+    const std::vector<Case> cases{
+        {"POST /v1/time HTTP/1.1\r\n" + head + "Content-Length: 4194304\r\n\r\n", false, 413, ""},
+        {"POST /v1/time HTTP/1.1\r\n" + head + "Content-Length: 262145\r\n\r\n{", false, 413, ""},
+        {"PUT /v1/files/content HTTP/1.1\r\n" + head + "Content-Length: 4194305\r\n\r\n", false, 413, ""},
+        {"POST /v1/time HTTP/1.1\r\n" + head + "Content-Length: 2\r\nContent-Length: 5\r\n\r\n{}", false, 400,
+         ""},
+        {"POST /v1/time HTTP/1.1\r\n" + head + "Content-Length: 5\r\nContent-Length: 2\r\n\r\n{}", false, 400,
+         ""},
+        {"POST /v1/time HTTP/1.1\r\n" + head + "Content-Length: 2, 5\r\n\r\n{}", false, 400, ""},
+        {"POST /v1/time HTTP/1.1\r\n" + head + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n",
+         false, 400, ""},
+        {"POST /v1/time HTTP/1.1\r\n" + head + "Content-Length: 10\r\n\r\n{}", true, 400, ""},
+        {"POST /v1/ti", true, 400, ""},
+        {"DELETE /v1/time HTTP/1.1\r\n" + head + "\r\n", false, 405, "POST"},
+        {"GET /v1/login HTTP/1.1\r\n" + head + "\r\n", false, 405, "POST"},
+        {"OPTIONS /v1/files/content HTTP/1.1\r\n" + head + "\r\n", false, 405, "GET, PUT"},
+        {"DELETE /v1/unknown HTTP/1.1\r\n" + head + "\r\n", false, 404, ""},
+    };
+    for (const auto& [request, endsSending, status, allowed] : cases) {
+        const RawConnection connection(server->port());
+        connection.send(request);
+        if (endsSending) connection.endSending();
+        const auto sent = std::chrono::steady_clock::now();
+        const std::string answer = connection.receive();
+        const auto waited = std::chrono::steady_clock::now() - sent;
+        const std::string shown = request.substr(0, request.find('\r')) + " … " +
+                                  request.substr(request.size() - std::min<std::size_t>(request.size(), 50));
+        EXPECT_TRUE(answer.starts_with(fmt::format("HTTP/1.1 {} ", status))) << shown << "\n" << answer;
+        EXPECT_NE(answer.find(fmt::format(R"({{"code":{},"error":")", status)), std::string::npos) << shown;
+        if (!allowed.empty()) {
+            EXPECT_NE(answer.find(fmt::format("Allow: {}\r\n", allowed)), std::string::npos) << shown;
+        }
+        // Far less than the request's time, which a refusal awaiting the body would take.
+        EXPECT_LT(waited, std::chrono::seconds(5)) << shown;
+    }
+    EXPECT_TRUE(call(token, wire::kTime)["unixTime"].number().has_value());
+}
+
+// A download that its caller never takes holds no worker, and is still there for it to take.
+TEST_F(Service, AnswersThatAreNotTakenHoldUpNoCall) {
+    const std::string token = tokenOf(1);
+    std::string backup(wire::kLargestFile, 0);
+    for (std::size_t index = 0; index < backup.size(); ++index)
+        backup[index] = static_cast<char>(index * 7919 >> 3);
+    upload(token, backup);
+
+    // Four times as many as the workers.
+    std::vector<std::unique_ptr<RawConnection>> stalled;
+    for (int connection = 0; connection < 16; ++connection) {
+        stalled.push_back(std::make_unique<RawConnection>(server->port(), 4096));
+        stalled.back()->send("GET /v1/files/content HTTP/1.1\r\nHost: loopback\r\nAuthorization: Bearer " +
+                             token + "\r\n\r\n");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (int round = 0; round < 3; ++round) {
+        const auto sent = std::chrono::steady_clock::now();
+        EXPECT_TRUE(call(token, wire::kTime)["unixTime"].number().has_value());
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(2));
+    }
+    const std::string answer = stalled.front()->receive();
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK")) << answer.substr(0, 200);
+    EXPECT_TRUE(answer.ends_with(backup)) << answer.size();
+}
+
+// A request's time grows with its size, so a large upload over a slow line arrives; a small one that is as
+// slow does not.
+TEST_F(Service, ALargeRequestHasTheTimeThatItsSizeNeeds) {
+    server.reset();
+    server.emplace(service::Server::Options{.databaseFile = folder / "service.db",
+                                            .access = access,
+                                            .requestTime = std::chrono::milliseconds(300)});
+    const std::string token = tokenOf(1);
+    call(token, wire::kInitiateUpload, kFile);
+    const std::string head = "Host: loopback\r\nAuthorization: Bearer " + token + "\r\n";
+
+    const RawConnection upload(server->port());
+    constexpr std::size_t kPiece = 4 << 10;
+    constexpr int kPieces = 12;
+    upload.send(fmt::format("PUT /v1/files/content HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n", head,
+                            kPiece * kPieces));
+    const RawConnection small(server->port());
+    small.send("POST /v1/time HTTP/1.1\r\n" + head + "Content-Length: 2\r\n\r\n{");
+    for (int piece = 0; piece < kPieces; ++piece) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        upload.send(std::string(kPiece, 'u'));
+    }
+    EXPECT_TRUE(upload.receive().starts_with("HTTP/1.1 200 OK"));
+    EXPECT_TRUE(small.receive().starts_with("HTTP/1.1 408 "));
 }
 
 } // namespace
