@@ -13,7 +13,6 @@ constexpr float kWaitSeconds = 0.5f;
 constexpr float kGrowSeconds = 2;
 constexpr float kGlowSeconds = 0.8f;
 constexpr std::array kGlowPeaks{0.75f, 0.75f, 0.5f, 0.5f, 0.5f, 0.5f};
-constexpr float kClosestZoom = 1.25f;
 
 void glow(engine::Image& light, float peak) {
     engine::Random& random = engine::cosmeticRandom();
@@ -43,5 +42,5 @@ void SwordPortrait::grow() {
 
 void SwordPortrait::onAfterFrame() {
     const float height = sordTF->size().y * sordTF->scale().y;
-    node().setScale(height * kClosestZoom > room ? room / height : kClosestZoom);
+    node().setScale(height > room ? room / height : 1);
 }

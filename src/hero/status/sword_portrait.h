@@ -1,5 +1,5 @@
 // The sword beside the hero in the status, which grows to its present size and glints as it does.
-// The two stay true to scale: the larger the sword, the further the picture draws back to hold it.
+// Only a sword too tall for the picture makes it draw back, hero and all, so that the two stay true to scale.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -3,6 +3,7 @@
 #include "hero/inventory/item_list.h"
 #include "hero/status/equipment_list.h"
 #include "hero/status/status_window.h"
+#include "hero/status/sword_portrait.h"
 #include "map/map_facade.h"
 #include "save/battle_stats.h"
 #include "shell/widgets/scroll_list.h"
@@ -36,6 +37,23 @@ TEST_F(StatusWindow, OnlyWhatChangedCountsUpAndItAlwaysEndsOnTheTruth) {
     GameDataMana::inst->atk = 10;
     game.wait(1);
     EXPECT_EQ(shown(LayerUI_Status::kAttack), 10);
+}
+
+TEST_F(StatusWindow, TheSwordGrowsToItsSizeAndOnlyOneTooTallForThePictureDrawsItBack) {
+    const SwordPortrait& portrait = *status().sword;
+    const auto grownTo = [this, &portrait](float swordSize) {
+        GameDataMana::inst->ken_ookisa = swordSize;
+        HeroEditMediator::OpenHeroStatWindow(false);
+        game.wait(3);
+        EXPECT_NEAR(portrait.sordTF->scale().y,
+                    GameDataMana::GetSordLen(false) / status().node().worldScale().x, 1e-4);
+        return portrait.node().scale().y;
+    };
+    press("Status", "StatusWindow");
+    EXPECT_EQ(grownTo(100), 1);
+    const float drawnBack = grownTo(162); // with the holy sword, the largest there is
+    EXPECT_LT(drawnBack, 1);
+    EXPECT_NEAR(portrait.sordTF->size().y * portrait.sordTF->scale().y * drawnBack, portrait.room, 1e-3);
 }
 
 TEST_F(StatusWindow, ARecoveryClimbsToTheSavedHitPoints) {
