@@ -20,26 +20,15 @@ void show(engine::Image& image, const engine::Sprite* sprite) {
 void ItemInfoInWindow::SetIco(const ItemOne* item) {
     showIcon(item ? item->sp() : nullptr);
     show(*starIcoImage, item ? ItemGraphicData::GetStar(item->BLV) : nullptr);
-    lightStars(item ? item->BLV : 0);
 }
 
 void ItemInfoInWindow::SetIcoItemOnly(const engine::Sprite* sprite) {
     showIcon(sprite);
     show(*starIcoImage, nullptr);
-    lightStars(0);
 }
 
 void ItemInfoInWindow::showIcon(const engine::Sprite* sprite) {
     show(*icoImage, sprite);
-}
-
-void ItemInfoInWindow::lightStars(int rarity) {
-    constexpr int kShortestRow = 5;
-    int place = 0;
-    for (engine::Image* star : stars) {
-        star->sprite = engine::sprite(++place <= rarity ? "ui/star" : "ui/star_empty");
-        star->setEnabled(rarity > 0 && place <= std::max(rarity, kShortestRow));
-    }
 }
 
 void ItemInfoInWindow::SetNameAndReaNumAndSlotLV(const ItemOne& item) {

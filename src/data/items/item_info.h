@@ -5,7 +5,6 @@
 #include "engine/scene/component.h"
 
 #include <string_view>
-#include <vector>
 
 namespace engine {
 class Image;
@@ -17,7 +16,7 @@ class ItemOne;
 
 class ItemInfoInWindow : public engine::Component {
 public:
-    // Shows the icon and the rarity, or neither for null.
+    // Shows the icon with the star of the item's rarity, or neither for null.
     void SetIco(const ItemOne* item);
     // Shows an icon with no rarity.
     void SetIcoItemOnly(const engine::Sprite* sprite);
@@ -31,10 +30,7 @@ public:
     engine::Image* starIcoImage = nullptr;
     GlyphTextCvsW* nameText = nullptr;
     GlyphTextCvsW* setumeiText = nullptr; // the description, which the window writes
-    // An optional row of stars, as many of which light up as the rarity.
-    std::vector<engine::Image*> stars;
 
 private:
     void showIcon(const engine::Sprite* sprite);
-    void lightStars(int rarity);
 };

@@ -1,4 +1,4 @@
-// The block in which every window shows an item: its icon, name and stars over the rows of its effect.
+// The block in which every window shows an item: its icon with its rarity star and its name, over its effect.
 #pragma once
 
 #include "theme/box.h"

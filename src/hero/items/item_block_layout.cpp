@@ -1,6 +1,5 @@
 #include "data/items/item.h"
 #include "data/items/item_info.h"
-#include "hero/items/effect_rows.h"
 #include "hero/items/item_block.h"
 #include "shell/widgets/kit.h"
 
@@ -10,8 +9,7 @@ namespace {
 
 constexpr float kSocketSize = 140;
 constexpr float kNameX = kSocketSize + 24;
-constexpr int kStars = 8;
-constexpr float kStarStep = 38;
+constexpr float kEffectInset = 24;
 
 } // namespace
 
@@ -24,14 +22,11 @@ ItemInfoInWindow& buildItemBlock(Node& parent, const Box& box, float gap, float 
     block.icoImage = &icon(holder, fill(14));
     block.starIcoImage = &icon(holder, topLeft(-8, -8, 46, 46));
     // The name over its rarity, which is a share of it; the lines close up so that neither has to shrink.
-    block.nameText = &label(head, fill(kNameX, 6, nameMargin, 38), kHeading.sized(40).unwrapped());
+    block.nameText = &label(head, fill(kNameX, 6, nameMargin, 6), kHeading.sized(40).unwrapped());
     block.nameText->style.lineSpacing = -8;
-    for (int i = 0; i < kStars; ++i)
-        block.stars.push_back(&icon(head, bottomLeft(kNameX + kStarStep * static_cast<float>(i), 2, 36, 36)));
 
-    Node& effect = area(root, "Effect", fill(0, kItemBlockHeadHeight + gap, 0, 0));
-    block.setumeiText = &label(effect, fill());
-    effect.add<EffectRows>(*block.setumeiText);
+    Node& effect = panel(root, fill(0, kItemBlockHeadHeight + gap, 0, 0)).node();
+    block.setumeiText = &label(effect, fill(kEffectInset), kBody.sized(32));
     return block;
 }
 
@@ -43,6 +38,6 @@ void showItem(ItemInfoInWindow& block, const ItemOne* item) {
 }
 
 float preferredHeight(const ItemInfoInWindow& block) {
-    Node& effect = *block.setumeiText->node().parent();
-    return -effect.offsetMax().y + effect.get<EffectRows>()->preferredHeight();
+    const Node& effect = *block.setumeiText->node().parent();
+    return -effect.offsetMax().y + block.setumeiText->preferredHeight() + 2 * kEffectInset;
 }

@@ -6,7 +6,6 @@
 #include "data/skills/weapon_slots.h"
 #include "engine/ui/image.h"
 #include "hero/accessories/slot_icon.h"
-#include "hero/items/effect_rows.h"
 #include "hero/items/item_window.h"
 #include "hero/items/slot_overlays.h"
 #include "save/main_record.h"
@@ -87,7 +86,7 @@ void SoubiItemListSlotOne::showItem(const ItemOne* item) const {
     nameText->setText(item ? item->GetDisplayName() : L::Button("未装備"));
     if (!setumeiText) return;
 
-    showPackedEffect(*setumeiText, item ? item->GetEffect() : "");
+    setumeiText->setText(item ? item->GetEffect() : "");
     // With no effect below it, the name stands in the middle.
     nameText->style.margins.bottom = item ? setumeiText->node().size().y : 0;
 }

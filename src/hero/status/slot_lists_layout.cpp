@@ -24,7 +24,7 @@ constexpr float kInset = 13;
 constexpr float kFoot = 24;
 constexpr float kHeadingHeight = 68;
 constexpr float kBelowHeading = SkillGrid::SkillMatomeH - SkillGrid::icoh - SkillGrid::kPeek;
-constexpr float kRowHeight = 124;
+constexpr float kRowHeight = 168;
 constexpr float kTileHeight = 88;
 constexpr float kTileGap = 6;
 constexpr float kRowPicture = 92;
@@ -67,7 +67,8 @@ void layRow(SoubiItemListSlotOne& slot, Image& face) {
     constexpr float kNameLine = 42;
     const float textStart = layEquipmentCell(slot, face.node(), kRowPicture);
     slot.nameText->style.fontSize = 30;
-    slot.setumeiText = &label(*slot.contentObj, fill(textStart, kNameLine + 2, 14, 7), kNote.sized(28));
+    slot.setumeiText =
+        &label(*slot.contentObj, fill(textStart, kNameLine + 2, 14, 7), kNote.sized(28).atTop());
     slot.setumeiText->style.lineSpacing = -12;
     slot.akuseRow = &area(*slot.contentObj, "Accessories", acrossTop(8, 38, 14));
 }

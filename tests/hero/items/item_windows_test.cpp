@@ -1,7 +1,8 @@
+#include "data/items/item_graphics.h"
 #include "data/items/item_info.h"
 #include "data/localize.h"
+#include "engine/ui/image.h"
 #include "hero/items/compare_window.h"
-#include "hero/items/effect_rows.h"
 #include "hero/items/item_block.h"
 #include "hero/items/item_window.h"
 #include "hero/items/slot_overlays.h"
@@ -114,7 +115,7 @@ TEST_F(ItemWindows, OnlyJapaneseNamesTheRingGainedInItsText) {
     EXPECT_TRUE(text().starts_with("壊れかけのスキルリングを獲得しました\n"));
 }
 
-TEST_F(ItemWindows, EveryEffectFitsItsRowsInEveryLanguage) {
+TEST_F(ItemWindows, EveryEffectFitsAsItStandsWithTheOneStarOfItsRarityInEveryLanguage) {
     ItemList all = ItemDataMana::inst->GetAllItemList();
     std::ranges::copy(ItemDataMana::inst->GetAllSkillList(), std::back_inserter(all));
     std::string inLastLanguage;
@@ -126,25 +127,15 @@ TEST_F(ItemWindows, EveryEffectFitsItsRowsInEveryLanguage) {
         EXPECT_NE(skill(1)->GetEffect(), inLastLanguage);
         inLastLanguage = skill(1)->GetEffect();
         for (const ItemOne* item : all) {
+            const ItemInfoInWindow& block = *detail().itemInfoInWindow;
             showItem(*detail().itemInfoInWindow, item);
+            EXPECT_EQ(block.setumeiText->text(), item->GetEffect());
+            EXPECT_EQ(block.starIcoImage->sprite, ItemGraphicData::GetStar(item->BLV));
             game->frame();
             for (const drive::SeenLabel& label : drive::View::take().labels)
                 EXPECT_FALSE(label.overflows) << label.text;
         }
     }
-}
-
-TEST(EffectLines, OnlyALoneValueAtTheEndIsSetApart) {
-    const auto lines = splitEffect("HP <color=#8DF>+12</color>   \n\n"
-                                   "Every <color=#8DF>3s</color> heals <color=#8DF>5</color>\n"
-                                   "<color=#F00>Only one</color>\n"
-                                   "Damage <color=#8DF>15</color> × <color=#8DF>8</color>");
-    ASSERT_EQ(lines.size(), 4U);
-    EXPECT_EQ(lines[3].words, "Damage ");
-    EXPECT_EQ(lines[0].words, "HP ");
-    EXPECT_EQ(lines[0].value, "<color=#8DF>+12</color>");
-    EXPECT_EQ(lines[1].value, "");
-    EXPECT_EQ(lines[2].value, "");
 }
 
 } // namespace

@@ -142,6 +142,7 @@ TEST_F(StatusWindow, EveryItemFitsItsRowAndItsListEntryInEveryLanguage) {
             DataVI38W::SetEquipItem(0, item->ItemID);
             row.showUpdate();
             entryName->setText(item->GetDisplayName());
+            EXPECT_EQ(slot.setumeiText->text(), item->GetEffect());
             for (const GlyphTextCvsW* label : {slot.nameText, slot.setumeiText, entryName})
                 EXPECT_FALSE(label->overflows()) << label->text();
             EXPECT_GE(slot.setumeiText->renderedFontSize(), 21) << slot.setumeiText->text();
