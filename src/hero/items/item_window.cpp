@@ -10,7 +10,6 @@
 #include "shell/util/transform_extension.h"
 #include "shell/widgets/button.h"
 #include "shell/widgets/text_label.h"
-#include "theme/pieces.h"
 #include "town/collection/item_levels.h"
 
 #include <algorithm>
@@ -20,11 +19,9 @@ using ItemGraphicData::SlotRingType;
 
 namespace {
 
-// From the window's edges to the item block.
-constexpr float kUntitledBlockTop = 20;
+// From the window's bottom edge to the item block.
 constexpr float kBlockBottom = 36;
 constexpr float kBlockBottomOverButton = 152;
-constexpr float kUntitledBandHeight = kUntitledBlockTop + kItemBlockHeadHeight + 12;
 
 // Brighter than other refused captions, so that the red price stays easy to read.
 constexpr float kUnpayablePriceAlpha = 0.9f;
@@ -72,8 +69,6 @@ void ItemPopWindow::SetItemStr(const ItemOne* item) {
 
 void ItemPopWindow::present(std::string_view title, float speedX) {
     titleText->setText(title);
-    theme::acrossTop(0, title.empty() ? kUntitledBandHeight : theme::kHeaderHeight).applyTo(*headerBand);
-    if (title.empty()) TransformExtension::SetOffSetMaxY(itemInfoInWindow->node(), kUntitledBlockTop);
     popOpen(speedX);
 }
 

@@ -40,8 +40,6 @@ public:
     SkillSlotWindow_OverlapItemPopWindow* _SkillSlotWindow_OverlapItemPopWindow = nullptr;
 
     ItemInfoInWindow* itemInfoInWindow = nullptr;
-    // The dark band at the top. It holds the title or, when there is none, the item's icon and name.
-    engine::Node* headerBand = nullptr;
 
 private:
     void Init(bool button1enable, float rectW, float rectH);

@@ -17,7 +17,6 @@ template <class Logic>
 Logic& attachWithButton(const Window& frame) {
     auto& logic = frame.attach<Logic>();
     logic.titleText = &frame.title;
-    logic.headerBand = frame.settings.windowInBlackImage->node().parent();
     logic.button1 = &button(frame.body, "Confirm", bottom(38, 380, kButtonHeight), Tone::Gold);
     logic.button1->onClick = [&logic] { logic.BUTTON_OK(); };
     frame.close.onClick = [&logic] { logic.BUTTON_Close(); };
@@ -63,6 +62,7 @@ ItemPopWindow& buildItemWindow(Node& layer) {
 ItemHikakuPopWindow& buildCompareWindow(Node& layer) {
     const Window frame = window(layer, "ItemCompare", {720, 0});
     auto& made = attachWithButton<ItemHikakuPopWindow>(frame);
+    made.headerBand = frame.settings.windowInBlackImage->node().parent();
 
     made.itemInfoInWindow2 = &buildItemBlock(frame.body, fill(kMargin));
     made.itemInfoInWindow2->icoImage->node().parent()->get<Image>()->color = kYellow;

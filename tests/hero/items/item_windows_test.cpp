@@ -100,6 +100,8 @@ TEST_F(ItemWindows, ASlotOverlayLastsOnlyUntilTheNextOpening) {
     EXPECT_TRUE(shows("Nothing equipped") && offers("Change Item"));
     EXPECT_FALSE(shows("blacksmith"));
     EXPECT_TRUE(detail()._SlotSyousai_OverlapItemPopWindow->newMarkIcoTF->activeInTree());
+    // Untitled, the block stands below the band where a title would be.
+    EXPECT_EQ(detail().itemInfoInWindow->node().offsetMax().y, -115);
 
     openSkill(1);
     EXPECT_FALSE(shows("Slot upgrade bonus"));
