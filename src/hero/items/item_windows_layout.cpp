@@ -38,11 +38,13 @@ SlotSyousai_OverlapItemPopWindow& buildEquipmentOverlay(ItemPopWindow& window) {
     return overlay;
 }
 
-SkillSlotWindow_OverlapItemPopWindow& buildSkillOverlay(ItemPopWindow& window) {
+SkillSlotWindow_OverlapItemPopWindow& buildSkillOverlay(ItemPopWindow& window, Node& headerBand) {
     auto& overlay = window.node().add<SkillSlotWindow_OverlapItemPopWindow>();
-    overlay.slotBonusBR = &strip(*window.windowRTF, acrossTop(122, 88, kMargin));
-    overlay.slotBonusText =
-        &label(overlay.slotBonusBR->node(), fill(16, 4, 16, 4), kBody.sized(33).centered());
+    overlay.headerBand = &headerBand;
+    overlay.headerBottom = -headerBand.offsetMin().y;
+    overlay.titleBottom = -window.titleText->node().offsetMin().y;
+    overlay.bonusRoom = 106;
+    overlay.slotBonusBR = &strip(headerBand, acrossBottom(12, 92, kMargin));
     return overlay;
 }
 
@@ -53,7 +55,8 @@ ItemPopWindow& buildItemWindow(Node& layer) {
     auto& made = attachWithButton<ItemPopWindow>(frame);
     made.itemInfoInWindow = &buildItemBlock(frame.body, fill(kMargin), 32, kCrossRoom);
     made._SlotSyousai_OverlapItemPopWindow = &buildEquipmentOverlay(made);
-    made._SkillSlotWindow_OverlapItemPopWindow = &buildSkillOverlay(made);
+    made._SkillSlotWindow_OverlapItemPopWindow =
+        &buildSkillOverlay(made, *frame.settings.windowInBlackImage->node().parent());
     made._ItemZukanSyousaiWindow_OverlapItemPopWindow = &buildItemLevels(made);
     return made;
 }

@@ -14,6 +14,7 @@
 #include "shell/audio/sound_effects.h"
 #include "shell/loop/timers.h"
 #include "shell/util/colors.h"
+#include "shell/util/rich_text.h"
 #include "shell/util/transform_extension.h"
 #include "shell/widgets/button.h"
 #include "shell/widgets/text_label.h"
@@ -94,14 +95,22 @@ void SkillSlotWindow_OverlapItemPopWindow::Open(const ItemOne* item, int slotID)
     const int level = DataVI38W::GetSkillSlotLV(slotID);
     if (level < 1) return itemWindow().Open(item, slotTitle(slotID));
 
-    itemWindow().Open(item, slotTitle(slotID), 1, kBonusWindowHeight);
-    slotBonusText->setText("<size=90%>" + L::Main("スロット強化ボーナス") + "\n<size=80%>" +
-                           KaziyaMana::slotBonusText(level));
+    const std::string title = slotTitle(slotID) + "\n" + StrC::RT_Size("\n", "40") + "<size=90%>" +
+                              L::Main("スロット強化ボーナス") + "\n<size=80%>" +
+                              KaziyaMana::slotBonusText(level);
+    itemWindow().Open(item, title, 1, kBonusWindowHeight);
+    growHeader(bonusRoom);
     slotBonusBR->node().setActive(true);
     TransformExtension::SetOffSetMaxY(itemWindow().itemInfoInWindow->node(), kBlockTopUnderBonus);
 }
 
 void SkillSlotWindow_OverlapItemPopWindow::Disabled() {
     slotBonusBR->node().setActive(false);
+    growHeader(0);
     TransformExtension::SetOffSetMaxY(itemWindow().itemInfoInWindow->node(), kBlockTop);
+}
+
+void SkillSlotWindow_OverlapItemPopWindow::growHeader(float room) const {
+    TransformExtension::SetOffSetMinY(*headerBand, headerBottom + room);
+    TransformExtension::SetOffSetMinY(itemWindow().titleText->node(), titleBottom + room);
 }

@@ -37,6 +37,14 @@ public:
     // Leaves the window as it is without this overlay.
     void Disabled();
 
-    engine::Image* slotBonusBR = nullptr;
-    GlyphTextCvsW* slotBonusText = nullptr;
+    engine::Image* slotBonusBR = nullptr; // the backdrop of the bonus lines, which go on in the title
+    // The band at the window's top and the title's label in it end this far below the window's top, and while
+    // the bonus shows both reach `bonusRoom` further down.
+    engine::Node* headerBand = nullptr;
+    float headerBottom = 0;
+    float titleBottom = 0;
+    float bonusRoom = 0;
+
+private:
+    void growHeader(float room) const;
 };

@@ -89,7 +89,8 @@ TEST_F(ItemWindows, ASlotOverlayLastsOnlyUntilTheNextOpening) {
     for (int level = 0; level < 5; ++level)
         DataVI38W::PlusSkillSlotLV(0);
     openSkill(0);
-    EXPECT_TRUE(shows("-5%"));
+    EXPECT_EQ(detail().titleText->plainText(), "Slot 1\n\nSlot upgrade bonus\nSkill cooldown -5%");
+    EXPECT_EQ(detail().windowRTF->size().y, 640);
 
     openEquipment(1);
     EXPECT_TRUE(shows("blacksmith"));
