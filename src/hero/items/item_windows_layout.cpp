@@ -27,10 +27,11 @@ SlotSyousai_OverlapItemPopWindow& buildEquipmentOverlay(ItemPopWindow& window) {
     auto& overlay = window.node().add<SlotSyousai_OverlapItemPopWindow>();
     overlay.mainSlotInfoObj = &window.itemInfoInWindow->node();
 
-    Node& notice = area(*window.windowRTF, "Locked", fill(kMargin, 0, kMargin, kMargin));
+    // Below the band, as the item block is.
+    Node& notice = area(*window.windowRTF, "Locked", fill(kMargin, kHeaderHeight, kMargin, kMargin));
     glow(notice, top(0, 190, 190), kGold.withAlpha(0.25f));
     icon(notice, top(40, 112, 112), "ui/lock");
-    overlay.lockSetumeiGTXW = &label(notice, fill(24, 200, 24, 0), kBody.sized(36).centered());
+    overlay.lockSetumeiGTXW = &label(notice, fill(24, 180, 24, 0), kBody.sized(36).centered());
     overlay.itemSlotLockObj = &notice;
 
     overlay.newMarkIcoTF =
