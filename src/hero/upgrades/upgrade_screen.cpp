@@ -4,7 +4,6 @@
 #include "engine/core/strings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
-#include "hero/hero_screen.h"
 #include "hero/upgrades/upgrade_offers.h"
 #include "hero/upgrades/upgrade_rules.h"
 #include "map/map_facade.h"
@@ -46,12 +45,10 @@ void PlayerKyoukaLayer::Open() {
     OpenBase([this] { BUTTON_Close(); });
 }
 
-// The status is refreshed only now, so that its stats count up where the player can see them.
 void PlayerKyoukaLayer::BUTTON_Close() {
     AndroidEscapeFunc::RemoveEscapeFunc(node());
     AudioMana_Sound::Sound_System_Click();
     node().setActive(false);
-    HeroEditMediator::OpenHeroStatWindow(false);
 }
 
 void PlayerKyoukaLayer::TextUPD() {
