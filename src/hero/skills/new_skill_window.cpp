@@ -77,16 +77,17 @@ void SkillCahngeWindow::layOutSlots(const std::vector<int>& soubiSkillIDA) {
 }
 
 void SkillCahngeWindow::SlotClick(int slotID) {
-    AudioMana_Sound::Sound_System_Click();
     if (isCloseAnimeing) return;
     const std::vector<int>& slots = DataVI38W::GetCurrentSkillList();
     const int code =
         slotID < std::ssize(slots) ? slots[static_cast<std::size_t>(slotID)] : DataVI38W::kLockedSlot;
-    if (code < kEmptySlot) return Kagituki();
-
     // A slot that holds an id unknown to the table is drawn empty, and so acts empty.
-    const ItemOne* worn = code == kEmptySlot ? nullptr : ItemDataMana::GetSkill(code);
-    if (!worn) return CloseAndSelectONAndAnime(slotID);
+    const ItemOne* worn = code > kEmptySlot ? ItemDataMana::GetSkill(code) : nullptr;
+    // An empty slot takes the skill with the equip sound alone.
+    if (code >= kEmptySlot && !worn) return CloseAndSelectONAndAnime(slotID);
+
+    AudioMana_Sound::Sound_System_Click();
+    if (!worn) return Kagituki();
     PopWindowMediator::GetItemHikakuWindowClass().Open_SkillChange(
         currentItem, worn, slotID, [this, slotID] { CloseAndSelectONAndAnime(slotID); });
 }
