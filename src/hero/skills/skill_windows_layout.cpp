@@ -8,7 +8,6 @@
 #include "hero/skills/roulette_window.h"
 #include "hero/skills/slot_cell.h"
 #include "shell/widgets/kit.h"
-#include "theme/sunburst.h"
 
 using namespace kit;
 
@@ -91,7 +90,6 @@ SkillRandWindow& buildSkillRoulette(Node& layer) {
 
     Node& prize = area(frame.content, "Prize", top(450, 0, 0));
     glow(prize, center(0, 0, 380, 380));
-    theme::sunburst(prize, center(0, 0, 470, 470), kGold.withAlpha(0.6f));
     made.item2 = &buildChooserCell(prize, "Result", center(0, 0, 220, 220));
     made.item2->buttonW->offTuch();
     return made;
