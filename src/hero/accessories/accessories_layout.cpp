@@ -61,16 +61,19 @@ void addSlots(WeaponSlotsWindow& window, Node& parent, const Box& box) {
 } // namespace
 
 BukiKyoukaLayer& buildAccessoryScreen(Node& layer) {
-    const Window frame = window(layer, "AccessoryScreen", {868, 1040}, mainText("アクセサリ"));
+    // It has no title: the explanation heads it, under the cross.
+    const Window frame = window(layer, "AccessoryScreen", {868, 1012}, {}, {.header = false});
     auto& screen = frame.attach<BukiKyoukaLayer>();
-    frame.titleIcon("icons/blacksmith");
     frame.close.onClick = [&screen] { screen.BUTTON_Close(); };
 
-    label(panel(frame.content, acrossTop(0, 140)).node(), fill(20, 8, 20, 8), kBody.sized(28).centered(), [] {
-        return L::Main("武器にアクサセリを装備します") + '\n' +
-               L::Main("アクセサリーの生成は同じ名前の武器が必要です");
-    });
-    screen.list = &scrollArea(frame.content, fill(0, 160, -kScrollBarRoom, 0), 0);
+    constexpr float kAboutHeight = 140;
+    label(panel(frame.content, acrossTop(kRoomForCross, kAboutHeight)).node(), fill(20, 8, 20, 8),
+          kBody.sized(28).centered(), [] {
+              return L::Main("武器にアクサセリを装備します") + '\n' +
+                     L::Main("アクセサリーの生成は同じ名前の武器が必要です");
+          });
+    screen.list =
+        &scrollArea(frame.content, fill(0, kRoomForCross + kAboutHeight + 20, -kScrollBarRoom, 0), 0);
     Node& grid = area(screen.list->content(), "Weapons",
                       top(0, kListStep.x + kWeaponButtonSize.x, 0).pivotAt(anchor::kTop));
     grid.setScale(kListScale);
@@ -93,12 +96,13 @@ BukiSlotKakuninWindow& buildWeaponSlotsWindow(Node& layer) {
 }
 
 BukiKyoukaAkuseSelectWindow& buildAccessoryKindWindow(Node& layer) {
-    const Window frame = window(layer, "AccessoryKind", {740, 620}, buttonText("生成"));
+    // It has no title: the unit to be used up heads it, under the cross.
+    const Window frame = window(layer, "AccessoryKind", {740, 592}, {}, {.header = false});
     auto& made = frame.attach<BukiKyoukaAkuseSelectWindow>();
     frame.close.onClick = [&made] { made.BUTTON_Close(); };
 
-    made.itemInfo = &buildItemCard(frame.content, top(8, 640, 200), 140);
-    icon(frame.content, top(222, 72, 64), "ui/arrow").node().setRotation(-90);
+    made.itemInfo = &buildItemCard(frame.content, top(kRoomForCross + 8, 640, 200), 140);
+    icon(frame.content, top(kRoomForCross + 222, 72, 64), "ui/arrow").node().setRotation(-90);
     const Box kinds = acrossBottom(0, 140);
     button(frame.content, "SkillAccessory", kinds.column(0, 2, 24), Tone::Gold, [] {
         return L::Button("スキル") + "\n" + L::Button("アクセサリ");

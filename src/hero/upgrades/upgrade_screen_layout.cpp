@@ -80,15 +80,17 @@ float addOffers(PlayerKyoukaLayer& screen, Node& grid) {
 } // namespace
 
 PlayerKyoukaLayer& buildUpgradeScreen(Node& layer) {
-    const Window frame = tallWindow(layer, "UpgradeStones", [] { return L::Item("強化石"); });
+    // It has no title: the balance of stones heads it, under the cross.
+    const Window frame = tallWindow(layer, "UpgradeStones", {});
     auto& screen = frame.attach<PlayerKyoukaLayer>();
-    frame.titleIcon("inline/upgrade_stone");
     frame.close.onClick = [&screen] { screen.BUTTON_Close(); };
 
-    Node& about = panel(frame.content, acrossTop(0, 164)).node();
+    constexpr float kAboutHeight = 164;
+    Node& about = panel(frame.content, acrossTop(kRoomForCross, kAboutHeight)).node();
     screen.setumeiGTXW = &label(about, fill(20, 8, 20, 8), kBody.centered().unwrapped());
 
-    screen.list = &scrollArea(frame.content, fill(0, 172, -kScrollBarRoom, kFooterRoom), 0);
+    screen.list = &scrollArea(frame.content,
+                              fill(0, kRoomForCross + kAboutHeight + 8, -kScrollBarRoom, kFooterRoom), 0);
     Node& content = screen.list->content();
     Node& grid = area(content, "Offers", top(0, kGridWidth, 0).pivotAt(anchor::kTop));
     const float scale = std::clamp(content.size().x / kGridWidth, kGridScale, kWidestGridScale);

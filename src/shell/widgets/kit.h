@@ -134,6 +134,8 @@ struct WindowOptions {
     bool close = true;      // the cross
     float darkness = 0.55f; // of the backdrop; at 0 it still swallows touches
 };
+// What the cross takes from the top of the content of a window without a header.
+inline constexpr float kRoomForCross = 60;
 
 struct Window {
     Node& root;    // fills the layer, and starts switched off
