@@ -7,21 +7,22 @@
 #include "hero/experience/level_progress.h"
 #include "hero/hero_screen.h"
 #include "hero/inventory/absorb_window.h"
+#include "hero/status/status_window.h"
 #include "hero/upgrades/upgrade_screen.h"
-#include "map/map_facade.h"
 #include "map/route/node.h"
 #include "save/battle_stats.h"
 #include "save/player_state.h"
-#include "save/second_record.h"
 #include "shell/audio/sound_effects.h"
 #include "shell/util/colors.h"
 #include "shell/util/rich_text.h"
+#include "shell/util/transform_extension.h"
 #include "shell/widgets/button.h"
 #include "shell/widgets/text_label.h"
 #include "shell/windows/back_key.h"
 #include "shell/windows/pop_windows.h"
 #include "town/hub/town_hub.h"
 #include "town/shadow_swords/upgrade_window.h"
+#include "town/town_look.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ void StatBonusWindow::Open() {
 
     dimBelowLevel(*coinZoukaButtonW, *coinZoukaIcoImage, MaxLVBunusMana::GetGoldCrystalLV());
     dimBelowLevel(*ZidouKOugekiButtonW, *zidouKougekiIcoImage, MaxLVBunusMana::GetZidouKougekilLV());
+    showTowns();
     OpenBase([this] { BUTTON_close(); });
 }
 
@@ -94,10 +96,31 @@ void StatBonusWindow::BUTTON_Kyoukaseki() {
 }
 
 void StatBonusWindow::IcoOn(int buttonID) {
-    const std::vector<int>& history = DataVIro59::inst->shopHistoryList.value();
-    if (buttonID >= 0 && buttonID < std::ssize(history)) {
-        MapInfoOne_OPD* place = MapSelectMediator::GetInfo(history[static_cast<std::size_t>(buttonID)]);
-        if (place && place->isTown) PopWindowMana::GetTownWindowClass().open(*place);
+    MapInfoOne_OPD* place =
+        buttonID >= 0 ? ShopSelectPopWindow::visitedTown(static_cast<std::size_t>(buttonID)) : nullptr;
+    if (place) {
+        // The town is a window of the map, so the hero screen in front of it gives way.
+        HeroEditMana::GetHeroEditMana->statMana->leave();
+        PopWindowMana::GetTownWindowClass().open(*place);
     }
     BUTTON_close();
+}
+
+// A town that has gone leaves its icon's place empty; with no town at all the row takes no room.
+void StatBonusWindow::showTowns() {
+    std::size_t across = 0;
+    for (std::size_t i = 0; i < townIcons.size(); ++i) {
+        const TownIcon& shown = townIcons[i];
+        const MapInfoOne_OPD* town = ShopSelectPopWindow::visitedTown(i);
+        shown.button->node().setActive(town != nullptr);
+        if (!town) continue;
+        town_look::showIcon(*shown.picture, *town);
+        shown.level->setText(town_look::levelText(*town));
+        across = i + 1;
+    }
+    for (std::size_t i = 0; i < across; ++i) {
+        const float fromMiddle = static_cast<float>(i) - (static_cast<float>(across) - 1) / 2;
+        townIcons[i].button->node().setAnchoredPosition({kTownStep * fromMiddle, 0});
+    }
+    TransformExtension::SetH(*windowRTF, across > 0 ? heightWithTowns : heightWithoutTowns);
 }

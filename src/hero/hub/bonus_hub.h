@@ -3,6 +3,9 @@
 #pragma once
 
 #include "shell/windows/window.h"
+#include "town/hub/town_picker.h"
+
+#include <array>
 
 class PlayerKyoukaLayer;
 
@@ -20,6 +23,17 @@ public:
     // Leads to that entry of the towns last visited, if it still is a town.
     void IcoOn(int buttonID);
 
+    // The row of towns under the entries, and the step from one town to the next.
+    static constexpr float kTownRowHeight = 176;
+    static constexpr float kTownStep = 170;
+
+    // One icon for each town of the history, in its order; a tap on one calls IcoOn with its place.
+    struct TownIcon {
+        ButtonW* button = nullptr;
+        engine::Image* picture = nullptr;
+        GlyphTextCvsW* level = nullptr;
+    };
+
     ButtonW* lvbonusButtonW = nullptr;
     ButtonW* coinZoukaButtonW = nullptr; // the gold crystal's coin bonus
     ButtonW* ZidouKOugekiButtonW = nullptr;
@@ -27,6 +41,13 @@ public:
     engine::Image* coinZoukaIcoImage = nullptr;
     engine::Image* zidouKougekiIcoImage = nullptr;
     PlayerKyoukaLayer* _PlayerKyoukaLayer = nullptr;
+    std::array<TownIcon, ShopSelectPopWindow::kTowns> townIcons{};
+    // The window's height with the row of towns, and without it when no town is left to show.
+    float heightWithTowns = 0;
+    float heightWithoutTowns = 0;
+
+private:
+    void showTowns();
 };
 
 // `layer` is the hero screen's canvas for windows. Also builds the upgrade-stone screen.

@@ -23,17 +23,17 @@ const std::vector<int>& history() {
     return DataVIro59::inst->shopHistoryList.value_ChangeNOT();
 }
 
-// Null when the history has no such entry, or the entry names no town any more.
-MapInfoOne_OPD* visitedTown(std::size_t index) {
-    MapInfoOne_OPD* node = index < history().size() ? MapSelectMediator::GetInfo(history()[index]) : nullptr;
-    return node && node->isTown ? node : nullptr;
-}
-
 void revisit(std::size_t index) {
-    if (MapInfoOne_OPD* town = visitedTown(index)) PopWindowMediator::GetTownWindowClass().open(*town);
+    if (MapInfoOne_OPD* town = ShopSelectPopWindow::visitedTown(index))
+        PopWindowMediator::GetTownWindowClass().open(*town);
 }
 
 } // namespace
+
+MapInfoOne_OPD* ShopSelectPopWindow::visitedTown(std::size_t index) {
+    MapInfoOne_OPD* node = index < history().size() ? MapSelectMediator::GetInfo(history()[index]) : nullptr;
+    return node && node->isTown ? node : nullptr;
+}
 
 void ShopSelectPopWindow_IcoOne::ReInit(const MapInfoOne_OPD& info) {
     town_look::showFacilities(buildIcoImageA, info);

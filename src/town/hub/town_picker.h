@@ -33,6 +33,8 @@ public:
     void Open();
     // Opens the town at that place of the history.
     void IcoOn(std::size_t buttonID);
+    // The town at that place of the history; null when there is no such entry, or it names no town any more.
+    static MapInfoOne_OPD* visitedTown(std::size_t index);
     void BUTTON_close();
 
     GlyphTextCvsW* LabelGTXW_title = nullptr;
