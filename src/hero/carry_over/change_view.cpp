@@ -63,7 +63,7 @@ void StartBunusSkillWindow_Change::SetObj(const ItemList& itemA, std::vector<int
     deleteCells();
     for (const ItemOne* skill : itemA) {
         const auto index = static_cast<int>(buttonA.size());
-        auto& cell = buildChooserCell(*grid, "Skill" + toText(index), layout.box(index));
+        auto& cell = buildCaptionedChooserCell(*grid, "Skill" + toText(index), layout.box(index));
         cell.SetItem(skill, index, [this](int tapped) { toggleMark(tapped); });
         const int price = GetCrystalCost(*skill, GetBaseGet(skill->ItemID, currentSelectSkillA));
         cell.downGTXW->setText(StrC::RT_Size(L::IcoCrystal(0), 90) + toText(price));

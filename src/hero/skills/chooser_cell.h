@@ -37,6 +37,9 @@ private:
 
 CurrentSkillSelectWindow_ChangeButtonOne& buildChooserCell(engine::Node& parent, std::string_view name,
                                                            const theme::Box& box);
+// The same with a smaller icon, whose text stands below it rather than over its lower edge.
+CurrentSkillSelectWindow_ChangeButtonOne&
+buildCaptionedChooserCell(engine::Node& parent, std::string_view name, const theme::Box& box);
 
 // Random skills, with which a developer fills a grid to see its layout.
 std::vector<const ItemOne*> sampleSkills(int count);

@@ -56,6 +56,15 @@ CurrentSkillSelectWindow_ChangeButtonOne& buildChooserCell(Node& parent, std::st
     return cell;
 }
 
+CurrentSkillSelectWindow_ChangeButtonOne& buildCaptionedChooserCell(Node& parent, std::string_view name,
+                                                                    const Box& box) {
+    constexpr float kCaptionHeight = 34;
+    CurrentSkillSelectWindow_ChangeButtonOne& cell = buildChooserCell(parent, name, box);
+    fill(24, 10, 24, kCaptionHeight + 8).applyTo(cell.icoimage->node());
+    acrossBottom(6, kCaptionHeight, 6).applyTo(cell.downGTXW->node());
+    return cell;
+}
+
 CurrentSkillSelectWindow& buildChooserWindow(Node& layer) {
     // It has no title: what it asks stands over the cells, as a sentence to read.
     const Window frame = window(layer, "SkillChooser", {840, 620}, {}, {.header = false});
