@@ -109,6 +109,8 @@ void SkillCahngeWindow::BUTTON_Next() {
     AudioMana_Sound::Sound_System_Click();
     std::exchange(takenFunc, nullptr)();
     DataVI38W::AddCoin(GameConst_Shop::GetSkillSellCost(currentItem->BLV));
+    // A skill bought in the shop was paid for, and the header shown, before these coins came in. They are
+    // saved with the sale, since the skill is gone for good.
     MapSelectMediator::InfoUPD_HPNum_CoinNum();
     DataVIroSaveMana::DataSave38();
     // Last, since closing may open the window again, on another skill.
