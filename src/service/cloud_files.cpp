@@ -1,6 +1,5 @@
 #include "service/cloud_files.h"
 
-#include "service/records.h"
 #include "service/refusal.h"
 #include "service/wire.h"
 
@@ -13,7 +12,6 @@ bool exists(Database& db, std::string_view player) {
 std::string fetch(Database& db, std::string_view player) {
     Rows rows = db.query("SELECT content FROM files WHERE player = ?", player);
     require(rows.next(), "there is no file", Refusal::NotFound);
-    records::withdrawOwnSwitch(db, player);
     return rows.bytes(0);
 }
 

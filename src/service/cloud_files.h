@@ -6,8 +6,6 @@
 namespace service::cloud_files {
 
 bool exists(Database& db, std::string_view player);
-// Orders to switch to this account stay, so that a game that could not put the copy in place tries again at
-// its next start; only the account's order to restore its own backup goes.
 std::string fetch(Database& db, std::string_view player);
 
 void initiate(Database& db, std::string_view player);

@@ -1,6 +1,7 @@
 #include "service/listener.h"
 
 #include "engine/core/log.h"
+#include "service/routes.h"
 
 #include <fmt/core.h>
 #include <malloc.h>
@@ -15,6 +16,8 @@ namespace {
 
 // Calls are smaller than this, and files and reports larger.
 constexpr int kOwnMappingFrom = 128 << 10;
+// Files and reports go to a few workers of their own, so that a burst of them leaves the calls' workers free.
+constexpr std::size_t kTransferThreads = 4;
 
 // The accepting thread only hands each connection to the gate, which is quick.
 class AtOnce : public httplib::TaskQueue {
@@ -78,13 +81,15 @@ private:
 } // namespace
 
 Listener::Listener(std::size_t threads, std::chrono::milliseconds longest)
-    : workers_(std::make_unique<httplib::ThreadPool>(threads)) {
+    : workers_(std::make_unique<httplib::ThreadPool>(threads)),
+      transferWorkers_(std::make_unique<httplib::ThreadPool>(kTransferThreads)) {
     // Bodies and answers of megabytes come and go. Without a fixed threshold the allocator would raise it to
     // their size once one is freed, keep the later ones in its heap, and hold their memory for good.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
     gate_.emplace(longest, [this](Arrival arrival) {
+        httplib::ThreadPool& chosen = isTransfer(arrival.path()) ? *transferWorkers_ : *workers_;
         auto arrived = std::make_shared<Arrival>(std::move(arrival));
-        workers_->enqueue([this, arrived] { answer(std::move(*arrived)); });
+        chosen.enqueue([this, arrived] { answer(std::move(*arrived)); });
     });
     new_task_queue = [] { return new AtOnce; };
     set_tcp_nodelay(true);
@@ -99,6 +104,7 @@ Listener::~Listener() {
     // The workers finish what they have, and hand its sockets back to the gate, which closes them.
     gate_->stop();
     workers_->shutdown();
+    transferWorkers_->shutdown();
     gate_.reset();
 }
 

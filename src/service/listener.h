@@ -1,6 +1,7 @@
 // The HTTP server under the service. A connection takes one of the workers only once its request has arrived
 // whole, and only while its answer is made: the gate sends it. So slow, idle and stalled sockets hold up
-// nobody. Each connection carries one request.
+// nobody. Files and reports have workers of their own, so that calls never wait behind them. Each connection
+// carries one request.
 #pragma once
 
 #include "service/request_gate.h"
@@ -31,6 +32,7 @@ private:
     void answer(Arrival arrival);
 
     std::unique_ptr<httplib::ThreadPool> workers_;
+    std::unique_ptr<httplib::ThreadPool> transferWorkers_;
     std::optional<RequestGate> gate_;
 };
 

@@ -71,9 +71,13 @@ void orderSwitch(Database& db, std::string_view player, std::string_view customI
     setUserData(db, player, wire::kSwitchKey, customId);
 }
 
-void withdrawOwnSwitch(Database& db, std::string_view player) {
+bool isOwnSwitchOrdered(Database& db, std::string_view player) {
     Rows rows = db.query("SELECT value FROM user_data WHERE player = ? AND key = 'ChangeID'", player);
-    if (rows.next() && accounts::playerIdOf(rows.bytes(0)) == player)
+    return rows.next() && accounts::playerIdOf(rows.bytes(0)) == player;
+}
+
+void withdrawOwnSwitch(Database& db, std::string_view player) {
+    if (isOwnSwitchOrdered(db, player))
         db.run("DELETE FROM user_data WHERE player = ? AND key = ?", player, wire::kSwitchKey);
 }
 

@@ -16,7 +16,11 @@ void writeUserData(Database& db, std::string_view player, std::string_view key, 
 void setBanned(Database& db, std::string_view player, bool banned);
 // Has the player's game restore the backup of the account with that custom id, which must have one.
 void orderSwitch(Database& db, std::string_view player, std::string_view customId);
-// An order to switch to the account's own backup, which would otherwise restore it at every start.
+// Whether the player's game is to restore the account's own backup.
+bool isOwnSwitchOrdered(Database& db, std::string_view player);
+// An order to switch to the account's own backup, which would otherwise restore it at every start. It goes
+// once the backup has been fetched; orders to switch to this account stay, so that a game that could not put
+// the copy in place tries again at its next start.
 void withdrawOwnSwitch(Database& db, std::string_view player);
 
 // The operator's values, and the defaults of those that are not set.

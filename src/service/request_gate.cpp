@@ -125,6 +125,10 @@ bool isAllForNow(ssize_t result) {
 
 } // namespace
 
+std::string_view Arrival::path() const {
+    return pathOf(std::string_view(bytes).substr(0, bytes.find('\n')));
+}
+
 std::chrono::milliseconds timeToCarry(std::chrono::milliseconds longest, std::size_t bytes) {
     return longest + std::chrono::milliseconds(bytes * 1000 / kLeastRate);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -18,6 +19,9 @@ namespace service {
 struct Arrival {
     int socket = -1;
     std::string bytes;
+
+    // Without its query.
+    std::string_view path() const;
 };
 
 // How long a request may take to arrive, or its answer to be taken: a set time, and more for each byte that

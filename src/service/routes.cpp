@@ -98,18 +98,24 @@ private:
     Methods methods_;
 };
 
+// Answers a refusal or a failure of `work` as such.
+template <class Work>
+void answering(Response& response, Work work) {
+    try {
+        work();
+    } catch (const Refusal& refusal) {
+        sendError(response, refusal.status, refusal.code, refusal.what());
+    } catch (const std::exception& failure) {
+        engine::log::error(failure.what());
+        sendError(response, kServerError, kServerError, "the service failed");
+    }
+}
+
 // A handler that does all of its work or none.
 template <class Work>
 httplib::Server::Handler transacted(Database& db, Access access, Work work) {
     return [&db, access, work](const Request& request, Response& response) {
-        try {
-            db.transaction(access, [&] { work(request, response); });
-        } catch (const Refusal& refusal) {
-            sendError(response, refusal.status, refusal.code, refusal.what());
-        } catch (const std::exception& failure) {
-            engine::log::error(failure.what());
-            sendError(response, kServerError, kServerError, "the service failed");
-        }
+        answering(response, [&] { db.transaction(access, [&] { work(request, response); }); });
     };
 }
 
@@ -158,11 +164,26 @@ void addFileTransfers(Router& http, Database& db) {
         cloud_files::put(db, playerOf(db, request), request.body);
         sendJson(response, Json::Object());
     };
+    // Read beside every other read and write, so that a burst of downloads holds up no call. It writes only
+    // when it has found the account's order to restore its own backup, which then goes.
     const auto get = [&db](const Request& request, Response& response) {
-        response.set_content(cloud_files::fetch(db, playerOf(db, request)), "application/octet-stream");
+        answering(response, [&] {
+            std::string player;
+            std::string content;
+            bool isOwnSwitchOrdered = false;
+            db.transaction(Access::Read, [&] {
+                player = playerOf(db, request);
+                content = cloud_files::fetch(db, player);
+                isOwnSwitchOrdered = records::isOwnSwitchOrdered(db, player);
+            });
+            if (isOwnSwitchOrdered)
+                db.transaction(Access::Write, [&] { records::withdrawOwnSwitch(db, player); });
+            response.set_header("Content-Type", "application/octet-stream");
+            response.body = std::move(content);
+        });
     };
     http.add("PUT", wire::kFileContent, transacted(db, Access::Write, put));
-    http.add("GET", wire::kFileContent, transacted(db, Access::Write, get));
+    http.add("GET", wire::kFileContent, get);
 }
 
 void addForms(Router& http, Database& db, const AccessValues& access) {
@@ -187,8 +208,12 @@ void addForms(Router& http, Database& db, const AccessValues& access) {
 
 } // namespace
 
+bool isTransfer(std::string_view path) {
+    return path == wire::kFileContent || path == wire::kReport;
+}
+
 std::size_t largestBody(std::string_view path) {
-    return path == wire::kFileContent || path == wire::kReport ? wire::kLargestFile : kLargestCall;
+    return isTransfer(path) ? wire::kLargestFile : kLargestCall;
 }
 
 std::string refusalBody(int status) {

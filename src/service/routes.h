@@ -19,6 +19,8 @@ inline constexpr int kBadRequest = 400;
 inline constexpr int kTimedOut = 408;
 inline constexpr int kTooLarge = 413;
 
+// Files and reports, whose bodies or answers run to megabytes.
+bool isTransfer(std::string_view path);
 // The largest body that a request to that path may carry.
 std::size_t largestBody(std::string_view path);
 

@@ -545,6 +545,39 @@ TEST_F(Service, AnswersThatAreNotTakenHoldUpNoCall) {
     EXPECT_TRUE(answer.ends_with(backup)) << answer.size();
 }
 
+// A fetch reads beside a write that is still going on, and calls go on beside uploads that wait for it, many
+// more than the workers: files and reports have workers of their own.
+TEST_F(Service, FetchesAndCallsGoOnBesideAWriteAndTheUploadsThatWaitForIt) {
+    const std::string token = tokenOf(1);
+    upload(token, "backup");
+    std::promise<void> begun;
+    std::promise<void> ended;
+    std::jthread writer([&] {
+        server->database().transaction(service::Database::Access::Write, [&] {
+            begun.set_value();
+            ended.get_future().wait_for(std::chrono::seconds(5));
+        });
+    });
+    begun.get_future().wait();
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(as(token, wire::kFileContent, "", "GET").body, "backup");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "the fetch waited";
+    std::vector<std::unique_ptr<RawConnection>> uploads;
+    for (int connection = 0; connection < 12; ++connection) {
+        uploads.push_back(std::make_unique<RawConnection>(server->port()));
+        uploads.back()->send("PUT /v1/files/content HTTP/1.1\r\nHost: loopback\r\nAuthorization: Bearer " +
+                             token + "\r\nContent-Length: 1\r\n\r\nu");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(call(token, wire::kTime)["unixTime"].number().has_value());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "the call waited";
+    ended.set_value();
+    writer.join();
+    for (const auto& connection : uploads)
+        EXPECT_TRUE(connection->receive().starts_with("HTTP/1.1 409 ")) << "no upload has begun";
+}
+
 // A request's time grows with its size, so a large upload over a slow line arrives; a small one that is as
 // slow does not.
 TEST_F(Service, ALargeRequestHasTheTimeThatItsSizeNeeds) {
