@@ -17,6 +17,7 @@ namespace {
 // Calls are smaller than this, and files and reports larger.
 constexpr int kOwnMappingFrom = 128 << 10;
 // Files and reports go to a few workers of their own, so that a burst of them leaves the calls' workers free.
+// Being few, they also bound how many of their answers are being made at once.
 constexpr std::size_t kTransferThreads = 4;
 
 // The accepting thread only hands each connection to the gate, which is quick.
@@ -80,9 +81,9 @@ private:
 
 } // namespace
 
-Listener::Listener(std::size_t threads, std::chrono::milliseconds longest)
+Listener::Listener(std::size_t threads, std::chrono::milliseconds longest, std::size_t answerRoom)
     : workers_(std::make_unique<httplib::ThreadPool>(threads)),
-      transferWorkers_(std::make_unique<httplib::ThreadPool>(kTransferThreads)) {
+      transferWorkers_(std::make_unique<httplib::ThreadPool>(kTransferThreads)), answerBudget_(answerRoom) {
     // Bodies and answers of megabytes come and go. Without a fixed threshold the allocator would raise it to
     // their size once one is freed, keep the later ones in its heap, and hold their memory for good.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
@@ -122,6 +123,17 @@ bool Listener::process_and_close_socket(socket_t socket) {
 }
 
 void Listener::answer(Arrival arrival) {
+    // A large answer has its room before it is made, so that one that cannot be held is not made at all.
+    AnswerBudget::Share share;
+    if (const std::size_t largest = largestAnswer(arrival.method(), arrival.path()); largest > 0) {
+        std::optional<AnswerBudget::Share> taken = answerBudget_.take(largest);
+        if (!taken) {
+            gate_->refuse(arrival.socket, kUnavailable);
+            return;
+        }
+        share = std::move(*taken);
+    }
+
     ArrivedRequest request(arrival);
     // The body of a refused request is left unread, so the connection ends with its answer.
     bool hasEnded = true;
@@ -133,7 +145,9 @@ void Listener::answer(Arrival arrival) {
     const int socket = arrival.socket;
     // Its memory goes before the answer waits to be taken.
     arrival = {};
-    gate_->answer(socket, request.takeAnswer());
+    std::string answer = request.takeAnswer();
+    share.shrinkTo(answer.size());
+    gate_->answer(socket, std::move(answer), std::move(share));
 }
 
 } // namespace service

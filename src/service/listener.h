@@ -4,6 +4,7 @@
 // carries one request.
 #pragma once
 
+#include "service/answer_budget.h"
 #include "service/request_gate.h"
 
 #include <httplib.h>
@@ -17,7 +18,8 @@ namespace service {
 
 class Listener : public httplib::Server {
 public:
-    Listener(std::size_t threads, std::chrono::milliseconds longest);
+    // `answerRoom` is what the large answers may hold at once.
+    Listener(std::size_t threads, std::chrono::milliseconds longest, std::size_t answerRoom);
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
     // Call stop() and let listen_after_bind() return first.
@@ -33,6 +35,8 @@ private:
 
     std::unique_ptr<httplib::ThreadPool> workers_;
     std::unique_ptr<httplib::ThreadPool> transferWorkers_;
+    // Before the gate, which holds shares of it.
+    AnswerBudget answerBudget_;
     std::optional<RequestGate> gate_;
 };
 

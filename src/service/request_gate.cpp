@@ -28,6 +28,12 @@ constexpr std::size_t kLeastRate = 16 << 10;
 // How long the rest of a request is taken in and thrown away once it has been answered. Closing with it
 // unread would reset the connection, and could cost the caller the answer.
 constexpr std::chrono::milliseconds kLinger(2000);
+// A larger answer is sent through a send buffer of this size, so that one that is not taken is held once,
+// here, and not a second time by the kernel. It still carries a megabyte a second over a line of 100 ms.
+constexpr int kLargeAnswerBuffer = 128 << 10;
+// When a refusal for want of room says to ask again, in seconds: by then answers that are taken at an
+// ordinary pace have gone.
+constexpr int kRetryAfter = 10;
 
 // What the head says of the request.
 struct Head {
@@ -100,12 +106,14 @@ std::optional<Head> headOf(std::string_view bytes) {
 
 std::string refusalOf(int status) {
     const std::string body = refusalBody(status);
-    const char* reason = status == kTimedOut   ? "Request Timeout"
-                         : status == kTooLarge ? "Payload Too Large"
-                                               : "Bad Request";
+    const char* reason = status == kTimedOut      ? "Request Timeout"
+                         : status == kTooLarge    ? "Payload Too Large"
+                         : status == kUnavailable ? "Service Unavailable"
+                                                  : "Bad Request";
+    const std::string retry = status == kUnavailable ? fmt::format("Retry-After: {}\r\n", kRetryAfter) : "";
     return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
-                       "Connection: close\r\n\r\n{}",
-                       status, reason, body.size(), body);
+                       "{}Connection: close\r\n\r\n{}",
+                       status, reason, body.size(), retry, body);
 }
 
 // For poll(), which takes -1 for no end.
@@ -124,6 +132,10 @@ bool isAllForNow(ssize_t result) {
 }
 
 } // namespace
+
+std::string_view Arrival::method() const {
+    return std::string_view(bytes).substr(0, bytes.find(' '));
+}
 
 std::string_view Arrival::path() const {
     return pathOf(std::string_view(bytes).substr(0, bytes.find('\n')));
@@ -155,11 +167,14 @@ struct RequestGate::Connection {
         return false;
     }
 
-    void answerWith(std::string answer, std::chrono::milliseconds longest) {
+    void answerWith(std::string answer, std::chrono::milliseconds longest, AnswerBudget::Share held = {}) {
         stage = Stage::Answering;
         deadline = Clock::now() + timeToCarry(longest, answer.size());
+        if (answer.size() > static_cast<std::size_t>(kLargeAnswerBuffer))
+            ::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kLargeAnswerBuffer, sizeof kLargeAnswerBuffer);
         bytes = std::move(answer);
         sent = 0;
+        share = std::move(held);
     }
 
     bool send() {
@@ -171,6 +186,7 @@ struct RequestGate::Connection {
             sent += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
         }
         std::string().swap(bytes);
+        share = {};
         ::shutdown(socket, SHUT_WR);
         stage = Stage::Closing;
         deadline = Clock::now() + kLinger;
@@ -191,6 +207,8 @@ struct RequestGate::Connection {
     // What has arrived, or the answer.
     std::string bytes;
     std::size_t sent = 0;
+    // Of the budget, for as long as the answer is held.
+    AnswerBudget::Share share;
     std::optional<Head> head;
     Clock::time_point admitted = Clock::now();
     Clock::time_point deadline;
@@ -225,11 +243,15 @@ void RequestGate::admit(int socket) {
     handIn(std::move(connection));
 }
 
-void RequestGate::answer(int socket, std::string bytes) {
+void RequestGate::answer(int socket, std::string bytes, AnswerBudget::Share share) {
     auto connection = std::make_unique<Connection>(socket);
-    connection->answerWith(std::move(bytes), longest_);
+    connection->answerWith(std::move(bytes), longest_, std::move(share));
     // Most answers fit in the socket at once, and need not wait for the gate's thread.
     if (connection->send()) handIn(std::move(connection));
+}
+
+void RequestGate::refuse(int socket, int status) {
+    answer(socket, refusalOf(status));
 }
 
 void RequestGate::handIn(std::unique_ptr<Connection> connection) {

@@ -4,6 +4,8 @@
 // at once, without waiting for its body, and an answer that is not taken within its time is dropped.
 #pragma once
 
+#include "service/answer_budget.h"
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -20,6 +22,7 @@ struct Arrival {
     int socket = -1;
     std::string bytes;
 
+    std::string_view method() const;
     // Without its query.
     std::string_view path() const;
 };
@@ -42,9 +45,11 @@ public:
 
     // Takes the socket over; its request is awaited from now.
     void admit(int socket);
-    // Takes back an arrival's socket, to send it these bytes and end the connection. Any thread may call it,
-    // until the gate is destroyed.
-    void answer(int socket, std::string bytes);
+    // Takes back an arrival's socket, to send it these bytes and end the connection, and holds the share
+    // until they are sent or dropped. Any thread may call it, until the gate is destroyed.
+    void answer(int socket, std::string bytes, AnswerBudget::Share share = {});
+    // The same, with a refusal of that status and the body that every refusal has.
+    void refuse(int socket, int status);
     // The handler is called no more once this returns.
     void stop();
 

@@ -216,8 +216,15 @@ std::size_t largestBody(std::string_view path) {
     return isTransfer(path) ? wire::kLargestFile : kLargestCall;
 }
 
+std::size_t largestAnswer(std::string_view method, std::string_view path) {
+    // The file, and room for the head before it.
+    constexpr std::size_t kLongestFileHead = 1 << 10;
+    const bool fetches = method == "GET" || method == "HEAD";
+    return fetches && path == wire::kFileContent ? wire::kLargestFile + kLongestFileHead : 0;
+}
+
 std::string refusalBody(int status) {
-    constexpr std::array<std::pair<int, std::string_view>, 7> kReasons{{
+    constexpr std::array<std::pair<int, std::string_view>, 8> kReasons{{
         {kBadRequest, "the request is malformed"},
         {kNotFound, "there is nothing at that address"},
         {kMethodNotAllowed, "that address takes another method"},
@@ -225,6 +232,7 @@ std::string refusalBody(int status) {
         {kTooLarge, "the request is too large"},
         {kAddressTooLong, "the address is too long"},
         {kServerError, "the service failed"},
+        {kUnavailable, "the service is busy: try again later"},
     }};
     const auto* known = std::ranges::find(kReasons, status, &std::pair<int, std::string_view>::first);
     const std::string_view reason = known != kReasons.end() ? known->second

@@ -15,7 +15,8 @@ namespace service {
 class Server::State {
 public:
     explicit State(const Options& chosen)
-        : options(chosen), db(options.databaseFile), http_(options.threads, options.requestTime) {
+        : options(chosen), db(options.databaseFile),
+          http_(options.threads, options.requestTime, options.answerRoom) {
         addRoutes(http_, db, options.access);
         options.port = http_.bind(options.host, options.port);
         thread_ = std::jthread([this] {

@@ -24,6 +24,9 @@ public:
         std::size_t threads = 4;
         // For a request or an answer of no size; a large one has more.
         std::chrono::milliseconds requestTime = std::chrono::seconds(30);
+        // What the backups that are being fetched may hold at once, until they have been taken or dropped.
+        // Past it, a fetch is refused for a while.
+        std::size_t answerRoom = 96 << 20;
     };
 
     // Is answering when it returns. Throws std::runtime_error when the database or the address cannot be had.

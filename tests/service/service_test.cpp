@@ -5,6 +5,7 @@
 #include "service/database.h"
 #include "service/records.h"
 #include "service/refusal.h"
+#include "service/routes.h"
 #include "service/server.h"
 #include "service/wire.h"
 #include "support/temp_folder.h"
@@ -33,6 +34,14 @@ namespace {
 
 std::string customId(int number) {
     return fmt::format("c0ffee{:026x}", number);
+}
+
+// As large as a backup may be, with no run of equal bytes.
+std::string largestBackup() {
+    std::string backup(wire::kLargestFile, 0);
+    for (std::size_t index = 0; index < backup.size(); ++index)
+        backup[index] = static_cast<char>(index * 7919 >> 3);
+    return backup;
 }
 
 // A connection that speaks HTTP by hand, as slowly as a test wants.
@@ -522,9 +531,7 @@ TEST_F(Service, ARequestThatCannotBeTakenIsRefusedAtOnceWithItsBody) {
 // A download that its caller never takes holds no worker, and is still there for it to take.
 TEST_F(Service, AnswersThatAreNotTakenHoldUpNoCall) {
     const std::string token = tokenOf(1);
-    std::string backup(wire::kLargestFile, 0);
-    for (std::size_t index = 0; index < backup.size(); ++index)
-        backup[index] = static_cast<char>(index * 7919 >> 3);
+    const std::string backup = largestBackup();
     upload(token, backup);
 
     // Four times as many as the workers.
@@ -543,6 +550,57 @@ TEST_F(Service, AnswersThatAreNotTakenHoldUpNoCall) {
     const std::string answer = stalled.front()->receive();
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK")) << answer.substr(0, 200);
     EXPECT_TRUE(answer.ends_with(backup)) << answer.size();
+}
+
+// Past the room that answers not taken may hold, a fetch is refused at once, saying when to ask again, while
+// calls go on; an answer that is taken, and one whose caller goes, give their room back.
+TEST_F(Service, AFetchPastTheRoomOfAnswersNotTakenIsRefusedUntilOneGoes) {
+    server.reset();
+    server.emplace(
+        service::Server::Options{.databaseFile = folder / "service.db",
+                                 .access = access,
+                                 .answerRoom = 2 * service::largestAnswer("GET", wire::kFileContent)});
+    const std::string token = tokenOf(1);
+    const std::string backup = largestBackup();
+    upload(token, backup);
+    // Each has begun to take its answer, and stops once its small buffer is full.
+    struct Fetch {
+        std::unique_ptr<RawConnection> connection;
+        std::string begun;
+    };
+    const auto stalledFetch = [&] {
+        Fetch fetch{std::make_unique<RawConnection>(server->port(), 4096)};
+        fetch.connection->send("GET /v1/files/content HTTP/1.1\r\nHost: loopback\r\nAuthorization: Bearer " +
+                               token + "\r\n\r\n");
+        fetch.begun = fetch.connection->receive("\r\n\r\n");
+        return fetch;
+    };
+    const auto isBeingSent = [](const Fetch& fetch) { return fetch.begun.starts_with("HTTP/1.1 200 OK"); };
+    const auto rest = [](const Fetch& fetch) { return fetch.begun + fetch.connection->receive(); };
+
+    std::vector<Fetch> held;
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        held.push_back(stalledFetch());
+        EXPECT_TRUE(isBeingSent(held.back()));
+    }
+    const std::string refused = rest(stalledFetch());
+    EXPECT_TRUE(refused.starts_with("HTTP/1.1 503 ")) << refused;
+    EXPECT_NE(refused.find("\r\nRetry-After: "), std::string::npos) << refused;
+    EXPECT_NE(refused.find(R"({"code":503,"error":")"), std::string::npos) << refused;
+    EXPECT_TRUE(call(token, wire::kTime)["unixTime"].number().has_value());
+
+    EXPECT_TRUE(rest(held.front()).ends_with(backup));
+    const Fetch first = stalledFetch();
+    EXPECT_TRUE(isBeingSent(first));
+    held.back().connection.reset();
+    // The gate's thread learns soon that a caller has gone, but not always before the next fetch is made.
+    Fetch second;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    do {
+        second = stalledFetch();
+    } while (!isBeingSent(second) && std::chrono::steady_clock::now() < giveUp);
+    EXPECT_TRUE(rest(first).ends_with(backup));
+    EXPECT_TRUE(rest(second).ends_with(backup));
 }
 
 // A fetch reads beside a write that is still going on, and calls go on beside uploads that wait for it, many
