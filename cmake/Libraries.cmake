@@ -19,7 +19,7 @@ add_library(platform_libraries INTERFACE)
 target_link_libraries(platform_libraries INTERFACE PkgConfig::platform box2d::box2d)
 
 # src/service only.
-pkg_check_modules(service REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libssl libcrypto)
+pkg_check_modules(service REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libssl libcrypto icu-uc)
 add_library(service_libraries INTERFACE)
 target_link_libraries(service_libraries INTERFACE PkgConfig::service)
 

@@ -48,8 +48,9 @@ const Json::Object& membersOf(const Json& value) {
     return value.members();
 }
 
+// A name too long for the leaderboard gets the name's own reason, however many bytes it takes.
 Reply setDisplayName(const Context& call) {
-    accounts::setDisplayName(call.db, call.player, nameOf(call.request["name"]));
+    accounts::setDisplayName(call.db, call.player, call.request["name"].text().value_or(""));
     return {};
 }
 

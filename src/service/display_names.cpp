@@ -2,143 +2,160 @@
 
 #include "engine/core/strings.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
-#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace service {
 namespace {
 
+// In code points, as the game counts them when it sends one.
 constexpr std::size_t kLongestName = 24;
+// In bytes.
+constexpr std::size_t kLongestCodePoint = 4;
 // Vietnamese stacks two on a letter, and some scripts of India and Tibet three or four.
 constexpr int kMostMarksOnALetter = 4;
 
-struct Range {
-    char32_t first;
-    char32_t last;
+constexpr char32_t kZeroWidthNonJoiner = 0x200C;
+constexpr char32_t kZeroWidthJoiner = 0x200D;
+constexpr char32_t kBlankBraille = 0x2800;
+constexpr std::uint8_t kViramaClass = 9;
+
+using Letters = std::span<const char32_t>;
+
+// One user-perceived character: a letter with its marks, or an emoji sequence.
+struct Cluster {
+    std::size_t first;
+    std::size_t end;
 };
 
-template <std::size_t Size>
-bool isIn(const std::array<Range, Size>& ranges, char32_t letter) {
-    const auto* found = std::ranges::lower_bound(ranges, letter, {}, &Range::last);
-    return found != ranges.end() && found->first <= letter;
+bool is(char32_t letter, std::uint32_t categories) {
+    return (U_GET_GC_MASK(static_cast<UChar32>(letter)) & categories) != 0;
 }
 
-// The invisible format characters: soft hyphen, joiners, direction marks and overrides, word joiners, the
-// byte-order mark, annotation marks, shorthand and musical format controls, and tags.
-constexpr std::array kFormatCharacters{
-    Range{0x00AD, 0x00AD},   Range{0x0600, 0x0605},   Range{0x061C, 0x061C},   Range{0x06DD, 0x06DD},
-    Range{0x070F, 0x070F},   Range{0x0890, 0x0891},   Range{0x08E2, 0x08E2},   Range{0x180E, 0x180E},
-    Range{0x200B, 0x200F},   Range{0x202A, 0x202E},   Range{0x2060, 0x2064},   Range{0x2066, 0x206F},
-    Range{0xFEFF, 0xFEFF},   Range{0xFFF9, 0xFFFB},   Range{0x110BD, 0x110BD}, Range{0x110CD, 0x110CD},
-    Range{0x13430, 0x1343F}, Range{0x1BCA0, 0x1BCA3}, Range{0x1D173, 0x1D17A}, Range{0xE0001, 0xE0001},
-    Range{0xE0020, 0xE007F},
-};
-
-// The spaces, and the letters and symbols that are drawn as nothing: the Hangul fillers and the blank
-// braille pattern.
-constexpr std::array kBlanks{
-    Range{0x0020, 0x0020}, Range{0x00A0, 0x00A0}, Range{0x115F, 0x1160}, Range{0x1680, 0x1680},
-    Range{0x2000, 0x200A}, Range{0x202F, 0x202F}, Range{0x205F, 0x205F}, Range{0x2800, 0x2800},
-    Range{0x3000, 0x3000}, Range{0x3164, 0x3164}, Range{0xFFA0, 0xFFA0},
-};
-
-// The combining marks of Unicode 14, variation selectors among them, each range taking in the unassigned code
-// points between marks.
-constexpr std::array kCombiningMarks{
-    Range{0x0300, 0x036F},   Range{0x0483, 0x0489},   Range{0x0591, 0x05BD},   Range{0x05BF, 0x05BF},
-    Range{0x05C1, 0x05C2},   Range{0x05C4, 0x05C5},   Range{0x05C7, 0x05C7},   Range{0x0610, 0x061A},
-    Range{0x064B, 0x065F},   Range{0x0670, 0x0670},   Range{0x06D6, 0x06DC},   Range{0x06DF, 0x06E4},
-    Range{0x06E7, 0x06E8},   Range{0x06EA, 0x06ED},   Range{0x0711, 0x0711},   Range{0x0730, 0x074A},
-    Range{0x07A6, 0x07B0},   Range{0x07EB, 0x07F3},   Range{0x07FD, 0x07FD},   Range{0x0816, 0x0819},
-    Range{0x081B, 0x0823},   Range{0x0825, 0x0827},   Range{0x0829, 0x082D},   Range{0x0859, 0x085B},
-    Range{0x0898, 0x089F},   Range{0x08CA, 0x08E1},   Range{0x08E3, 0x0903},   Range{0x093A, 0x093C},
-    Range{0x093E, 0x094F},   Range{0x0951, 0x0957},   Range{0x0962, 0x0963},   Range{0x0981, 0x0983},
-    Range{0x09BC, 0x09BC},   Range{0x09BE, 0x09CD},   Range{0x09D7, 0x09D7},   Range{0x09E2, 0x09E3},
-    Range{0x09FE, 0x0A03},   Range{0x0A3C, 0x0A51},   Range{0x0A70, 0x0A71},   Range{0x0A75, 0x0A75},
-    Range{0x0A81, 0x0A83},   Range{0x0ABC, 0x0ABC},   Range{0x0ABE, 0x0ACD},   Range{0x0AE2, 0x0AE3},
-    Range{0x0AFA, 0x0B03},   Range{0x0B3C, 0x0B3C},   Range{0x0B3E, 0x0B57},   Range{0x0B62, 0x0B63},
-    Range{0x0B82, 0x0B82},   Range{0x0BBE, 0x0BCD},   Range{0x0BD7, 0x0BD7},   Range{0x0C00, 0x0C04},
-    Range{0x0C3C, 0x0C3C},   Range{0x0C3E, 0x0C56},   Range{0x0C62, 0x0C63},   Range{0x0C81, 0x0C83},
-    Range{0x0CBC, 0x0CBC},   Range{0x0CBE, 0x0CD6},   Range{0x0CE2, 0x0CE3},   Range{0x0D00, 0x0D03},
-    Range{0x0D3B, 0x0D3C},   Range{0x0D3E, 0x0D4D},   Range{0x0D57, 0x0D57},   Range{0x0D62, 0x0D63},
-    Range{0x0D81, 0x0D83},   Range{0x0DCA, 0x0DDF},   Range{0x0DF2, 0x0DF3},   Range{0x0E31, 0x0E31},
-    Range{0x0E34, 0x0E3A},   Range{0x0E47, 0x0E4E},   Range{0x0EB1, 0x0EB1},   Range{0x0EB4, 0x0EBC},
-    Range{0x0EC8, 0x0ECD},   Range{0x0F18, 0x0F19},   Range{0x0F35, 0x0F35},   Range{0x0F37, 0x0F37},
-    Range{0x0F39, 0x0F39},   Range{0x0F3E, 0x0F3F},   Range{0x0F71, 0x0F84},   Range{0x0F86, 0x0F87},
-    Range{0x0F8D, 0x0FBC},   Range{0x0FC6, 0x0FC6},   Range{0x102B, 0x103E},   Range{0x1056, 0x1059},
-    Range{0x105E, 0x1060},   Range{0x1062, 0x1064},   Range{0x1067, 0x106D},   Range{0x1071, 0x1074},
-    Range{0x1082, 0x108D},   Range{0x108F, 0x108F},   Range{0x109A, 0x109D},   Range{0x135D, 0x135F},
-    Range{0x1712, 0x1715},   Range{0x1732, 0x1734},   Range{0x1752, 0x1753},   Range{0x1772, 0x1773},
-    Range{0x17B4, 0x17D3},   Range{0x17DD, 0x17DD},   Range{0x180B, 0x180D},   Range{0x180F, 0x180F},
-    Range{0x1885, 0x1886},   Range{0x18A9, 0x18A9},   Range{0x1920, 0x193B},   Range{0x1A17, 0x1A1B},
-    Range{0x1A55, 0x1A7F},   Range{0x1AB0, 0x1B04},   Range{0x1B34, 0x1B44},   Range{0x1B6B, 0x1B73},
-    Range{0x1B80, 0x1B82},   Range{0x1BA1, 0x1BAD},   Range{0x1BE6, 0x1BF3},   Range{0x1C24, 0x1C37},
-    Range{0x1CD0, 0x1CD2},   Range{0x1CD4, 0x1CE8},   Range{0x1CED, 0x1CED},   Range{0x1CF4, 0x1CF4},
-    Range{0x1CF7, 0x1CF9},   Range{0x1DC0, 0x1DFF},   Range{0x20D0, 0x20F0},   Range{0x2CEF, 0x2CF1},
-    Range{0x2D7F, 0x2D7F},   Range{0x2DE0, 0x2DFF},   Range{0x302A, 0x302F},   Range{0x3099, 0x309A},
-    Range{0xA66F, 0xA672},   Range{0xA674, 0xA67D},   Range{0xA69E, 0xA69F},   Range{0xA6F0, 0xA6F1},
-    Range{0xA802, 0xA802},   Range{0xA806, 0xA806},   Range{0xA80B, 0xA80B},   Range{0xA823, 0xA827},
-    Range{0xA82C, 0xA82C},   Range{0xA880, 0xA881},   Range{0xA8B4, 0xA8C5},   Range{0xA8E0, 0xA8F1},
-    Range{0xA8FF, 0xA8FF},   Range{0xA926, 0xA92D},   Range{0xA947, 0xA953},   Range{0xA980, 0xA983},
-    Range{0xA9B3, 0xA9C0},   Range{0xA9E5, 0xA9E5},   Range{0xAA29, 0xAA36},   Range{0xAA43, 0xAA43},
-    Range{0xAA4C, 0xAA4D},   Range{0xAA7B, 0xAA7D},   Range{0xAAB0, 0xAAB0},   Range{0xAAB2, 0xAAB4},
-    Range{0xAAB7, 0xAAB8},   Range{0xAABE, 0xAABF},   Range{0xAAC1, 0xAAC1},   Range{0xAAEB, 0xAAEF},
-    Range{0xAAF5, 0xAAF6},   Range{0xABE3, 0xABEA},   Range{0xABEC, 0xABED},   Range{0xFB1E, 0xFB1E},
-    Range{0xFE00, 0xFE0F},   Range{0xFE20, 0xFE2F},   Range{0x101FD, 0x101FD}, Range{0x102E0, 0x102E0},
-    Range{0x10376, 0x1037A}, Range{0x10A01, 0x10A0F}, Range{0x10A38, 0x10A3F}, Range{0x10AE5, 0x10AE6},
-    Range{0x10D24, 0x10D27}, Range{0x10EAB, 0x10EAC}, Range{0x10F46, 0x10F50}, Range{0x10F82, 0x10F85},
-    Range{0x11000, 0x11002}, Range{0x11038, 0x11046}, Range{0x11070, 0x11070}, Range{0x11073, 0x11074},
-    Range{0x1107F, 0x11082}, Range{0x110B0, 0x110BA}, Range{0x110C2, 0x110C2}, Range{0x11100, 0x11102},
-    Range{0x11127, 0x11134}, Range{0x11145, 0x11146}, Range{0x11173, 0x11173}, Range{0x11180, 0x11182},
-    Range{0x111B3, 0x111C0}, Range{0x111C9, 0x111CC}, Range{0x111CE, 0x111CF}, Range{0x1122C, 0x11237},
-    Range{0x1123E, 0x1123E}, Range{0x112DF, 0x112EA}, Range{0x11300, 0x11303}, Range{0x1133B, 0x1133C},
-    Range{0x1133E, 0x1134D}, Range{0x11357, 0x11357}, Range{0x11362, 0x11374}, Range{0x11435, 0x11446},
-    Range{0x1145E, 0x1145E}, Range{0x114B0, 0x114C3}, Range{0x115AF, 0x115C0}, Range{0x115DC, 0x115DD},
-    Range{0x11630, 0x11640}, Range{0x116AB, 0x116B7}, Range{0x1171D, 0x1172B}, Range{0x1182C, 0x1183A},
-    Range{0x11930, 0x1193E}, Range{0x11940, 0x11940}, Range{0x11942, 0x11943}, Range{0x119D1, 0x119E0},
-    Range{0x119E4, 0x119E4}, Range{0x11A01, 0x11A0A}, Range{0x11A33, 0x11A39}, Range{0x11A3B, 0x11A3E},
-    Range{0x11A47, 0x11A47}, Range{0x11A51, 0x11A5B}, Range{0x11A8A, 0x11A99}, Range{0x11C2F, 0x11C3F},
-    Range{0x11C92, 0x11CB6}, Range{0x11D31, 0x11D45}, Range{0x11D47, 0x11D47}, Range{0x11D8A, 0x11D97},
-    Range{0x11EF3, 0x11EF6}, Range{0x16AF0, 0x16AF4}, Range{0x16B30, 0x16B36}, Range{0x16F4F, 0x16F4F},
-    Range{0x16F51, 0x16F92}, Range{0x16FE4, 0x16FF1}, Range{0x1BC9D, 0x1BC9E}, Range{0x1CF00, 0x1CF46},
-    Range{0x1D165, 0x1D169}, Range{0x1D16D, 0x1D172}, Range{0x1D17B, 0x1D182}, Range{0x1D185, 0x1D18B},
-    Range{0x1D1AA, 0x1D1AD}, Range{0x1D242, 0x1D244}, Range{0x1DA00, 0x1DA36}, Range{0x1DA3B, 0x1DA6C},
-    Range{0x1DA75, 0x1DA75}, Range{0x1DA84, 0x1DA84}, Range{0x1DA9B, 0x1DAAF}, Range{0x1E000, 0x1E02A},
-    Range{0x1E130, 0x1E136}, Range{0x1E2AE, 0x1E2AE}, Range{0x1E2EC, 0x1E2EF}, Range{0x1E8D0, 0x1E8D6},
-    Range{0x1E944, 0x1E94A}, Range{0xE0100, 0xE01EF},
-};
-
-bool isPrivateUse(char32_t letter) {
-    return (letter >= 0xE000 && letter <= 0xF8FF) || letter >= 0xF0000;
+bool has(char32_t letter, UProperty property) {
+    return u_hasBinaryProperty(static_cast<UChar32>(letter), property) != 0;
 }
 
-// The 66 code points that Unicode promises never to assign.
-bool isNoncharacter(char32_t letter) {
-    return (letter >= 0xFDD0 && letter <= 0xFDEF) || (letter & 0xFFFE) == 0xFFFE;
+bool isMark(char32_t letter) {
+    return is(letter, U_GC_M_MASK);
 }
 
-bool isAllowed(char32_t letter) {
-    const bool isControl = letter < U' ' || (letter >= 0x7F && letter < 0xA0);
-    const bool isSeparator = letter == 0x2028 || letter == 0x2029;
-    return !isControl && !isSeparator && !isIn(kFormatCharacters, letter) && !isPrivateUse(letter) &&
-           !isNoncharacter(letter) && letter != U'<' && letter != U'>';
+int joiningType(char32_t letter) {
+    return u_getIntPropertyValue(static_cast<UChar32>(letter), UCHAR_JOINING_TYPE);
+}
+
+std::u32string lettersOf(std::string_view name) {
+    std::u32string letters;
+    for (std::size_t offset = 0; offset < name.size();)
+        letters += engine::nextCodePoint(name, offset);
+    return letters;
+}
+
+icu::UnicodeString textOf(Letters letters) {
+    icu::UnicodeString text;
+    for (const char32_t letter : letters)
+        text.append(static_cast<UChar32>(letter));
+    return text;
+}
+
+// As the library's rules for the user's idea of a character draw them, in code points.
+std::vector<Cluster> clustersOf(Letters letters) {
+    const icu::UnicodeString text = textOf(letters);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
+    breaks->setText(text);
+    std::vector<Cluster> clusters;
+    std::size_t first = 0;
+    for (std::int32_t at = breaks->first(), next = breaks->next(); next != icu::BreakIterator::DONE;
+         at = next, next = breaks->next()) {
+        const std::size_t end = first + static_cast<std::size_t>(text.countChar32(at, next - at));
+        clusters.push_back({first, end});
+        first = end;
+    }
+    return clusters;
+}
+
+// After a virama, a joiner asks for the half or the full form of a letter. In the scripts that join
+// letters to each other, such as Arabic and Persian, either stands between two letters that would join, to
+// keep them apart or together; marks above or below them don't count.
+bool joinsLetters(Letters letters, std::size_t at) {
+    if (at == 0) return false;
+    if (u_getCombiningClass(static_cast<UChar32>(letters[at - 1])) == kViramaClass) return true;
+    const auto isTransparent = [](char32_t letter) { return joiningType(letter) == U_JT_TRANSPARENT; };
+    const auto before = std::find_if_not(letters.rbegin() + static_cast<std::ptrdiff_t>(letters.size() - at),
+                                         letters.rend(), isTransparent);
+    const auto after =
+        std::find_if_not(letters.begin() + static_cast<std::ptrdiff_t>(at + 1), letters.end(), isTransparent);
+    if (before == letters.rend() || after == letters.end()) return false;
+    const int left = joiningType(*before);
+    const int right = joiningType(*after);
+    return (left == U_JT_LEFT_JOINING || left == U_JT_DUAL_JOINING) &&
+           (right == U_JT_RIGHT_JOINING || right == U_JT_DUAL_JOINING);
+}
+
+// A joiner between two pictographs makes one emoji of them, such as a family or the rainbow flag; the
+// library's rules then keep the whole sequence in one cluster.
+bool joinsEmoji(Letters letters, std::size_t at, const Cluster& cluster) {
+    return at + 1 < cluster.end && has(letters[cluster.first], UCHAR_EXTENDED_PICTOGRAPHIC) &&
+           has(letters[at + 1], UCHAR_EXTENDED_PICTOGRAPHIC);
+}
+
+// The tags that follow a black flag make the flag of a country's part, such as Scotland's.
+bool isFlagWithTags(Letters letters, const Cluster& cluster) {
+    const icu::UnicodeString text = textOf(letters.subspan(cluster.first, cluster.end - cluster.first));
+    return u_stringHasBinaryProperty(text.getBuffer(), text.length(), UCHAR_RGI_EMOJI_TAG_SEQUENCE) != 0;
+}
+
+// Controls and separators break the line, format characters and the other default-ignorables hide or turn
+// the text, and private-use characters and noncharacters mean nothing to another player's game. The
+// variation selectors choose a letter's or an emoji's form, and count as its marks. Characters newer than
+// the library, such as the emoji of a later Unicode, are taken as they come.
+bool isAllowed(Letters letters, std::size_t at, const Cluster& cluster) {
+    const char32_t letter = letters[at];
+    if (letter == U'<' || letter == U'>') return false;
+    if (letter == kZeroWidthNonJoiner) return joinsLetters(letters, at);
+    if (letter == kZeroWidthJoiner) return joinsLetters(letters, at) || joinsEmoji(letters, at, cluster);
+    if (has(letter, UCHAR_VARIATION_SELECTOR)) return true;
+    if (u_getIntPropertyValue(static_cast<UChar32>(letter), UCHAR_BLOCK) == UBLOCK_TAGS)
+        return isFlagWithTags(letters, cluster);
+    return !is(letter,
+               U_GC_CC_MASK | U_GC_CF_MASK | U_GC_ZL_MASK | U_GC_ZP_MASK | U_GC_CO_MASK | U_GC_CS_MASK) &&
+           !has(letter, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) && !has(letter, UCHAR_NONCHARACTER_CODE_POINT);
+}
+
+// Spaces, marks, the invisible characters and the blank braille pattern show nothing by themselves.
+bool showsSomething(char32_t letter) {
+    return !is(letter, U_GC_M_MASK | U_GC_Z_MASK | U_GC_CF_MASK) &&
+           !has(letter, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) && letter != kBlankBraille;
 }
 
 } // namespace
 
 bool isFitDisplayName(std::string_view name) {
-    if (name.empty() || engine::countCodePoints(name) > kLongestName) return false;
-    bool showsSomething = false;
-    int marksInARow = 0;
-    for (std::size_t offset = 0; offset < name.size();) {
-        const char32_t letter = engine::nextCodePoint(name, offset);
-        if (!isAllowed(letter)) return false;
-        const bool isMark = isIn(kCombiningMarks, letter);
-        marksInARow = isMark ? marksInARow + 1 : 0;
-        if (marksInARow > kMostMarksOnALetter) return false;
-        showsSomething = showsSomething || (!isMark && !isIn(kBlanks, letter));
-    }
-    return showsSomething;
+    if (name.empty() || name.size() > kLongestName * kLongestCodePoint ||
+        engine::countCodePoints(name) > kLongestName)
+        return false;
+    const std::u32string letters = lettersOf(name);
+    if (isMark(letters.front()) || std::ranges::none_of(letters, showsSomething)) return false;
+    return std::ranges::all_of(clustersOf(letters), [&](const Cluster& cluster) {
+        int marks = 0;
+        for (std::size_t at = cluster.first; at < cluster.end; ++at) {
+            if (!isAllowed(letters, at, cluster)) return false;
+            marks += isMark(letters[at]) ? 1 : 0;
+        }
+        return marks <= kMostMarksOnALetter;
+    });
 }
 
 } // namespace service

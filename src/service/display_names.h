@@ -7,7 +7,8 @@
 
 namespace service {
 
-// 1 to 24 characters, of which at least one is a visible letter, digit, symbol or punctuation.
+// 1 to 24 code points, not beginning with a mark, of which at least one is a visible letter, digit, symbol or
+// punctuation.
 bool isFitDisplayName(std::string_view name);
 
 } // namespace service

@@ -295,26 +295,50 @@ TEST_F(Service, TheFormPostsCheckTheirKeyAndTheirSender) {
 }
 
 TEST_F(Service, ANameShowsAsSomethingAndHoldsNothingThatHidesBreaksOrTurnsTheText) {
-    const std::string token = tokenOf(1);
+    std::string token = tokenOf(1);
+    // Through a new login, which ends the oldest of a player's 16 tokens: this one goes on with its own.
+    const auto savedName = [&] {
+        const Json logged = login(1);
+        token = logged["token"].text().value_or("");
+        return logged["displayName"].text();
+    };
     const auto setName = [&](std::string_view escaped) {
         return as(token, wire::kSetDisplayName, fmt::format(R"({{"name": "{}"}})", escaped));
     };
-    const auto marked = [](int marks) {
-        std::string name = "a";
-        for (int mark = 0; mark < marks; ++mark)
-            name += "\\u0301";
+    const auto repeated = [](std::string_view part, int times) {
+        std::string name;
+        for (int time = 0; time < times; ++time)
+            name += part;
         return name;
     };
     // As JSON escapes them.
     const std::vector<std::string> plain{
-        "Linux 6.1",          "山田 太郎", "Ünïcødé-ß", "\\ud83d\\udde1\\ufe0f sword", "مرحبا",
-        "Vie\\u0323\\u0302t", " \\u2800.", marked(4),   std::string(24, 'x'),
+        "Linux 6.1",
+        "山田 太郎",
+        "Ünïcødé-ß",
+        "\\ud83d\\udde1\\ufe0f sword",
+        "مرحبا",
+        "Vie\\u0323\\u0302t",
+        " \\u2800.",
+        "a" + repeated("\\u0301", 4),
+        std::string(24, 'x'),
+        repeated("山", 24),
+        // A family, the rainbow flag and a coder of a skin tone, each a sequence joined by U+200D.
+        "\\ud83d\\udc68\\u200d\\ud83d\\udc69\\u200d\\ud83d\\udc67\\u200d\\ud83d\\udc66",
+        "\\ud83c\\udff3\\ufe0f\\u200d\\ud83c\\udf08",
+        "\\ud83e\\uddd1\\ud83c\\udffd\\u200d\\ud83d\\udcbb",
+        // Scotland's flag, made with tags.
+        "\\ud83c\\udff4\\udb40\\udc67\\udb40\\udc62\\udb40\\udc73\\udb40\\udc63\\udb40\\udc74\\udb40\\udc7f",
+        // Persian keeps the letters of a name apart with U+200C; Hindi and Malayalam ask for a letter's half
+        // form with U+200D after a virama.
+        "\\u0645\\u0627\\u0647\\u200c\\u0631\\u062e",
+        "\\u0915\\u094d\\u200d\\u0937",
+        "\\u0d28\\u0d4d\\u200d",
     };
     for (const std::string& name : plain) {
         EXPECT_EQ(setName(name).status, 200) << name;
-        EXPECT_EQ(login(1)["displayName"].text(), Json::parse('"' + name + '"').value().text()) << name;
+        EXPECT_EQ(savedName(), Json::parse('"' + name + '"').value().text()) << name;
     }
-    // Also names that show as nothing, and one that piles too many marks on a letter.
     const std::vector<std::string> unfit{
         "\\u202eevil",
         "left\\u200f",
@@ -326,17 +350,30 @@ TEST_F(Service, ANameShowsAsSomethingAndHoldsNothingThatHidesBreaksOrTurnsTheTex
         "\\ufeffmarked",
         "soft\\u00adcut",
         "tag\\udb40\\udc41",
+        "hidden\\u3164",
         "<b>bold",
+        "\\ue000x",
+        "x\\uffff",
+        // Joiners anywhere else: between letters that don't join, at either end, or ending an emoji.
+        "a\\u200db",
+        "a\\u200cb",
+        "\\u0631\\u200c\\u0645",
+        "\\u200c\\u0645\\u0627",
+        "\\u200d\\ud83d\\udc69",
+        "\\ud83d\\udc68\\u200d",
+        "\\ud83c\\udff4\\udb40\\udc41\\udb40\\udc7f",
+        // Too long, also in many bytes.
         std::string(25, 'x'),
+        repeated("山", 50),
+        // Nothing that shows, a mark on no letter, and too many on one.
         "   ",
         "\\u3164\\u3164\\u3164\\u3164\\u3164",
         "\\u2800\\u2800",
         "\\ufe0f",
-        "\\u0301\\u0301",
-        "\\ue000x",
-        "x\\uffff",
-        marked(5),
-        marked(23),
+        "\\u0301name",
+        "a" + repeated("\\u0301", 5),
+        "a" + repeated("\\u0301", 23),
+        "\\ud83d\\udde1" + repeated("\\ufe0f", 5),
     };
     for (const std::string& name : unfit) {
         const net::Response response = setName(name);
@@ -345,7 +382,7 @@ TEST_F(Service, ANameShowsAsSomethingAndHoldsNothingThatHidesBreaksOrTurnsTheTex
                   "a name is 1 to 24 plain characters")
             << name;
     }
-    EXPECT_EQ(login(1)["displayName"].text(), std::string(24, 'x'));
+    EXPECT_EQ(savedName(), "\u0d28\u0d4d\u200d");
 }
 
 // Also those that the HTTP library makes before any route sees the request.
