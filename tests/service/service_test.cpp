@@ -159,6 +159,17 @@ TEST_F(Service, IdentityOutlivesARestartAndEvenTheDatabaseAndNoSecretIsStored) {
     EXPECT_EQ(stored.find(token), std::string::npos);
 }
 
+// A 17th login ends the oldest token; another player's login ends none of them.
+TEST_F(Service, APlayerKeepsTheTokensOfHisLast16Logins) {
+    std::vector<std::string> tokens(17);
+    std::ranges::generate(tokens, [&] { return tokenOf(1); });
+    EXPECT_EQ(as(tokens[0], wire::kTime).status, 401);
+    for (std::size_t kept = 1; kept < tokens.size(); ++kept)
+        EXPECT_EQ(as(tokens[kept], wire::kTime).status, 200) << kept;
+    EXPECT_EQ(as(tokenOf(2), wire::kTime).status, 200);
+    EXPECT_EQ(as(tokens[1], wire::kTime).status, 200);
+}
+
 TEST_F(Service, BadRequestsAreRefusedAndChangeNothing) {
     const std::string token = tokenOf(1);
     struct Case {
