@@ -13,9 +13,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <system_error>
 #include <type_traits>
 
 namespace service {
@@ -101,17 +104,25 @@ void printHeading(const records::Report& report) {
     fmt::print("{}\n", engine::replaceAll(printable(line), "\n", " "));
 }
 
-// Private, as the database is: the saves in it hold the player's custom id.
+// Private, as the database is: the saves in it hold the player's custom id. Written beside the file and then
+// renamed over it, so that a link there is replaced rather than followed to overwrite what it points at, and
+// a failure leaves whatever was there.
 void saveArchive(const std::string& archive, const std::string& file) {
-    const int written = ::open(file.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    std::string temporary = file + ".XXXXXX";
+    const int written = ::mkostemp(temporary.data(), O_CLOEXEC);
     bool isWritten = written >= 0 && ::fchmod(written, S_IRUSR | S_IWUSR) == 0;
     for (std::size_t offset = 0; isWritten && offset < archive.size();) {
         const ssize_t count = ::write(written, archive.data() + offset, archive.size() - offset);
         isWritten = count > 0 || (count < 0 && errno == EINTR);
         offset += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
     }
+    isWritten = isWritten && ::fsync(written) == 0;
     if (written >= 0 && ::close(written) != 0) isWritten = false;
-    if (!isWritten) throw std::runtime_error("cannot write " + file);
+    isWritten = isWritten && ::rename(temporary.c_str(), file.c_str()) == 0;
+    if (isWritten) return;
+    const std::string reason = std::generic_category().message(errno);
+    if (written >= 0) ::unlink(temporary.c_str());
+    throw std::runtime_error(fmt::format("cannot write {}: {}", file, reason));
 }
 
 // The archive first: a reader of the output that stops early, such as `head`, ends this when it prints.

@@ -472,6 +472,29 @@ TEST_F(Service, AReportsArchiveIsSavedPrivatelyEvenWhenItsReaderStopsEarly) {
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
+// Also when the link is the operator's own: the archive replaces it, and its target keeps its bytes.
+TEST_F(Service, AReportsArchiveIsSavedInPlaceOfALinkAndNotThroughIt) {
+    operate([&](service::Database& db) {
+        service::records::addReport(db, {.player = "p", .message = "m", .archive = "zipped"});
+    });
+    const auto target = folder / "notes.txt";
+    const auto saved = folder / "report.zip";
+    std::ofstream(target) << "mine";
+    std::filesystem::create_symlink(target, saved);
+    const std::string command = fmt::format("'{}' --db '{}' report 1 --archive '{}' >/dev/null", SERVER,
+                                            folder / "service.db", saved);
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    const auto bytesOf = [](const std::string& file) {
+        std::ifstream read(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(read), {});
+    };
+    EXPECT_EQ(bytesOf(target), "mine");
+    EXPECT_FALSE(std::filesystem::is_symlink(saved));
+    EXPECT_EQ(bytesOf(saved), "zipped");
+    for (const std::string& file : folder.files())
+        EXPECT_FALSE(file.starts_with("report.zip.")) << file;
+}
+
 // Many more sockets than there are workers, some sending a byte now and then and some nothing, hold up no
 // call; each is refused once its time is up.
 TEST_F(Service, SlowAndIdleConnectionsHoldUpNoCall) {
