@@ -1,5 +1,6 @@
 #include "service/command_line.h"
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "service/records.h"
 #include "service/server.h"
@@ -81,6 +82,8 @@ void serveUntilSignalled(const Arguments& arguments) {
     sigaddset(&endings, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
+    // Its log is its standard error, which tells also when a failure has passed.
+    engine::log::setVerbose(true);
     const Server server(options);
     std::cout << "Listening on " << server.address() << '\n' << std::flush;
     int received = 0;

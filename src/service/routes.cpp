@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <map>
 
 using engine::Json;
@@ -98,15 +99,44 @@ private:
     Methods methods_;
 };
 
-// Answers a refusal or a failure of `work` as such.
+// A failure that every call meets, such as a full disk, is logged when it begins and when it ends: a line for
+// each call would fill the log, and likely the disk. Reads and writes are told apart, since a full disk fails
+// only the writes.
+class Failures {
+public:
+    void failed(Access access, const std::exception& failure) {
+        if (!isFailing(access).exchange(true))
+            engine::log::error(fmt::format("{} fail: {}", kinds(access), failure.what()));
+    }
+    void succeeded(Access access) {
+        if (isFailing(access).exchange(false))
+            engine::log::info(fmt::format("{} succeed again", kinds(access)));
+    }
+    void forget() { reads_ = writes_ = false; }
+
+private:
+    static std::string_view kinds(Access access) {
+        return access == Access::Write ? "Calls that write" : "Calls that only read";
+    }
+    std::atomic<bool>& isFailing(Access access) { return access == Access::Write ? writes_ : reads_; }
+
+    std::atomic<bool> reads_ = false;
+    std::atomic<bool> writes_ = false;
+};
+
+// One server runs in a process at a time.
+Failures failures;
+
+// Answers a refusal or a failure of `work`, one of this kind of access, as such.
 template <class Work>
-void answering(Response& response, Work work) {
+void answering(Response& response, Access access, Work work) {
     try {
         work();
+        failures.succeeded(access);
     } catch (const Refusal& refusal) {
         sendError(response, refusal.status, refusal.code, refusal.what());
     } catch (const std::exception& failure) {
-        engine::log::error(failure.what());
+        failures.failed(access, failure);
         sendError(response, kServerError, kServerError, "the service failed");
     }
 }
@@ -115,7 +145,7 @@ void answering(Response& response, Work work) {
 template <class Work>
 httplib::Server::Handler transacted(Database& db, Access access, Work work) {
     return [&db, access, work](const Request& request, Response& response) {
-        answering(response, [&] { db.transaction(access, [&] { work(request, response); }); });
+        answering(response, access, [&] { db.transaction(access, [&] { work(request, response); }); });
     };
 }
 
@@ -167,7 +197,7 @@ void addFileTransfers(Router& http, Database& db) {
     // Read beside every other read and write, so that a burst of downloads holds up no call. It writes only
     // when it has found the account's order to restore its own backup, which then goes.
     const auto get = [&db](const Request& request, Response& response) {
-        answering(response, [&] {
+        answering(response, Access::Read, [&] {
             std::string player;
             std::string content;
             bool isOwnSwitchOrdered = false;
@@ -242,6 +272,7 @@ std::string refusalBody(int status) {
 }
 
 void addRoutes(httplib::Server& http, Database& db, const AccessValues& access) {
+    failures.forget();
     Router router(http);
     addCalls(router, db, access);
     addFileTransfers(router, db);

@@ -8,6 +8,7 @@
 #include "service/routes.h"
 #include "service/server.h"
 #include "service/wire.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "support/world_test.h"
 
@@ -15,12 +16,14 @@
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -78,6 +81,27 @@ public:
 
 private:
     int socket_;
+};
+
+// Has every write to a file fail, as on a full disk, for as long as it lives.
+class FullDisk {
+public:
+    FullDisk() : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit none = before_;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, ignored_);
+    }
+
+private:
+    void (*ignored_)(int);
+    rlimit before_{};
 };
 
 class Service : public WorldTest {
@@ -394,6 +418,39 @@ TEST_F(Service, ANameShowsAsSomethingAndHoldsNothingThatHidesBreaksOrTurnsTheTex
             << name;
     }
     EXPECT_EQ(savedName(), "\u0d28\u0d4d\u200d");
+}
+
+// A failure that every call meets is logged once, when it begins, and once more when it ends.
+TEST_F(Service, AFullDiskIsLoggedOnceAndThenItsEndWhileReadsGoOn) {
+    const std::string token = tokenOf(1);
+    const auto score = [&](int value) {
+        return as(token, wire::kWriteStatistics, fmt::format(R"({{"statistics": {{"Slime1": {}}}}})", value))
+            .status;
+    };
+    const auto best = [&] {
+        const Json entries =
+            call(token, wire::kLeaderboard, R"({"statistic": "Slime1", "start": 0, "count": 1})")["entries"];
+        return entries.items().empty() ? 0 : entries.items()[0]["value"].integer().value_or(0);
+    };
+    const LogCapture log;
+    // The status of each write, and the best score that a read finds after them.
+    std::vector<int> statuses;
+    for (const int outage : {1, 2}) {
+        {
+            const FullDisk full;
+            for (int value = 1; value <= 5; ++value)
+                statuses.push_back(score(value * outage));
+            statuses.push_back(best());
+        }
+        statuses.push_back(score(10 * outage));
+        statuses.push_back(best());
+    }
+    EXPECT_EQ(statuses,
+              (std::vector{500, 500, 500, 500, 500, 0, 200, 10, 500, 500, 500, 500, 500, 10, 200, 20}));
+    EXPECT_EQ(log.errors.size(), 2U);
+    for (const std::string& line : log.errors)
+        EXPECT_TRUE(line.starts_with("Calls that write fail: ")) << line;
+    EXPECT_EQ(std::ranges::count(log.lines, std::string("Calls that write succeed again")), 2);
 }
 
 // Also those that the HTTP library makes before any route sees the request.
