@@ -1,5 +1,7 @@
-// A sealed file is header, salt, nonce, AES-256-GCM text and tag. Its key is the HMAC-SHA-256 of the
-// password under the salt, so no key is used twice.
+// A sealed file is header, salt, nonce, key check, AES-256-GCM text and tag. Its key is the HMAC-SHA-256 of
+// the password under the salt, so no key is used twice. The key check, the first bytes of the HMAC-SHA-256 of
+// a fixed text under the key, tells a file sealed with another password from a damaged one. Files of the
+// first version have no key check, and still open.
 #include "engine/storage/cipher.h"
 
 #include "engine/storage/errors.h"
@@ -8,6 +10,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
 #include <array>
 #include <climits>
@@ -16,11 +19,17 @@
 namespace engine::storage {
 namespace {
 
-constexpr Header kHeader{"SWSV", 1};
+constexpr std::uint8_t kWithoutKeyCheck = 1;
+constexpr Header kHeader{"SWSV", 2, kWithoutKeyCheck};
 constexpr int kSaltSize = 16;
 constexpr int kNonceSize = 12;
+constexpr int kKeyCheckSize = 16;
 constexpr int kTagSize = 16;
-constexpr std::size_t kPreambleSize = Header::kSize + kSaltSize + kNonceSize;
+constexpr std::string_view kKeyCheckText = "key check";
+
+constexpr std::size_t preambleSize(std::uint8_t version) {
+    return Header::kSize + kSaltSize + kNonceSize + (version == kWithoutKeyCheck ? 0 : kKeyCheckSize);
+}
 
 void require(bool succeeded) {
     if (!succeeded) throw Error("the cipher library failed");
@@ -40,18 +49,31 @@ std::string randomBytes(int count) {
     return bytes;
 }
 
+using Key = std::array<unsigned char, EVP_MAX_MD_SIZE>;
+
+Key keyOf(std::string_view salt, std::string_view password) {
+    Key key{};
+    require(
+        HMAC(EVP_sha256(), salt.data(), kSaltSize, bytesOf(password), password.size(), key.data(), nullptr));
+    return key;
+}
+
+std::string keyCheckOf(const Key& key) {
+    Key check{};
+    require(HMAC(EVP_sha256(), key.data(), SHA256_DIGEST_LENGTH, bytesOf(kKeyCheckText), kKeyCheckText.size(),
+                 check.data(), nullptr));
+    return {reinterpret_cast<const char*>(check.data()), kKeyCheckSize};
+}
+
 // One pass of the cipher over one file, which authenticates the preamble too.
 class Gcm {
 public:
     enum Direction { Decrypt, Encrypt };
 
-    Gcm(Direction direction, std::string_view preamble, std::string_view password) {
-        const unsigned char* salt = bytesOf(preamble) + Header::kSize;
-        const unsigned char* nonce = salt + kSaltSize;
-        std::array<unsigned char, EVP_MAX_MD_SIZE> key{};
+    Gcm(Direction direction, std::string_view preamble, const Key& key) {
+        const unsigned char* nonce = bytesOf(preamble) + Header::kSize + kSaltSize;
         require(context_ &&
-                HMAC(EVP_sha256(), salt, kSaltSize, bytesOf(password), password.size(), key.data(), nullptr));
-        require(EVP_CipherInit_ex(context_.get(), EVP_aes_256_gcm(), nullptr, key.data(), nonce, direction));
+                EVP_CipherInit_ex(context_.get(), EVP_aes_256_gcm(), nullptr, key.data(), nonce, direction));
         update(nullptr, preamble);
     }
 
@@ -93,21 +115,37 @@ private:
 } // namespace
 
 std::string encrypt(std::string_view plain, std::string_view password) {
-    std::string sealed = kHeader.bytes() + randomBytes(kSaltSize + kNonceSize);
-    Gcm gcm(Gcm::Encrypt, sealed, password);
+    const std::string salt = randomBytes(kSaltSize);
+    const Key key = keyOf(salt, password);
+    std::string sealed = kHeader.bytes() + salt + randomBytes(kNonceSize) + keyCheckOf(key);
+    Gcm gcm(Gcm::Encrypt, sealed, key);
     sealed += gcm.transform(plain);
     sealed += gcm.makeTag();
     return sealed;
 }
 
 std::string decrypt(std::string_view sealed, std::string_view password) {
-    if (kHeader.skipIn(sealed).size() < kSaltSize + kNonceSize + kTagSize) throw Damaged("it is cut short");
+    const std::uint8_t version = kHeader.versionIn(sealed);
+    const std::size_t preamble = preambleSize(version);
+    if (sealed.size() < preamble + kTagSize) throw Damaged("it is cut short");
+    const Key key = keyOf(sealed.substr(Header::kSize, kSaltSize), password);
+    const bool hasKeyCheck = version != kWithoutKeyCheck;
+    if (hasKeyCheck && sealed.substr(preamble - kKeyCheckSize, kKeyCheckSize) != keyCheckOf(key))
+        throw WrongPassword("it was saved with another password");
     const std::size_t tagStart = sealed.size() - kTagSize;
-    Gcm gcm(Gcm::Decrypt, sealed.substr(0, kPreambleSize), password);
-    std::string plain = gcm.transform(sealed.substr(kPreambleSize, tagStart - kPreambleSize));
+    Gcm gcm(Gcm::Decrypt, sealed.substr(0, preamble), key);
+    std::string plain = gcm.transform(sealed.substr(preamble, tagStart - preamble));
     if (!gcm.matchesTag(std::string(sealed.substr(tagStart))))
-        throw Damaged("it is damaged, or was saved with another password");
+        throw Damaged(hasKeyCheck ? "it is damaged" : "it is damaged, or was saved with another password");
     return plain;
+}
+
+bool hasKeyCheck(std::string_view sealed) {
+    try {
+        return kHeader.versionIn(sealed) != kWithoutKeyCheck;
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 std::string randomText(std::size_t length, std::string_view alphabet) {

@@ -8,8 +8,12 @@
 namespace engine::storage {
 
 std::string encrypt(std::string_view plain, std::string_view password);
-// Throws Damaged when any byte was changed or the password is another, and NewerFormat.
+// Throws Damaged when any byte was changed or the password is another, WrongPassword when the bytes can tell,
+// and NewerFormat.
 std::string decrypt(std::string_view sealed, std::string_view password);
+
+// Whether the sealed bytes begin as those that carry a check of their key.
+bool hasKeyCheck(std::string_view sealed);
 
 // `length` characters of `alphabet`, from the system's generator and not the game's.
 std::string randomText(std::size_t length, std::string_view alphabet);

@@ -27,6 +27,11 @@ struct Damaged : Error {
     using Error::Error;
 };
 
+// The bytes carry a check of their key, and it does not match the password.
+struct WrongPassword : Damaged {
+    using Damaged::Damaged;
+};
+
 // The bytes are sound, but a later version of the program wrote them.
 struct NewerFormat : Error {
     using Error::Error;

@@ -13,8 +13,12 @@ struct Header {
 
     std::string_view tag;
     std::uint8_t version;
+    // The oldest version still read, when older ones than `version` are.
+    std::uint8_t oldest = version;
 
     std::string bytes() const;
+    // The version at the start of `bytes`, from `oldest` to `version`. Throws Damaged or NewerFormat.
+    std::uint8_t versionIn(std::string_view bytes) const;
     // What follows this header in `bytes`. Throws Damaged or NewerFormat.
     std::string_view skipIn(std::string_view bytes) const;
 };

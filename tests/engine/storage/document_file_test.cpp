@@ -197,7 +197,7 @@ TEST_F(StorageFile, ANewerFormatIsRefusedAndLeftUntouched) {
     file.write(numbered(1));
     file.openOrRecover();
     for (const std::string& newer :
-         {Header{"SWSV", 2}.bytes(), encrypt(Header{"SWDC", 2}.bytes(), file.password)}) {
+         {Header{"SWSV", 3}.bytes(), encrypt(Header{"SWDC", 2}.bytes(), file.password)}) {
         writeFile(file.path, newer);
         EXPECT_THROW(file.openOrRecover(), NewerFormat);
         EXPECT_EQ(readFile(file.path), newer);

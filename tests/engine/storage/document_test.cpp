@@ -63,6 +63,15 @@ TEST(StorageDocument, AFileOfTheFirstFormatStillOpens) {
     expected.set("hp", 0.5);
     expected.set("map", OrderedMap<int, int>{{7, -1}});
     EXPECT_EQ(Document::parse(decrypt(sealed, "password")), expected);
+    // It has no check of its key, so another password looks like damage.
+    EXPECT_FALSE(hasKeyCheck(sealed));
+    try {
+        decrypt(sealed, "another");
+        ADD_FAILURE() << "opened with another password";
+    } catch (const WrongPassword&) {
+        ADD_FAILURE() << "it cannot tell";
+    } catch (const Damaged&) {
+    }
 }
 
 TEST(StorageDocument, MutatedBytesAreRefusedOrReadFaithfully) {
@@ -92,7 +101,7 @@ TEST(StorageCipher, HidesTheTextAndNoticesEveryChange) {
     EXPECT_EQ(decrypt(sealed, "right"), plain);
     EXPECT_EQ(sealed.find("coins"), std::string::npos);
     EXPECT_NE(sealed, encrypt(plain, "right"));
-    EXPECT_THROW(decrypt(sealed, "wrong"), Damaged);
+    EXPECT_THROW(decrypt(sealed, "wrong"), WrongPassword);
 
     for (std::size_t bit = 0; bit < sealed.size() * 8; ++bit) {
         std::string flipped = sealed;
