@@ -6,6 +6,10 @@
 SaveRecord::SaveRecord() = default;
 SaveRecord::~SaveRecord() = default;
 
+void SaveRecord::settle() {
+    stashmana_->settle();
+}
+
 const std::vector<std::string>& SaveRecord::setAside() const {
     return stashmana_->setAside();
 }

@@ -19,7 +19,11 @@ public:
     SaveRecord(const SaveRecord&) = delete;
     SaveRecord& operator=(const SaveRecord&) = delete;
 
-    // The copies, named in the data folder, that the load could not read and set aside for a fresh document.
+    // The store, once the load has opened it.
+    const QVRStashMana& store() const { return *stashmana_; }
+    // Makes the files keep what the load found: see QVRStashMana::settle. Until then no file has changed.
+    void settle();
+    // The copies, named in the data folder, that `settle` could not read and set aside for a fresh document.
     const std::vector<std::string>& setAside() const;
 
 protected:
@@ -28,7 +32,8 @@ protected:
     SaveRecord();
     ~SaveRecord();
 
-    // Opens the document and reads each group of values, a frame apart. A second call does nothing.
+    // Opens the document and reads each group of values, a frame apart, changing no file. A second call does
+    // nothing.
     engine::Task<void> load(std::string_view path, std::vector<Values> groups);
     // Throws when the file cannot be written; the next call then writes it, changed again or not.
     void save(const Values& timeStamps, const Values& values);

@@ -10,12 +10,14 @@
 #include "hero/bonuses/level_thresholds.h"
 #include "save/main_record.h"
 #include "save/player_state.h"
+#include "save/save_store.h"
 #include "save/second_record.h"
 #include "shell/loop/update_loop.h"
 #include "shell/screens/fader.h"
 #include "shell/startup/startup.h"
 #include "shell/windows/pop_windows.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -84,8 +86,9 @@ private:
 
 FailureNotice failureNotice;
 
-// Files that this start could not read, and set aside for a fresh document. The player is told once where
-// they are, since only he can take them to someone who may mend them.
+// Files that a start could not read, and set aside for a fresh document. The player is told once where
+// they are, since only he can take them to someone who may mend them. Until he has been, their names are kept
+// on disk as well, for a start that ends before the box can show.
 class SetAsideNotice {
 public:
     void add(const std::vector<std::string>& names) {
@@ -103,6 +106,7 @@ public:
                                                          L::Button("決定"))
             .OP_SetH(kHeight);
         names_.clear();
+        QVRStashMana::setUntoldSetAside({});
     }
 
 private:
@@ -115,11 +119,20 @@ SetAsideNotice setAsideNotice;
 template <class Record>
 class Schedule {
 public:
+    // Reads the record, and changes no file.
     engine::Task<> load() {
         auto record = std::make_unique<Record>();
         co_await record->Load();
-        setAsideNotice.add(record->setAside());
-        record_ = std::move(record);
+        loaded_ = std::move(record);
+    }
+
+    const QVRStashMana* store() const { return &loaded_->store(); }
+
+    // Makes the files keep what the load found, and publishes the record.
+    void settle() {
+        loaded_->settle();
+        setAsideNotice.add(loaded_->setAside());
+        record_ = std::move(loaded_);
         Record::inst = record_.get();
         // A record of an earlier game in this process may have been stopped for a restart.
         Record::isStopSave = false;
@@ -171,6 +184,7 @@ private:
         failureNotice.saved(wasFailing);
     }
 
+    std::unique_ptr<Record> loaded_;
     std::unique_ptr<Record> record_;
     bool afterFramePending_ = false;
     bool slowPending_ = false;
@@ -226,8 +240,14 @@ engine::Task<> DataLoad() {
     DataVI38W::isBattleNow_HP_s = false;
     // Nor has the player been told of a level bonus yet: the record's best level is where telling starts.
     MaxLVBunusMana::parentBestLV = -1;
+    // Every record is read and judged before any file changes, so that a start that stops changes none.
     co_await mainRecord.load();
     co_await secondRecord.load();
+    QVRStashMana::requireAnyOpens(std::array{mainRecord.store(), secondRecord.store()});
+    // Copies set aside by a start that ended before it could tell of them.
+    setAsideNotice.add(QVRStashMana::untoldSetAside());
+    mainRecord.settle();
+    secondRecord.settle();
     Init();
 }
 

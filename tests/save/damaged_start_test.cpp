@@ -14,7 +14,9 @@ using engine::storage::writeFile;
 namespace {
 
 constexpr std::string_view kMain = "qv/DataVIro38";
+constexpr std::string_view kSecond = "qv/DataVIro59";
 constexpr std::string_view kSetAside = "qv/DataVIro38_b_";
+constexpr std::string_view kUntold = "qv/set-aside";
 
 // Of the driver's replies, the reply to the last command.
 std::string lastLine(std::string replies) {
@@ -34,8 +36,12 @@ public:
         return runDriver(withFolder(options), commands);
     }
     // Its replies, whether the run fails or not.
-    std::string startThatMayFail(std::string_view commands) const {
-        return runDriverUnchecked(withFolder(""), commands);
+    std::string startThatMayFail(std::string_view commands, std::string_view options = "") const {
+        return runDriverUnchecked(withFolder(options), commands);
+    }
+    // Killed once the last command has replied.
+    std::string startAndKill(std::string_view commands) const {
+        return runDriverAndKill(withFolder(""), commands);
     }
 
     // A game well under way whose main file and backup both hold it. Gives its `state`.
@@ -122,4 +128,106 @@ TEST(DamagedStart, SavesWithoutTheirPasswordStopTheStartAndAreLeftAsTheyWere) {
         writeFile(password, kept);
         EXPECT_EQ(lastLine(device.start("until title\nstate\n")), saved);
     }
+}
+
+// Starting afresh would set every save aside, though the player may only have a password that is not theirs:
+// he decides, and the start stops and changes nothing.
+TEST(DamagedStart, SavesThatNoneOpensStopTheStartAndAreLeftAsTheyWere) {
+    enum class Spoilt { PasswordWithASpace, CopiedBesideAnotherPassword, EveryCopyDamaged };
+    // What the failure screen says.
+    struct Case {
+        Spoilt spoilt;
+        std::string_view english;
+    };
+    const Case cases[] = {
+        {Spoilt::PasswordWithASpace, "were saved with another password"},
+        {Spoilt::CopiedBesideAnotherPassword, "were saved with another password"},
+        {Spoilt::EveryCopyDamaged, "is damaged, and has been left as it is"},
+    };
+    const std::string saves[] = {std::string(kMain), std::string(kMain) + ".bak", std::string(kSecond),
+                                 std::string(kSecond) + ".bak"};
+    for (const auto& [spoilt, english] : cases) {
+        SCOPED_TRACE(english);
+        const Device device;
+        const std::string saved = device.saveTwice();
+        const std::string passwordFile = device.path("save-password");
+        const std::string password = *readFile(passwordFile);
+        const Device other;
+        switch (spoilt) {
+        case Spoilt::PasswordWithASpace: writeFile(passwordFile, password + " "); break;
+        case Spoilt::CopiedBesideAnotherPassword:
+            other.start("until title\n", "--preset two-wins");
+            for (const std::string& name : saves)
+                writeFile(other.path(name), *readFile(device.path(name)));
+            break;
+        case Spoilt::EveryCopyDamaged:
+            for (const std::string& name : saves)
+                writeFile(device.path(name), damaged(*readFile(device.path(name))));
+            break;
+        }
+        const Device& spoiltDevice = spoilt == Spoilt::CopiedBesideAnotherPassword ? other : device;
+        const auto before = spoiltDevice.contents();
+
+        for (const auto& [language, told] : {std::pair("en", english)}) {
+            const std::string stopped = spoiltDevice.startThatMayFail("wait 3\nlook\nuntil title\n",
+                                                                      std::string("--lang ") + language);
+            const std::string shown = DriverReplies(stopped).replies.at(1);
+            EXPECT_NE(shown.find(told), std::string::npos) << shown;
+            EXPECT_NE(shown.find(spoiltDevice.path("qv")), std::string::npos) << shown;
+            EXPECT_NE(lastLine(stopped).find(english), std::string::npos) << stopped;
+            EXPECT_TRUE(spoiltDevice.contents() == before);
+        }
+
+        if (spoilt == Spoilt::EveryCopyDamaged) continue;
+        writeFile(spoiltDevice.path("save-password"), password);
+        EXPECT_EQ(lastLine(spoiltDevice.start("until title\nstate\n")), saved);
+        EXPECT_TRUE(spoiltDevice.setAside().empty());
+    }
+}
+
+// The box comes a second or two after the copies are set aside; a start that ends in between tells nothing.
+TEST(DamagedStart, CopiesSetAsideAreToldOfAtALaterStartWhenTheFirstEndsBeforeTheBox) {
+    const Device device;
+    device.saveTwice();
+    const std::string main = device.path(kMain);
+    for (const std::string& name : {main, main + ".bak"})
+        writeFile(name, damaged(*readFile(name)));
+
+    const std::string cut = device.startAndKill("wait 1.8\nlook");
+    EXPECT_EQ(cut.find("MessageBox"), std::string::npos) << cut;
+    const auto kept = device.setAside();
+    ASSERT_EQ(kept.size(), 2U);
+    EXPECT_TRUE(readFile(device.path(kUntold)).has_value());
+
+    const std::string told = device.start("until MessageBox\nwait 5\nlook\n");
+    for (const auto& [name, bytes] : kept)
+        EXPECT_NE(told.find(name), std::string::npos) << name << " is not named in " << told;
+    EXPECT_FALSE(readFile(device.path(kUntold)).has_value());
+
+    const std::string again = device.start("until title\nwait 5\nlook\n");
+    EXPECT_EQ(again.find(kSetAside), std::string::npos) << again;
+    EXPECT_EQ(device.setAside(), kept);
+}
+
+// A record that stops the start must find the other as it was: a main record restored from its backup, or
+// a backup refreshed, before the stop would leave the next start with less than this one had.
+TEST(DamagedStart, ASecondRecordThatStopsTheStartFindsEveryFileAsItWas) {
+    const Device device;
+    const std::string saved = device.saveTwice();
+    const std::string main = device.path(kMain);
+    const std::string second = device.path(kSecond);
+    writeFile(main, damaged(*readFile(main)));
+    const std::string sound = *readFile(second);
+    writeFile(second, "SWSV\x09\xF6" + sound.substr(6));
+    const auto before = device.contents();
+
+    const std::string stopped = device.startThatMayFail("until title\n");
+    EXPECT_NE(stopped.find("newer version"), std::string::npos) << stopped;
+    EXPECT_TRUE(device.contents() == before);
+
+    writeFile(second, sound);
+    const std::string resumed = device.start("until title\nwait 5\nlook\nstate\n");
+    EXPECT_EQ(lastLine(resumed), saved);
+    EXPECT_EQ(resumed.find("MessageBox"), std::string::npos) << resumed;
+    EXPECT_TRUE(device.setAside().empty());
 }

@@ -20,14 +20,22 @@ Document decode(const std::string& path, std::string_view bytes, const std::stri
     }
 }
 
+// Null when the bytes are damaged or were saved with another password, and `why` then takes in what they can
+// tell of it.
 std::optional<Document> decodeIfSound(const std::string& path, std::string_view bytes,
-                                      const std::string& password) {
+                                      const std::string& password, Opening::Unreadable& why) {
+    using Unreadable = Opening::Unreadable;
     try {
         return decode(path, bytes, password);
+    } catch (const WrongPassword& error) {
+        log::warning("cannot open " + path + ": " + error.what());
+        why = Opening::together(why, Unreadable::WrongPassword);
     } catch (const Damaged& error) {
         log::warning("cannot open " + path + ": " + error.what());
-        return std::nullopt;
+        why = Opening::together(why, !password.empty() && hasKeyCheck(bytes) ? Unreadable::Damaged
+                                                                             : Unreadable::Either);
     }
+    return std::nullopt;
 }
 
 // The document is in hand by now, so a copy that fails, on a full disk say, need not stop the game.
@@ -60,37 +68,62 @@ void DocumentFile::write(const Document& document) const {
     writeFile(path, password.empty() ? plain : encrypt(plain, password));
 }
 
-Document DocumentFile::openOrRecover(std::vector<std::string>* setAside) const {
-    const auto bytes = readFile(path);
-    if (bytes) {
-        if (auto document = decodeIfSound(path, *bytes, password)) {
-            copyIfPossible(backupPath(), *bytes);
-            return std::move(*document);
+Opening DocumentFile::open() const {
+    Opening opening;
+    opening.file = readFile(path);
+    if (opening.file) {
+        if (auto document = decodeIfSound(path, *opening.file, password, opening.unreadable)) {
+            opening.document = std::move(*document);
+            opening.source = Opening::Source::File;
+            opening.unreadable = Opening::Unreadable::No;
+            return opening;
         }
     }
-    const auto backup = readFile(backupPath());
+    opening.backup = readFile(backupPath());
+    if (opening.backup) {
+        if (auto document = decodeIfSound(backupPath(), *opening.backup, password, opening.unreadable)) {
+            opening.document = std::move(*document);
+            opening.source = Opening::Source::Backup;
+            opening.unreadable = Opening::Unreadable::No;
+        }
+    }
+    return opening;
+}
+
+std::vector<std::string>
+DocumentFile::settle(const Opening& opening,
+                     const std::function<void(const std::vector<std::string>&)>& keep) const {
+    switch (opening.source) {
+    case Opening::Source::File: copyIfPossible(backupPath(), *opening.file); return {};
+    case Opening::Source::Backup:
+        if (!opening.file) log::warning(path + " is missing");
+        copyIfPossible(path, *opening.backup);
+        return {};
+    case Opening::Source::None: break;
+    }
     // Neither yet: the first start.
-    if (!bytes && !backup) return {};
-    if (!bytes) log::warning(path + " is missing");
-    if (backup) {
-        if (auto document = decodeIfSound(backupPath(), *backup, password)) {
-            copyIfPossible(path, *backup);
-            return std::move(*document);
-        }
-    }
+    if (!opening.found()) return {};
     // Whatever could not be read is kept under a name of its own before anything is removed: a damaged
     // backup left where it is would be replaced by the fresh document at the next start.
     std::vector<std::string> kept;
-    for (const auto& [file, found] : {std::pair(path, &bytes), std::pair(backupPath(), &backup)}) {
+    for (const auto& [file, found] :
+         {std::pair(path, &opening.file), std::pair(backupPath(), &opening.backup)}) {
         if (!*found) continue;
         kept.push_back(setAsideName(path));
         writeFile(kept.back(), **found);
         log::warning("kept the unreadable " + file + " as " + kept.back());
     }
+    if (keep) keep(kept);
     removeFile(path);
     removeFile(backupPath());
+    return kept;
+}
+
+Document DocumentFile::openOrRecover(std::vector<std::string>* setAside) const {
+    Opening opening = open();
+    const std::vector<std::string> kept = settle(opening);
     if (setAside) setAside->insert(setAside->end(), kept.begin(), kept.end());
-    return {};
+    return std::move(opening.document);
 }
 
 } // namespace engine::storage

@@ -193,6 +193,47 @@ TEST_F(StorageFile, WithNoSoundBackupEveryUnreadableCopyIsKept) {
     EXPECT_TRUE(std::ranges::is_permutation(setAside(), expected));
 }
 
+// A start that stops must not have changed anything, so opening only reads; and where no copy opens, the
+// player is told whether the password or the bytes are at fault.
+TEST_F(StorageFile, OpeningChangesNothingAndTellsAWrongPasswordFromDamage) {
+    using enum Opening::Unreadable;
+    file.write(numbered(1));
+    const std::string sound = *readFile(file.path);
+    std::string flipped = sound;
+    flipped[sound.size() / 2] ^= 1;
+    const std::string otherPassword = encrypt(numbered(1).serialize(), "another password");
+    const std::string garbage = randomText(500, "SWV\x01\xFE");
+    struct Case {
+        std::optional<std::string> file, backup;
+        Opening::Unreadable unreadable;
+        Opening::Source source;
+    };
+    const Case cases[] = {
+        {otherPassword, otherPassword, WrongPassword, Opening::Source::None},
+        {flipped, std::nullopt, Damaged, Opening::Source::None},
+        {flipped, otherPassword, WrongPassword, Opening::Source::None},
+        {std::nullopt, garbage, Either, Opening::Source::None},
+        {flipped, garbage, Either, Opening::Source::None},
+        {flipped, sound, No, Opening::Source::Backup},
+        {sound, flipped, No, Opening::Source::File},
+    };
+    for (const Case& test : cases) {
+        removeFile(file.path);
+        removeFile(file.backupPath());
+        if (test.file) writeFile(file.path, *test.file);
+        if (test.backup) writeFile(file.backupPath(), *test.backup);
+        const std::vector<std::string> before = folder.files();
+
+        const Opening opening = file.open();
+        EXPECT_EQ(opening.unreadable, test.unreadable);
+        EXPECT_EQ(opening.source, test.source);
+        EXPECT_EQ(opening.document, test.source == Opening::Source::None ? Document() : numbered(1));
+        EXPECT_EQ(folder.files(), before);
+        EXPECT_EQ(readFile(file.path), test.file);
+        EXPECT_EQ(readFile(file.backupPath()), test.backup);
+    }
+}
+
 TEST_F(StorageFile, ANewerFormatIsRefusedAndLeftUntouched) {
     file.write(numbered(1));
     file.openOrRecover();
