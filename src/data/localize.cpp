@@ -70,9 +70,12 @@ void stop() {
 }
 
 void Init(LocalizeDataMana tables) {
+    startIn(std::move(tables), static_cast<E>(DataVI59W::GetLan()));
+}
+
+void startIn(LocalizeDataMana tables, E chosen) {
     const E device = fromDevice(engine::device::language());
     // A save from another build or an edited one may hold any number; with it every text would be empty.
-    const auto chosen = static_cast<E>(DataVI59W::GetLan());
     start(std::move(tables), isLanguage(chosen) ? chosen : device, device);
 }
 

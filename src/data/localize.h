@@ -25,6 +25,8 @@ constexpr bool isLanguage(E language) {
 void Init(LocalizeDataMana tables);
 // Saves the player's choice and switches to it. Texts already on screen are the caller's to set again.
 void ChangeLocalize(E language);
+// Starts in `chosen` when it is one of the languages, or else in the device's.
+void startIn(LocalizeDataMana tables, E chosen);
 // Starts with both languages given, for whatever runs with no save and no device.
 void start(LocalizeDataMana tables, E language, E deviceLanguage);
 // Back to no language, as before Init.

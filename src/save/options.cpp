@@ -1,7 +1,9 @@
 #include "save/options.h"
 
 #include "engine/core/random.h"
+#include "engine/storage/files.h"
 #include "save/save_scheduler.h"
+#include "save/save_store.h"
 #include "save/second_record.h"
 #include "shell/util/collections.h"
 
@@ -32,6 +34,22 @@ int GetLan() {
 
 void SetLen(int language) {
     set(Language, language);
+}
+
+int savedLanguage() {
+    if (DataVIro59::inst) return GetLan();
+    try {
+        // Without saves a password would be made, and a start that stops changes no file.
+        const auto file = QVRStashMana::GetSetting(DataVIro59::kPath, false);
+        if (!engine::storage::fileExists(file.path) && !engine::storage::fileExists(file.backupPath()))
+            return -1;
+        const QVRStashMana store(DataVIro59::kPath);
+        const int language =
+            OtherExtension::Get_ForceID_No0(store.Load<std::vector<int>>(DataVIro59::kOptionKey), Language);
+        return language == 0 ? -1 : language;
+    } catch (const engine::storage::Error&) {
+        return -1;
+    }
 }
 
 int GetSE() {

@@ -7,6 +7,9 @@ namespace DataVI59W {
 // The language's number, or -1 while none has been chosen.
 int GetLan();
 void SetLen(int language);
+// The language's number that the record holds, or before its load its file, for a start that stopped; -1 when
+// none has been chosen or the file cannot be read. It changes no file.
+int savedLanguage();
 // The levels of sound effects and of music, from 0 (loudest) to 3 (off).
 int GetSE();
 void SetSE(int level);

@@ -7,6 +7,8 @@
 class DataVIro59 : public SaveRecord {
 public:
     static constexpr std::string_view kPath = "qv/DataVIro59";
+    // Read from the file too, for the language of a start that stops before the load.
+    static constexpr const char* kOptionKey = "option";
 
     // Null until start-up has loaded it.
     static inline DataVIro59* inst = nullptr;
@@ -20,7 +22,7 @@ public:
     // Unix seconds; written but never read back.
     SaveTypeW<double> dataVIro59UpdateTime{"dataVIro59UpdateTime", 0};
     // See DataVI59W.
-    SaveTypeWList<int> option{"option"};
+    SaveTypeWList<int> option{kOptionKey};
     // The colour chosen for each part of the hero: head, cloak.
     SaveTypeWList<int> myColor{"myColor"};
     // Every skill ever put into a slot.

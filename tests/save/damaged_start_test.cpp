@@ -134,19 +134,20 @@ TEST(DamagedStart, SavesWithoutTheirPasswordStopTheStartAndAreLeftAsTheyWere) {
 // he decides, and the start stops and changes nothing.
 TEST(DamagedStart, SavesThatNoneOpensStopTheStartAndAreLeftAsTheyWere) {
     enum class Spoilt { PasswordWithASpace, CopiedBesideAnotherPassword, EveryCopyDamaged };
-    // What the failure screen says.
+    // What the failure screen says, in English and in Japanese.
     struct Case {
         Spoilt spoilt;
-        std::string_view english;
+        std::string_view english, japanese;
     };
     const Case cases[] = {
-        {Spoilt::PasswordWithASpace, "were saved with another password"},
-        {Spoilt::CopiedBesideAnotherPassword, "were saved with another password"},
-        {Spoilt::EveryCopyDamaged, "is damaged, and has been left as it is"},
+        {Spoilt::PasswordWithASpace, "were saved with another password", "別のパスワードで保存されています"},
+        {Spoilt::CopiedBesideAnotherPassword, "were saved with another password",
+         "別のパスワードで保存されています"},
+        {Spoilt::EveryCopyDamaged, "is damaged, and has been left as it is", "すべて壊れていて"},
     };
     const std::string saves[] = {std::string(kMain), std::string(kMain) + ".bak", std::string(kSecond),
                                  std::string(kSecond) + ".bak"};
-    for (const auto& [spoilt, english] : cases) {
+    for (const auto& [spoilt, english, japanese] : cases) {
         SCOPED_TRACE(english);
         const Device device;
         const std::string saved = device.saveTwice();
@@ -168,7 +169,7 @@ TEST(DamagedStart, SavesThatNoneOpensStopTheStartAndAreLeftAsTheyWere) {
         const Device& spoiltDevice = spoilt == Spoilt::CopiedBesideAnotherPassword ? other : device;
         const auto before = spoiltDevice.contents();
 
-        for (const auto& [language, told] : {std::pair("en", english)}) {
+        for (const auto& [language, told] : {std::pair("en", english), std::pair("ja", japanese)}) {
             const std::string stopped = spoiltDevice.startThatMayFail("wait 3\nlook\nuntil title\n",
                                                                       std::string("--lang ") + language);
             const std::string shown = DriverReplies(stopped).replies.at(1);
@@ -230,4 +231,16 @@ TEST(DamagedStart, ASecondRecordThatStopsTheStartFindsEveryFileAsItWas) {
     EXPECT_EQ(lastLine(resumed), saved);
     EXPECT_EQ(resumed.find("MessageBox"), std::string::npos) << resumed;
     EXPECT_TRUE(device.setAside().empty());
+}
+
+// The player's own choice of language is in the second record, which may open when the main one cannot.
+TEST(DamagedStart, AStopIsToldInTheLanguageThatThePlayerChose) {
+    const Device device;
+    device.start("until title\n", "--lang ko");
+    const std::string main = device.path(kMain);
+    writeFile(main, "SWSV\x09\xF6" + readFile(main)->substr(6));
+
+    const std::string shown = DriverReplies(device.startThatMayFail("wait 3\nlook\n")).replies.at(1);
+    EXPECT_NE(shown.find("게임을 시작할 수 없습니다"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(main), std::string::npos) << shown;
 }

@@ -60,7 +60,8 @@ Session::Session(const app::Options& options)
     game_.world().draw = [this] {
         if (engine::Capture::anyPending()) draw();
     };
-    game_.startup().onSavesLoaded = [language = parseLanguage(options.language),
+    game_.startup().chosenLanguage = parseLanguage(options.language);
+    game_.startup().onSavesLoaded = [language = game_.startup().chosenLanguage,
                                      preset = findPreset(options.preset)] {
         if (language != L::E::None) DataVI59W::SetLen(static_cast<int>(language));
         preset();

@@ -3,6 +3,7 @@
 #include "data/enemies/battle_data.h"
 #include "data/enemies/enemy_catalog.h"
 #include "data/items/item_catalog.h"
+#include "data/localize_data.h"
 #include "data/skills/skill_catalog.h"
 #include "debug/debug_log.h"
 #include "engine/scene/node.h"
@@ -11,6 +12,7 @@
 #include "save/battle_stats.h"
 #include "save/options.h"
 #include "save/save_scheduler.h"
+#include "save/save_store.h"
 #include "shell/camera/battle_camera.h"
 #include "shell/camera/screen_fitting.h"
 #include "shell/loop/main_thread_queue.h"
@@ -34,6 +36,28 @@ constexpr float kFirstPause = 0.15f;
 engine::Wait afterSteps(int steps) {
     constexpr float kPauseBetweenSteps = 0.1f;
     return engine::wait::seconds(kPauseBetweenSteps * static_cast<float>(steps));
+}
+
+// Why the start stopped, in the language that the game would have started in, or in English when the texts
+// cannot be read. Only the saves' failures have words of their own; any other is given as it stands.
+std::string failureForThePlayer(const std::exception& error, L::E chosenLanguage) {
+    try {
+        L::startIn(LocalizeDataMana::load(), L::isLanguage(chosenLanguage)
+                                                 ? chosenLanguage
+                                                 : static_cast<L::E>(DataVI59W::savedLanguage()));
+        const std::string& heading = L::Main("ゲームを開始できません");
+        if (heading.empty()) return startupFailureLine(error.what());
+        GlyphTextCvsW::ChangeLangeReInit();
+        const auto* saves = dynamic_cast<const SaveStartError*>(&error);
+        if (!saves) return heading + "\n\n" + error.what();
+        const auto filler = [saves](std::size_t index) {
+            return index < saves->fillers.size() ? saves->fillers[index] : std::string();
+        };
+        const std::string cause = L::Main(saves->textKey, filler(0), filler(1));
+        return heading + "\n\n" + (cause.empty() ? error.what() : cause);
+    } catch (const std::exception&) {
+        return startupFailureLine(error.what());
+    }
 }
 
 } // namespace
@@ -78,7 +102,7 @@ Task<> GameInit::run() {
         failure_ = startupFailureLine(error.what());
         QVRLog::LogError(isNotError ? failure_ : "GameInit エラー:1");
         fmt::print(stderr, "{}\n", failure_);
-        _FirstLoadingAnimation->showFailure(failure_);
+        _FirstLoadingAnimation->showFailure(failureForThePlayer(error, chosenLanguage));
     }
 }
 

@@ -2,6 +2,7 @@
 // If a step fails, start-up stops for good and says why, on the screen and on standard error.
 #pragma once
 
+#include "data/localize.h"
 #include "engine/core/callback.h"
 #include "shell/startup/manager_init.h"
 
@@ -38,6 +39,8 @@ public:
     OtherInit otherInit;
     // Called once the saves are loaded, before anything reads them: where the driver writes its presets.
     engine::Action onSavesLoaded;
+    // A language chosen before the start, as the driver's: a failure of the start is told in it.
+    L::E chosenLanguage = L::E::None;
 
 private:
     struct MasterData;
