@@ -4,6 +4,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 
+#include <algorithm>
+
 namespace {
 
 namespace tween = engine::tween;
@@ -35,12 +37,17 @@ void SwordPortrait::SetSordScaleAnime(float size) {
 
 void SwordPortrait::grow() {
     tween::kill(*sordTF);
+    grownFrom = sordTF->scale().y;
+    grownTo = setSordScaleAnimeSize;
     tween::scale(*sordTF, setSordScaleAnimeSize, kGrowSeconds).ease(Ease::OutBack);
     for (std::size_t i = 0; i < sordTFLith.size(); ++i)
         glow(*sordTFLith[i], kGlowPeaks[i]);
 }
 
+// A growing sword overshoots the size that it ends at, and should not make the two draw back for that moment;
+// a shrinking one fits as it is until it is down to its end.
 void SwordPortrait::onAfterFrame() {
-    const float height = sordTF->size().y * sordTF->scale().y;
+    const float shown = std::max(grownTo, std::min(sordTF->scale().y, grownFrom));
+    const float height = sordTF->size().y * shown;
     node().setScale(height > room ? room / height : 1);
 }

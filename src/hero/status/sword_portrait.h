@@ -29,4 +29,7 @@ private:
     void grow();
 
     float setSordScaleAnimeSize = 0;
+    // The scales at which the last tween began and ends.
+    float grownFrom = 0;
+    float grownTo = 0;
 };

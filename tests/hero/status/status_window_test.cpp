@@ -10,6 +10,8 @@
 #include "shell/widgets/text_label.h"
 #include "support/hero_screen_test.h"
 
+#include <algorithm>
+
 namespace {
 
 class StatusWindow : public HeroScreenTest {
@@ -54,6 +56,40 @@ TEST_F(StatusWindow, TheSwordGrowsToItsSizeAndOnlyOneTooTallForThePictureDrawsIt
     const float drawnBack = grownTo(162); // with the holy sword, the largest there is
     EXPECT_LT(drawnBack, 1);
     EXPECT_NEAR(portrait.sordTF->size().y * portrait.sordTF->scale().y * drawnBack, portrait.room, 1e-3);
+}
+
+// The sword's tween overshoots its end on the way up, and the way down begins from a sword that may be too
+// tall.
+TEST_F(StatusWindow, TheSwordFitsByTheSizeThatItEndsAtAndShrinksWithinThePicture) {
+    const SwordPortrait& portrait = *status().sword;
+    press("Status", "StatusWindow");
+    game.wait(3);
+    const float fullSize = portrait.room / (portrait.sordTF->size().y * portrait.sordTF->scale().y) *
+                           GameDataMana::inst->ken_ookisa;
+
+    struct Watched {
+        float leastScale = 1;
+        float tallest = 0; // of the sword as drawn, against the picture's room
+    };
+    const auto watch = [this, &portrait](float swordSize) {
+        GameDataMana::inst->ken_ookisa = swordSize;
+        HeroEditMediator::OpenHeroStatWindow(false);
+        Watched seen;
+        for (int frame = 0; frame < 180; ++frame) {
+            game.wait(1.0 / 60);
+            const float scale = portrait.node().scale().y;
+            seen.leastScale = std::min(seen.leastScale, scale);
+            seen.tallest = std::max(seen.tallest, portrait.sordTF->size().y * portrait.sordTF->scale().y *
+                                                      scale / portrait.room);
+        }
+        return seen;
+    };
+    watch(fullSize * 0.3f);
+    EXPECT_EQ(watch(fullSize * 0.98f).leastScale, 1) << "the overshoot draws nothing back";
+    EXPECT_LT(watch(fullSize * 1.5f).leastScale, 1);
+    const Watched shrinking = watch(fullSize * 0.6f);
+    EXPECT_LE(shrinking.tallest, 1.0001f);
+    EXPECT_EQ(portrait.node().scale().y, 1);
 }
 
 TEST_F(StatusWindow, ARecoveryClimbsToTheSavedHitPoints) {
