@@ -106,15 +106,16 @@ void SkillCahngeWindow::CloseAndSelectONAndAnime(int slotID) {
 
 void SkillCahngeWindow::BUTTON_Next() {
     if (isCloseAnimeing) return;
-    AudioMana_Sound::Sound_System_Click();
     std::exchange(takenFunc, nullptr)();
-    DataVI38W::AddCoin(GameConst_Shop::GetSkillSellCost(currentItem->BLV));
+    // Closing may open the window again, on another skill, so the price is this one's from before.
+    const double price = GameConst_Shop::GetSkillSellCost(currentItem->BLV);
+    Close();
+    AudioMana_Sound::Sound_System_Click();
+    DataVI38W::AddCoin(price);
     // A skill bought in the shop was paid for, and the header shown, before these coins came in. They are
     // saved with the sale, since the skill is gone for good.
     MapSelectMediator::InfoUPD_HPNum_CoinNum();
     DataVIroSaveMana::DataSave38();
-    // Last, since closing may open the window again, on another skill.
-    Close();
 }
 
 void SkillCahngeWindow::Close() {

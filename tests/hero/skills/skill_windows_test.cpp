@@ -49,11 +49,16 @@ TEST_F(SkillWindows, ASkillCanLeaveOnlyThroughASlotWhileOneIsEmpty) {
     expectSaved();
 }
 
-TEST_F(SkillWindows, ASoldSkillPaysItsOwnPriceAndAPlacedOneCannotBeSold) {
+TEST_F(SkillWindows, ASoldSkillPaysItsOwnPriceAfterItsWindowHasClosedAndAPlacedOneCannotBeSold) {
     const double before = coins();
+    double coinsAtClose = 0;
     wear({skill(1)});
-    newSkill().Open(skill(7), [] { newSkill().Open(skill(2)); });
+    newSkill().Open(skill(7), [&coinsAtClose] {
+        coinsAtClose = coins();
+        newSkill().Open(skill(2));
+    });
     press("Sell");
+    EXPECT_EQ(coinsAtClose, before);
     EXPECT_EQ(coins(), before + GameConst_Shop::GetSkillSellCost(7));
     expectSaved();
 
