@@ -75,6 +75,7 @@ std::vector<int> StatusLayerContent_SoubiSkillList::GetSlotIDList() {
 }
 
 void StatusLayerContent_SoubiSkillList::Init_ReInit() {
+    placeRings();
     const std::vector<int> codes = GetSlotIDList();
     while (list.size() < codes.size())
         list.push_back(buildCell(static_cast<int>(list.size())));
@@ -89,6 +90,16 @@ void StatusLayerContent_SoubiSkillList::Init_ReInit() {
         }
     }
     showRings();
+}
+
+// Where the skills' heading is longer or shorter than most.
+void StatusLayerContent_SoubiSkillList::placeRings() const {
+    using L::E;
+    float shift = 0;
+    if (L::EqualContry(E::KO, E::ZHCN, E::ZHTW)) shift = -20;
+    if (L::EqualContry(E::FR, E::ES)) shift = kRingRowMostRight;
+    if (L::EqualContry(E::TR)) shift = 40;
+    ringMatomeRTF->setAnchoredPosition(ringRowHome + engine::Vec2{shift, 0});
 }
 
 void StatusLayerContent_SoubiSkillList::showRings() const {

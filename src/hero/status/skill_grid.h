@@ -39,6 +39,8 @@ public:
     // The collapsed height of the skill area, and what the equipment area then leaves of the window's.
     static constexpr float SkillMatomeH = 212;
     static constexpr float SoubiItemMatomeButtomH = 922;
+    // The furthest that a language moves the row of rings right.
+    static constexpr float kRingRowMostRight = 80;
 
     void Init_ReInit();
     // Expands or collapses the grid.
@@ -54,8 +56,12 @@ public:
     engine::Node* expandArrow = nullptr;
     // Broken rings, rings and the blue ring. Each label's parent is its whole counter.
     std::array<GlyphTextCvsW*, 3> skillRingTimesGTX{};
+    // The row of the three, and where it stands in a language that does not move it.
+    engine::Node* ringMatomeRTF = nullptr;
+    engine::Vec2 ringRowHome;
 
 private:
+    void placeRings() const;
     void showRings() const;
 
     std::vector<StatusLayerContent_SoubiSkillSlotOne*> list;

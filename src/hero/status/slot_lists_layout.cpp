@@ -107,17 +107,23 @@ SkillCell* buildSkillCell(Node& grid, int slot) {
     return &cell;
 }
 
-// The blue ring, which few have, is furthest from the buttons and so leaves no gap.
+// The blue ring, which few have, is furthest from the buttons and so leaves no gap. The row stands far enough
+// from the buttons for the languages that move it right.
 void buildRingCounts(Node& title, SkillGrid& skills) {
     constexpr float kWidth = 112;
+    constexpr float kStep = kWidth + 6;
+    constexpr float kFromButtons = 208 + SkillGrid::kRingRowMostRight;
     constexpr std::array kPictures{"icons/ring_broken", "icons/ring", "icons/ring_blue"};
+    Node& row = area(title, "Rings", topRight(kFromButtons, 6, kStep * kPictures.size(), 50));
     for (std::size_t i = 0; i < kPictures.size(); ++i) {
-        const float x = 208 + (kWidth + 6) * static_cast<float>(i);
-        GlyphTextCvsW& count = counter(title, topRight(x, 6, kWidth, 50), kPictures[i]);
+        GlyphTextCvsW& count =
+            counter(row, topRight(kStep * static_cast<float>(i), 0, kWidth, 50), kPictures[i]);
         fill(56, 2, 12, 2).applyTo(count.node());
         count.style.fontSize = 28;
         skills.skillRingTimesGTX[i] = &count;
     }
+    skills.ringMatomeRTF = &row;
+    skills.ringRowHome = row.anchoredPosition();
 }
 
 SkillGrid& buildSkills(Node& section) {

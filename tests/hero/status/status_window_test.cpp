@@ -2,6 +2,7 @@
 #include "data/skills/weapon_slots.h"
 #include "hero/inventory/item_list.h"
 #include "hero/status/equipment_list.h"
+#include "hero/status/skill_grid.h"
 #include "hero/status/status_window.h"
 #include "hero/status/sword_portrait.h"
 #include "map/map_facade.h"
@@ -163,6 +164,20 @@ TEST_F(StatusWindow, AWeaponsAccessoriesLeaveTheRowWithIt) {
     EXPECT_EQ(icons(), weapon.AkuseSlot);
     equip(1, kSwordEntry);
     EXPECT_EQ(icons(), 0);
+}
+
+TEST_F(StatusWindow, TheRingsStandWhereTheLanguageOfTheSkillsHeadingPutsThem) {
+    press("Status", "StatusWindow");
+    const StatusLayerContent_SoubiSkillList& skills = *status().soubiSkillList;
+    const std::vector<std::pair<L::E, float>> cases{{L::E::EN, 0},   {L::E::JA, 0},     {L::E::DE, 0},
+                                                    {L::E::KO, -20}, {L::E::ZHCN, -20}, {L::E::ZHTW, -20},
+                                                    {L::E::FR, 80},  {L::E::ES, 80},    {L::E::TR, 40}};
+    for (const auto& [language, shift] : cases) {
+        L::ChangeLocalize(language);
+        HeroEditMediator::OpenHeroStatWindow(false);
+        EXPECT_EQ(skills.ringMatomeRTF->anchoredPosition(), skills.ringRowHome + engine::Vec2(shift, 0))
+            << L::countryCode(language);
+    }
 }
 
 TEST_F(StatusWindow, EveryItemFitsItsRowAndItsListEntryInEveryLanguage) {
