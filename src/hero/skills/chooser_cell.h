@@ -37,6 +37,9 @@ private:
 
 CurrentSkillSelectWindow_ChangeButtonOne& buildChooserCell(engine::Node& parent, std::string_view name,
                                                            const theme::Box& box);
+// The same, smaller, with its text under the cell rather than over the icon's lower edge.
+CurrentSkillSelectWindow_ChangeButtonOne&
+buildChooserCellAboveText(engine::Node& parent, std::string_view name, const theme::Box& box);
 // The same with a smaller icon, whose text stands below it rather than over its lower edge.
 CurrentSkillSelectWindow_ChangeButtonOne&
 buildCaptionedChooserCell(engine::Node& parent, std::string_view name, const theme::Box& box);

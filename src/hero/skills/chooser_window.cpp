@@ -81,7 +81,9 @@ void CurrentSkillSelectWindow::SetObj(std::span<const std::string> buttonTextA) 
 
     for (int k = 0; k < count; ++k) {
         const auto index = static_cast<std::size_t>(k);
-        Cell& cell = buildChooserCell(*grid, "Choice" + engine::toText(k), layout.box(k));
+        const std::string name = "Choice" + engine::toText(k);
+        Cell& cell = buttonTextA.empty() ? buildChooserCell(*grid, name, layout.box(k))
+                                         : buildChooserCellAboveText(*grid, name, layout.box(k));
         cell.SetItem(tempList[index], k, [this](int num) { OneButton(num); });
         if (index < buttonTextA.size()) cell.downGTXW->setText(buttonTextA[index]);
         buttonA.push_back(&cell);

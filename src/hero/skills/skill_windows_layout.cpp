@@ -41,10 +41,11 @@ SkillCahngeWindow& buildNewSkillWindow(Node& layer) {
     return made;
 }
 
-CurrentSkillSelectWindow_ChangeButtonOne& buildChooserCell(Node& parent, std::string_view name,
-                                                           const Box& box) {
-    const ItemCell parts = itemCell(parent, name, box);
-    auto& cell = parts.button.node().add<CurrentSkillSelectWindow_ChangeButtonOne>();
+namespace {
+
+// On `holder`, which is the cell's button or a node around it.
+CurrentSkillSelectWindow_ChangeButtonOne& dressChooserCell(Node& holder, const ItemCell& parts) {
+    auto& cell = holder.add<CurrentSkillSelectWindow_ChangeButtonOne>();
     cell.buttonW = &parts.button;
     cell.icoimage = &parts.icon;
     fill(14).applyTo(parts.icon.node());
@@ -53,6 +54,27 @@ CurrentSkillSelectWindow_ChangeButtonOne& buildChooserCell(Node& parent, std::st
     cell.markimage = &sliced(parts.button.content(), fill(), "ui/cell_rim", kGreen);
     icon(cell.markimage->node(), topRight(-4, -4, 56, 56), "ui/check");
     parts.button.onClick = [&cell] { cell.BUTTON_OK(); };
+    return cell;
+}
+
+} // namespace
+
+CurrentSkillSelectWindow_ChangeButtonOne& buildChooserCell(Node& parent, std::string_view name,
+                                                           const Box& box) {
+    const ItemCell parts = itemCell(parent, name, box);
+    return dressChooserCell(parts.button.node(), parts);
+}
+
+CurrentSkillSelectWindow_ChangeButtonOne& buildChooserCellAboveText(Node& parent, std::string_view name,
+                                                                    const Box& box) {
+    constexpr float kTextHeight = 32;
+    constexpr float kTextGap = 2;
+    Node& holder = area(parent, std::string(name) + "Place", box);
+    const float side = holder.size().y - kTextHeight - kTextGap;
+    const ItemCell parts = itemCell(holder, name, top(0, side, side));
+    CurrentSkillSelectWindow_ChangeButtonOne& cell = dressChooserCell(holder, parts);
+    parts.text.node().setActive(false);
+    cell.downGTXW = &label(holder, bottom(0, side, kTextHeight), kCaption.sized(28).unwrapped());
     return cell;
 }
 

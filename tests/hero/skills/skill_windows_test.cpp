@@ -1,4 +1,5 @@
 #include "data/rules/shop_rules.h"
+#include "drive/view.h"
 #include "engine/ui/image.h"
 #include "hero/skills/chooser_cell.h"
 #include "hero/skills/chooser_window.h"
@@ -108,6 +109,32 @@ TEST_F(SkillWindows, ALongListScrollsToItsLastChoice) {
     game->wait(1);
     press("Choice59");
     EXPECT_EQ(picked, skill(1));
+}
+
+TEST_F(SkillWindows, AChoicesTextStandsUnderItsCellClearOfTheNextRow) {
+    const ItemList items(8, gear());
+    std::vector<std::string> texts;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        texts.push_back("x" + std::to_string(k + 1));
+    chooser().SelectValueOpen(
+        items, [](const ItemOne*) {}, "", texts);
+    game->until("SkillChooser");
+
+    const drive::View view = drive::View::take();
+    const auto labelSaying = [&view](std::string_view text) {
+        const auto found = std::ranges::find(view.labels, text, &drive::SeenLabel::text);
+        return found == view.labels.end() ? engine::Rect{} : found->rect;
+    };
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const engine::Rect cell = view.button("Choice" + std::to_string(k))->rect;
+        const engine::Rect text = labelSaying(texts[k]);
+        EXPECT_GE(text.min.y, cell.max.y - 1e-4f) << texts[k];
+        EXPECT_GE(text.min.x, cell.min.x - 1e-4f) << texts[k];
+        EXPECT_LE(text.max.x, cell.max.x + 1e-4f) << texts[k];
+        if (k + 6 < items.size()) {
+            EXPECT_LE(text.max.y, view.button("Choice" + std::to_string(k + 6))->rect.min.y) << texts[k];
+        }
+    }
 }
 
 TEST_F(SkillWindows, TheRouletteEndsOnItsResultEvenAfterOneWasCutShort) {
