@@ -4,6 +4,7 @@
 #include "hero/inventory/item_list.h"
 #include "hero/status/status_window.h"
 #include "map/map_facade.h"
+#include "save/battle_stats.h"
 #include "shell/audio/sound_effects.h"
 
 void HeroEditMana::init() {
@@ -31,6 +32,13 @@ namespace HeroEditMediator {
 
 void OpenHeroStatWindow(bool firstOpen) {
     HeroEditMana::GetHeroEditMana->Opne_UpdStat(firstOpen);
+}
+
+void ShowChangedStats() {
+    GameDataMana::StatUPDSetItemDataAndMaxLVBunus(true);
+    MapSelectMediator::InfoUPD_HPNum_CoinNum();
+    // A change made in a town that was reached from the map leaves the screen closed.
+    if (HeroEditMana::GetHeroEditMana->node().activeSelf()) OpenHeroStatWindow(false);
 }
 
 void KaihukuAnime(double first_s, double end_s) {

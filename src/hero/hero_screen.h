@@ -43,6 +43,10 @@ namespace HeroEditMediator {
 
 // Opens the status, or refreshes it after a change; see Opne_UpdStat.
 void OpenHeroStatWindow(bool firstOpen);
+// After a change of equipment, absorbed experience, upgrades or accessories: recomputes the stats with a
+// save, and shows them on the map's header and, while this screen is open, on the status, where they count
+// up.
+void ShowChangedStats();
 // Plays a recovery (kaihuku) on the status's gauge, between two shares of the maximum.
 void KaihukuAnime(double first_s, double end_s);
 // Opens the list of level bonuses; and the icon in its title.

@@ -7,8 +7,8 @@
 #include "engine/core/strings.h"
 #include "hero/accessories/accessory_screen.h"
 #include "hero/accessories/slot_windows.h"
+#include "hero/hero_screen.h"
 #include "hero/skills/chooser_window.h"
-#include "save/battle_stats.h"
 #include "shell/audio/sound_effects.h"
 #include "shell/loop/timers.h"
 #include "shell/widgets/text_label.h"
@@ -71,7 +71,7 @@ void BukiKyoukaSystemMana::SelectItemAkuseSlot(const ItemOne& lostItem, int slot
 
     PopWindowMediator::GetBukiSlotKakuninWindowClass().Open(best);
     PopWindowMediator::GetBukiKyoukaLayerClass().TextUPD();
-    GameDataMana::StatUPDSetItemDataAndMaxLVBunus(true);
+    HeroEditMediator::ShowChangedStats();
 }
 
 void BukiKyoukaSystemMana::KakuninItemAkuseSlot(const ItemOne& haveBestItem, int slotID) {

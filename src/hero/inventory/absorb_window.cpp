@@ -7,6 +7,7 @@
 #include "hero/experience/level_progress.h"
 #include "hero/hero_screen.h"
 #include "hero/inventory/item_list.h"
+#include "map/map_facade.h"
 #include "online/backend/backend_client.h"
 #include "save/battle_stats.h"
 #include "shell/audio/sound_effects.h"
@@ -43,6 +44,7 @@ void LayerUI_ItemKyusyu::OpenAndKyusyu(const engine::OrderedSet<int>& marked, in
     const double Lastexp = DataVI38W::GetGoldSilverCrystal() + SumExp;
     DataVI38W::SetGoldSilverCrystal(Lastexp);
     GameDataMana::StatUPDSetItemDataAndMaxLVBunus(true);
+    MapSelectMediator::InfoUPD_HPNum_CoinNum();
     ZandriMana::SetData(backend::kAbsorptionJob);
 
     const float seconds =

@@ -7,7 +7,6 @@
 #include "hero/items/compare_window.h"
 #include "hero/items/item_window.h"
 #include "map/map_facade.h"
-#include "save/battle_stats.h"
 #include "save/player_state.h"
 #include "shell/audio/sound_effects.h"
 #include "shell/util/log.h"
@@ -44,10 +43,8 @@ void ItemSoubiSyori::ErrorFunc() const {
 void ItemSoubiSyori::SoubiFunc() const {
     DataVI38W::SetEquipItem(settingSoubiSlotID, currentItemID);
     DataVI38W::ItemEquipAutoRemove(currentItemID, settingSoubiSlotID);
-    GameDataMana::StatUPDSetItemDataAndMaxLVBunus(true);
-    MapSelectMediator::InfoUPD_HPNum_CoinNum();
     MapSelectMediator::NewItemIcoCheck();
-    HeroEditMediator::OpenHeroStatWindow(false);
+    HeroEditMediator::ShowChangedStats();
     layerUIItemList->Close();
     AudioMana_Sound::Sound_System_Soubi();
 }

@@ -4,10 +4,10 @@
 #include "engine/core/strings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "hero/hero_screen.h"
 #include "hero/upgrades/upgrade_offers.h"
 #include "hero/upgrades/upgrade_rules.h"
 #include "map/map_facade.h"
-#include "save/battle_stats.h"
 #include "shell/audio/sound_effects.h"
 #include "shell/widgets/text_label.h"
 #include "shell/windows/back_key.h"
@@ -83,7 +83,7 @@ void PlayerKyoukaLayer::BuyWindow(const UpgradeOffer& offer) {
 void PlayerKyoukaLayer::buy(const UpgradeOffer& offer) {
     if (KyoukasekiMana::LVUP(offer.type)) {
         AudioMana_Sound::Sound_System_UseCoin();
-        GameDataMana::StatUPDSetItemDataAndMaxLVBunus(true);
+        HeroEditMediator::ShowChangedStats();
     } else {
         purchase::refuse("強化石が足りません");
     }
@@ -127,6 +127,6 @@ void PlayerKyoukaLayer::KyoukasekiReset2() {
 
 void PlayerKyoukaLayer::KyoukasekiReset() {
     KyoukasekiMana::LVReset();
-    GameDataMana::StatUPDSetItemDataAndMaxLVBunus(true);
+    HeroEditMediator::ShowChangedStats();
     TextUPD();
 }

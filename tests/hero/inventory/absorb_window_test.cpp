@@ -1,6 +1,8 @@
 #include "data/rules/growth.h"
 #include "hero/inventory/absorb_window.h"
 #include "hero/inventory/item_list.h"
+#include "map/screen/map_screen.h"
+#include "map/screen/menus.h"
 #include "save/battle_stats.h"
 #include "shell/widgets/scroll_list.h"
 #include "shell/widgets/text_label.h"
@@ -81,7 +83,10 @@ TEST_F(Absorbing, IsSavedAtOnceAndASecondOneDuringTheCountUpLosesNothing) {
     openCrystal();
     EXPECT_TRUE(shows("+0.00%"));
 
+    GlyphTextCvsW& header = *MapSelectSceneMana::inst->mapSelectUIMana->coinText;
+    header.setText("stale");
     absorb(kFirstGivenEntry);
+    EXPECT_NE(header.text(), "stale") << "the map's header shows the stats";
     EXPECT_EQ(owned(itemOfRarity(3)), 1);
     EXPECT_EQ(std::ranges::count(onDisk<std::vector<double>>("otherEXP"), 40000), 1);
     EXPECT_EQ(GameDataMana::inst->crystal_AddCoin_s, GameConst_Crystal::GetParame_Gold(40000));

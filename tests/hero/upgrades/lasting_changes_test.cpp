@@ -3,12 +3,20 @@
 #include "data/skills/carry_over.h"
 #include "data/skills/weapon_slots.h"
 #include "hero/accessories/accessory_screen.h"
+#include "hero/hero_screen.h"
+#include "hero/status/status_window.h"
 #include "hero/upgrades/upgrade_rules.h"
+#include "map/screen/map_screen.h"
+#include "map/screen/menus.h"
 #include "save/battle_stats.h"
 #include "save/player_state.h"
+#include "shell/widgets/text_label.h"
 #include "shell/windows/pop_windows.h"
 #include "support/game_test.h"
 #include "support/saved_check.h"
+
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -21,6 +29,15 @@ protected:
         }
     }
     static double crystals() { return DataVIro38::inst->crystal(); }
+    // Written over, so that a redraw shows.
+    static GlyphTextCvsW& staleHeader() {
+        GlyphTextCvsW& coins = *MapSelectSceneMana::inst->mapSelectUIMana->coinText;
+        coins.setText("stale");
+        return coins;
+    }
+    static double attackShown() {
+        return std::stod(HeroEditMana::GetHeroEditMana->statMana->statTexts[LayerUI_Status::kAttack]->text());
+    }
 
     drive::Session& game = startOnMap("level-250");
     const GameDataMana& stats = *GameDataMana::inst;
@@ -60,6 +77,25 @@ TEST_F(LastingChanges, StonesBuyALevelAndEitherResetGivesThemBack) {
     ASSERT_LT(DataVI38W::GetLeftKyoukaSeki(), 0);
     press({"Upgrade4", "ButtonC"});
     EXPECT_EQ(stats.kyoukaseki_firstAddCoins, 0) << "the stones did not suffice";
+}
+
+// The status behind the screen counts a change up from the moment it is made, which a status left alone would
+// not.
+TEST_F(LastingChanges, ABoughtLevelAndAResetShowOnTheHeaderAndCountUpOnTheStatus) {
+    game.until("Status");
+    press({"Status", "Bonus", "Stones"});
+    for (const std::string_view steps : {"Upgrade0 ButtonC", "Reset Button2"}) {
+        const auto space = steps.find(' ');
+        press({steps.substr(0, space)});
+        const double from = attackShown();
+        GlyphTextCvsW& header = staleHeader();
+        game.click(steps.substr(space + 1));
+        game.wait(0.45);
+        EXPECT_NE(header.text(), "stale") << steps;
+        const double counted = attackShown();
+        EXPECT_GT(std::abs(counted - from), 1) << steps;
+        EXPECT_GT(std::abs(stats.atk - counted), 1) << steps;
+    }
 }
 
 TEST_F(LastingChanges, AnotherCarriedSkillCostsItsRarityAndNothingChangesWithoutTheCrystals) {
@@ -102,7 +138,10 @@ TEST_F(LastingChanges, ASpareWeaponBecomesAnAccessoryButNeitherAWornOneNorTheBes
     const ItemAkuseOne* shown =
         ItemAkuseDataMana::nextRoll(ItemAkuseDataMana::AkuseType::SKILL, *ItemDataMana::GetItem(kSpare));
     DataVI38W::SetEquipItem(1, DataVI38W::kEmptySlot);
+    const GlyphTextCvsW& header = staleHeader();
     press({"Slot3"});
+    EXPECT_NE(header.text(), "stale");
+    EXPECT_FALSE(HeroEditMana::GetHeroEditMana->node().activeSelf()) << "made in a town reached from the map";
 
     EXPECT_EQ(owned.GetCurrentHaveItemTimes(kBest), 1);
     EXPECT_EQ(owned.GetCurrentHaveItemTimes(kSpare), 0);
