@@ -44,12 +44,13 @@ void buildTown(Node& layer, ButtonW& shopButton) {
 
 } // namespace
 
-// A window is drawn over those built before it.
+// A window is drawn over those built before it. A town opens from the status too, in front of it.
 void buildTownWindows(MapSelectSceneMana& map) {
     Node& layer = *map.windows;
     buildStagePreview(layer);
-    buildTown(layer, *map.mapSelectUIMana->ButtonW_LabelGTXW_ShopButton);
-    buildShadowSwordWindow(layerOverStatus(layer));
+    Node& overStatus = layerOverStatus(layer);
+    buildTown(overStatus, *map.mapSelectUIMana->ButtonW_LabelGTXW_ShopButton);
+    buildShadowSwordWindow(overStatus);
     OptionWindow& options = buildOptions(layer, buildSpecialShop(layer));
     map.mapSelectUIMana->optionsButton->onClick = [&options] { options.BUTTON_Option(); };
 }

@@ -98,11 +98,8 @@ void StatBonusWindow::BUTTON_Kyoukaseki() {
 void StatBonusWindow::IcoOn(int buttonID) {
     MapInfoOne_OPD* place =
         buttonID >= 0 ? ShopSelectPopWindow::visitedTown(static_cast<std::size_t>(buttonID)) : nullptr;
-    if (place) {
-        // The town is a window of the map, so the hero screen in front of it gives way.
-        HeroEditMana::GetHeroEditMana->statMana->leave();
-        PopWindowMana::GetTownWindowClass().open(*place);
-    }
+    // The town opens in front of the status, and closing it leads back there.
+    if (place) PopWindowMana::GetTownWindowClass().open(*place);
     BUTTON_close();
 }
 

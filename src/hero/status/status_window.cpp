@@ -97,14 +97,10 @@ void LayerUI_Status::BUTTON_MaxLVBunus() const {
 }
 
 void LayerUI_Status::BUTTON_Close() {
-    leave();
-    AudioMana_Sound::Sound_System_Click();
-}
-
-void LayerUI_Status::leave() {
     AndroidEscapeFunc::RemoveEscapeFunc(node());
     node().setActive(false);
     HeroEditMana::GetHeroEditMana->SceneEnd();
+    AudioMana_Sound::Sound_System_Click();
 }
 
 void LayerUI_Status::onFrame() {

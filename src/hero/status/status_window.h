@@ -24,8 +24,6 @@ public:
     // Opens the hub of the lasting bonuses.
     void BUTTON_MaxLVBunus() const;
     void BUTTON_Close();
-    // Leaves the hero screen for the map, as closing does but without a sound of its own.
-    void leave();
 
     void onFrame() override;
 

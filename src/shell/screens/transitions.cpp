@@ -5,6 +5,7 @@
 #include "debug/debug_log.h"
 #include "engine/scene/node.h"
 #include "engine/task/task.h"
+#include "hero/hero_screen.h"
 #include "map/map_facade.h"
 #include "map/route/node.h"
 #include "map/screen/map_screen.h"
@@ -50,7 +51,11 @@ void MapSelectScene_BattleScene_Start(int MapInfoUID) {
     if (videos) videos->BattleStartFeedOut(level);
     AudioMana_BGM::BGMStopFead();
     if (battle) battle->SceneFeadNow(MapInfoUID);
-    if (screens) screens->mapSelectSceneMana->SceneEnd();
+    if (screens) {
+        screens->mapSelectSceneMana->SceneEnd();
+        // A town opened from the status can start the arena.
+        screens->heroEditMana->SceneEnd();
+    }
 }
 
 void MapSelectScene_BattleScene_End(int MapInfoUID) {

@@ -13,6 +13,8 @@ namespace {
 
 class BonusHub : public GameTest {
 protected:
+    explicit BonusHub(const char* preset = "level-250") : game(startOnMap(preset)) {}
+
     void openHub() {
         game.until("Status");
         game.click("Status");
@@ -22,7 +24,12 @@ protected:
     }
     static std::vector<int>& history() { return DataVIro59::inst->shopHistoryList.value_ChangeON(); }
 
-    drive::Session& game = startOnMap("level-250");
+    drive::Session& game;
+};
+
+class TownFromTheHub : public BonusHub {
+protected:
+    TownFromTheHub() : BonusHub("at-arena") {}
 };
 
 TEST_F(BonusHub, ATownIconOpensThatTownOfTheHistory) {
@@ -36,7 +43,26 @@ TEST_F(BonusHub, ATownIconOpensThatTownOfTheHistory) {
     game.click("Town1");
     game.until("Town");
     EXPECT_EQ(LayerUI_Town::MapInfoUID, second);
-    EXPECT_EQ(drive::View::take().screenName(), "map") << "the town shows on the map, where it belongs";
+}
+
+TEST_F(TownFromTheHub, StandsInFrontOfTheStatusAndClosesBackToItButTheArenaLeavesBoth) {
+    openHub();
+    game.click("Town0");
+    game.until("Town");
+    EXPECT_EQ(drive::View::take().frontName(), "Town");
+    game.back();
+    game.until("StatusWindow", 1);
+
+    game.click("Bonus");
+    game.until("BonusHub");
+    game.click("Town0");
+    game.until("Town");
+    for (const char* button : {"ArenaDoor", "SlimeArena", "Button1"}) {
+        game.click(button);
+        game.wait(2.5);
+    }
+    game.until("battle");
+    EXPECT_FALSE(HeroEditMana::GetHeroEditMana->node().activeSelf());
 }
 
 TEST_F(BonusHub, AnEntryThatIsNoLongerATownShowsNoIconAndOpensNothing) {
