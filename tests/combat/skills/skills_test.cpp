@@ -14,6 +14,7 @@
 #include "data/items/item_catalog.h"
 #include "data/items/item_ids.h"
 #include "engine/render/batcher.h"
+#include "engine/render/effects/line_renderer.h"
 #include "engine/render/effects/particle_system.h"
 #include "shell/widgets/text_label.h"
 #include "support/skill_test.h"
@@ -245,6 +246,22 @@ TEST_F(Skills, BeamsTakeAnEnemyEachAndDoNotFollowItIntoItsNextLife) {
     ASSERT_EQ(&reborn, &near);
     game.wait(2);
     EXPECT_EQ(damageTo(reborn), 0);
+}
+
+// Its picture repeats along the field at one length and slides at one pace, however large the picture is.
+TEST_F(Skills, ALineLasersPulsesRepeatEvery90UnitsAndSlideAt630ASecond) {
+    addTarget(300);
+    launchers()._RazerBeam->SkillON(100, 1, 0);
+    game.wait(0.3);
+    const engine::LineRenderer& line = *LineLaser::GetList().front()->view->line;
+    const auto spacing = [&line] {
+        return engine::length(line.points[1] - line.points[0]) / line.material.repeat.x;
+    };
+    EXPECT_NEAR(spacing(), 90, 0.01);
+
+    const float scrolled = line.material.scroll.x;
+    game.wait(0.5);
+    EXPECT_NEAR((scrolled - line.material.scroll.x) * spacing() / 0.5f, 630, 1);
 }
 
 // Its particles stand at its origin, and each is stretched along the beam as far as where it aims.

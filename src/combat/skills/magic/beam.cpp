@@ -114,7 +114,7 @@ void BeamView::show(const Beam& beam) const {
     const float length = QVRMath::GetLen(beam.origin(), beam.tip());
     line->points = {beam.origin(), beam.tip()};
     line->startWidth = line->endWidth = beam.width() * look_.width;
-    line->material.repeat.x = length / line->sprite->size.x;
+    line->material.repeat.x = length / textureLengthScale;
     line->material.scroll.x = -beam.age() * look_.scrollSpeed;
 
     // The flares open and close with the beam; the one at the origin is half the size of the other.

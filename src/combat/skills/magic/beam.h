@@ -96,6 +96,8 @@ public:
     engine::SpriteRenderer* beamStart = nullptr;
     engine::SpriteRenderer* beamEnd = nullptr;
     engine::ParticleSystem* sparks = nullptr;
+    // The length of the field that one picture spans, whatever its own size.
+    float textureLengthScale = 90;
 
 private:
     BeamLook look_;
