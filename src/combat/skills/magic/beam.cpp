@@ -105,8 +105,7 @@ float Beam::width() const {
 void BeamView::dress(const BeamLook& look, const Beam& beam) {
     look_ = look;
     line->sprite = look.body;
-    beamStart->color = beamEnd->color = sparks->style.startColor = look.glow;
-    sparks->play();
+    beamStart->color = beamEnd->color = look.glow;
     show(beam);
 }
 
@@ -126,7 +125,6 @@ void BeamView::show(const Beam& beam) const {
     };
     flare(*beamStart, beam.origin(), 0.5f * opening * endSize);
     flare(*beamEnd, beam.tip(), opening * endSize);
-    sparks->node().setPosition(beam.tip());
 }
 
 void ParticleBeamView::dress(const BeamLook& look, const Beam& beam) {
@@ -141,10 +139,9 @@ void ParticleBeamView::dress(const BeamLook& look, const Beam& beam) {
     };
     stream(*laser_alpha_ParticleSystem, look.body);
     stream(*laser_add_ParticleSystem, look.light);
-    startGlow->style.startColor = endGlow->style.startColor = sparks->style.startColor = look.glow;
+    endGlow->style.startColor = look.glow;
     show(beam);
-    for (engine::ParticleSystem* system :
-         {laser_alpha_ParticleSystem, laser_add_ParticleSystem, startGlow, endGlow, sparks})
+    for (engine::ParticleSystem* system : {laser_alpha_ParticleSystem, laser_add_ParticleSystem, endGlow})
         system->play();
 }
 

@@ -82,7 +82,7 @@ struct BeamLook {
     float width = 1;
     // Pictures a second.
     float scrollSpeed = 7;
-    // Of the flares at its ends and of its sparks.
+    // Of the flares at its ends.
     engine::Color glow;
 };
 
@@ -95,7 +95,6 @@ public:
     engine::LineRenderer* line = nullptr;
     engine::SpriteRenderer* beamStart = nullptr;
     engine::SpriteRenderer* beamEnd = nullptr;
-    engine::ParticleSystem* sparks = nullptr;
     // The length of the field that one picture spans, whatever its own size.
     float textureLengthScale = 90;
 
@@ -105,7 +104,7 @@ private:
 
 // The greater lasers, all of particles. Two streams of them stand at the origin, each particle stretched as
 // far as the end: a body that covers and a light that adds. Its node turns the way the beam points, and the
-// streams' layer is scaled to the beam's width, so that it opens and closes with it. More glow at both ends.
+// streams' layer is scaled to the beam's width, so that it opens and closes with it. A glow marks the end.
 class ParticleBeamView : public engine::Component {
 public:
     void dress(const BeamLook& look, const Beam& beam);
@@ -114,12 +113,9 @@ public:
     engine::Node* scaleLayerTF = nullptr;
     engine::ParticleSystem* laser_alpha_ParticleSystem = nullptr;
     engine::ParticleSystem* laser_add_ParticleSystem = nullptr;
-    // On the streams' layer too, at the origin.
-    engine::ParticleSystem* startGlow = nullptr;
     engine::Node* endPointTF = nullptr;
     // Scaled to the beam's width like the streams.
     engine::ParticleSystem* endGlow = nullptr;
-    engine::ParticleSystem* sparks = nullptr;
 
 private:
     // The streams' particle size, as a share of the beam's width.

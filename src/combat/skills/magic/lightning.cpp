@@ -4,12 +4,10 @@
 #include "battle/modes/dispatcher.h"
 #include "combat/hits.h"
 #include "engine/core/clock.h"
-#include "engine/render/effects/particle_system.h"
 #include "shell/audio/sound_effects.h"
 #include "shell/util/random.h"
 
 namespace tween = engine::tween;
-using engine::Color;
 using engine::Vec2;
 
 namespace {
@@ -22,13 +20,12 @@ struct BoltShape {
     float width;
     Vec2 pictureScale;
     float tickSeconds;
-    Color sparks;
 };
 
 const BoltShape kShapes[] = {
-    {29, {0.575f, 1.5f}, 0.125f, Color::rgb(0xFFD84A)},
-    {24, {0.75f, 1}, 0.1f, Color::rgb(0x6FD0FF)},
-    {24, {0.75f, 1}, 0.1f, Color::rgb(0xD67CFF)},
+    {29, {0.575f, 1.5f}, 0.125f},
+    {24, {0.75f, 1}, 0.1f},
+    {24, {0.75f, 1}, 0.1f},
 };
 
 } // namespace
@@ -80,8 +77,6 @@ void MySkill_Lightning_One::ObjON(float x, double totalAtk, float size, int type
     sr->material.additive = type != 0;
     sr->color.a = 1;
     sr->node().setScale(shape.pictureScale * Vec2(size, 1));
-    sparks->style.startColor = shape.sparks;
-    sparks->play();
     TF.setScale({0, 2.5f});
     tween::scaleX(TF, 1, 0.2f);
     tween::scaleY(TF, 1, 0.3f);
@@ -109,7 +104,6 @@ void MySkill_Lightning_One::tick() {
     });
     atkTime = 0;
     if (++atkTimes < kTicks) return;
-    sparks->stop();
     tween::scale(TF, 0, 0.2f);
     fadeAndEnd(0.2f, engine::Ease::Linear);
 }

@@ -3,17 +3,11 @@
 
 #include "combat/skills/skill_object.h"
 
-namespace engine {
-class ParticleSystem;
-}
-
 class MySkill_Lightning_One : public SkillObject<MySkill_Lightning_One> {
 public:
     // `atk` is the damage of all its ticks together.
     void ObjON(float x, double totalAtk, float size, int type, SpriteFrames frames);
     void UPD() override;
-
-    engine::ParticleSystem* sparks = nullptr;
 
 private:
     void tick();

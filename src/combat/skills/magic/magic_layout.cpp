@@ -28,20 +28,7 @@ MySkill_Baria& buildBarrier(EffectMySkill& launchers) {
 MySkill_Lightning_One& buildBolt(Node& launcher) {
     auto& bolt = addObject<MySkill_Lightning_One>(launcher);
     bolt.sr = &addSprite(bolt.node(), nullptr, kMiddle);
-    ParticleStyle sparks = fountain({120, 330}, {5, 9});
-    sparks.looping = true;
-    sparks.rate = 60;
-    bolt.sparks = &addParticles(bolt.node(), kFront, sparks);
     return bolt;
-}
-
-// Where a beam strikes, in every direction.
-engine::ParticleSystem& addBeamSparks(Node& end) {
-    ParticleStyle sparks = fountain({140, 380}, {5, 10});
-    sparks.looping = sparks.worldSpace = true;
-    sparks.rate = 80;
-    sparks.direction.reset();
-    return addParticles(end, kFront, sparks);
 }
 
 MySkill_RazerBeam_One_PulseForge_Laser& buildLineLaser(Node& launcher) {
@@ -52,7 +39,6 @@ MySkill_RazerBeam_One_PulseForge_Laser& buildLineLaser(Node& launcher) {
     view.line->order = kMiddle;
     view.beamStart = &addSprite(node, picture("flare"), kFront, kAdditive);
     view.beamEnd = &addSprite(node, picture("flare"), kFront, kAdditive);
-    view.sparks = &addBeamSparks(node);
     laser.view = &view;
     return laser;
 }
@@ -85,21 +71,16 @@ MySkill_RazerBeam_One_JZP_Laser& buildParticleLaser(Node& launcher) {
     view.laser_alpha_ParticleSystem->style.material.additive = false;
     view.laser_add_ParticleSystem = &stream(kMiddle + 1, 0.5f, {0.06f, 0.12f});
 
-    const auto glow = [&](Node& place, engine::Between size) -> engine::ParticleSystem& {
-        return addParticles(place, kFront,
-                            {.sprite = picture("flare"),
-                             .looping = true,
-                             .burst = 2,
-                             .rate = 24,
-                             .lifetime = {0.08f, 0.14f},
-                             .size = size,
-                             .rotation = {0, 360},
-                             .colorOverLife = {{0, kWhite.withAlpha(0.7f)}, {1, kWhite.withAlpha(0)}}});
-    };
-    view.startGlow = &glow(*view.scaleLayerTF, {0.6f, 0.85f});
     view.endPointTF = &node.addChild("EndPoint");
-    view.endGlow = &glow(*view.endPointTF, {0.9f, 1.3f});
-    view.sparks = &addBeamSparks(*view.endPointTF);
+    view.endGlow = &addParticles(*view.endPointTF, kFront,
+                                 {.sprite = picture("flare"),
+                                  .looping = true,
+                                  .burst = 2,
+                                  .rate = 24,
+                                  .lifetime = {0.08f, 0.14f},
+                                  .size = {0.9f, 1.3f},
+                                  .rotation = {0, 360},
+                                  .colorOverLife = {{0, kWhite.withAlpha(0.7f)}, {1, kWhite.withAlpha(0)}}});
     laser.view = &view;
     return laser;
 }
