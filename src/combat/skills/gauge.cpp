@@ -14,7 +14,6 @@ namespace tween = engine::tween;
 namespace {
 
 constexpr float kCaptionXBesideIcon = 63;
-constexpr float kCaptionXAlone = 29;
 constexpr float kFullestStart = 0.75f;
 
 constexpr engine::Color kFlash{1, 0.75f, 0, 1};
@@ -35,9 +34,11 @@ void SkillGaugeOne::init(float seconds, std::string_view labelStr, const engine:
     node().setActive(true);
 
     label->setText(labelStr);
-    icoImage->sprite = ico;
-    icoImage->setEnabled(ico != nullptr);
-    setLeftEdge(label->node(), ico ? kCaptionXBesideIcon : kCaptionXAlone);
+    if (icoImage) {
+        icoImage->sprite = ico;
+        icoImage->setEnabled(ico != nullptr);
+        setLeftEdge(label->node(), ico ? kCaptionXBesideIcon : kCaptionXAlone);
+    }
 
     stopFlash();
     hatudouEfectSR->color = kFlash.withAlpha(0);

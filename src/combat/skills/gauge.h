@@ -14,7 +14,11 @@ class GlyphTextCvsW;
 
 class SkillGaugeOne : public engine::Component {
 public:
-    // Shows it, somewhere between empty and three quarters full. `ico` may be null.
+    // Where the caption stands when there is no icon before it.
+    static constexpr float kCaptionXAlone = 29;
+
+    // Shows it, somewhere between empty and three quarters full. `ico` may be null, and is ignored by a gauge
+    // with no icon.
     void init(float seconds, std::string_view labelStr, const engine::Sprite* ico);
 
     // Sets the fill to a share of the whole, and adds seconds or a share.
@@ -42,6 +46,7 @@ public:
     void setWidth(float width) const;
 
     GlyphTextCvsW* label = nullptr;
+    // Only a skill's gauge has one.
     engine::Image* icoImage = nullptr;
     engine::Image* gaugeSR = nullptr;
     engine::Image* backGaugeSR = nullptr;

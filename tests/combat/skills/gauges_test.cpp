@@ -41,6 +41,18 @@ TEST_F(Gauges, TheSkillsFollowTheLastShadowSwordAndAPlaceholderStandsForNone) {
     EXPECT_FLOAT_EQ(shown(gauges().skillGaugeOneP), 0.05f);
 }
 
+// The icon covers the left end of the row, so a bar that started under it would hide its first share.
+TEST_F(Gauges, ASkillsBarStartsBesideItsIconSoThatTheLeastFillShows) {
+    equip({SkillID::ライトニング});
+    SkillGaugeOne& gauge = *gauges().skillGaugeList[0];
+    gauge.set(0.05f);
+    const auto box = [](const engine::Node& node) { return node.toWorld().bounds(node.rect()); };
+    const engine::Rect icon = box(gauge.icoImage->node());
+    const engine::Rect bar = box(gauge.gaugeSR->node());
+    EXPECT_NEAR(bar.min.x, icon.max.x, 0.01f);
+    EXPECT_GT(bar.max.x, icon.max.x);
+}
+
 TEST_F(Gauges, ASkillTakesItsOwnSlotsCutAndFillsFasterWhileAwakened) {
     stats().addSkillTime_s = 0;
     stats().addSkillTime_s_KobetuList = {0, 0, 0.5f};
