@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "save/battle_stats.h"
+#include "shell/util/transform_extension.h"
 #include "shell/widgets/text_label.h"
 
 #include <algorithm>
@@ -44,6 +45,11 @@ std::string_view keyOf(BattlePlayerLogMana::Other other) {
 
 void BattlePlayerLogMana::BattleInit() {
     if (!std::exchange(isInit, true)) {
+        if (L::IsContryKanji2()) {
+            // Only its start moves: its lines end where they did.
+            engine::Node& label = skillLogText->node();
+            label.setOffsets({kCompactScriptX, label.offsetMin().y}, label.offsetMax());
+        }
         for (const Other other : {Other::Damage, Other::Critical, Other::SkillTimeDown})
             otherTexts[static_cast<std::size_t>(other)] = L::Main(keyOf(other));
     }
@@ -109,6 +115,8 @@ void BattlePlayerLogMana::flash() const {
     tween::kill(bar);
     bar.color.a = 0;
     bar.node().setScale(1);
+    // It runs along the new line from just before its start.
+    TransformExtension::SetLocalX(bar.node(), skillLogText->node().position().x - kFlashLead);
     tween::sequence(bar)
         .insert(0, tween::fade(bar, 1, 0.06f).ease(Ease::OutCubic))
         .insert(0, tween::scaleX(bar.node(), 5, 0.15f))

@@ -23,6 +23,11 @@ public:
     static constexpr std::size_t kMostLines = 10;
     // In the label's units.
     static constexpr float kLineHeight = 15;
+    // Where the lines start in Japanese, Korean and Chinese, whose lines are shorter than in the other
+    // languages: further right, so that they end near the edge too.
+    static constexpr float kCompactScriptX = 320;
+    // How far the flash reaches before the lines' start.
+    static constexpr float kFlashLead = 14;
     static inline BattlePlayerLogMana* inst = nullptr;
 
     BattlePlayerLogMana() { inst = this; }

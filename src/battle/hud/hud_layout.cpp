@@ -43,20 +43,30 @@ BattleMainUI& buildBattleHeader(Node& hud) {
     return header;
 }
 
-// It lies on the earth under the ground line, where it hides nothing of the fight.
+// It lies on the earth under the ground line, where it hides nothing of the fight. Its lines start at one
+// place, further right in Japanese, Korean and Chinese, and the longest line of each language ends short of
+// the edge.
 BattlePlayerLogMana& buildBattleLog(Node& hud) {
     constexpr float kLine = BattlePlayerLogMana::kLineHeight;
     constexpr float kFontSize = 13.5f;
-    constexpr Vec2 kSize{300, kLine * (BattlePlayerLogMana::kMostLines + 1)};
+    // Where the lines start in the other languages, and the room of the compact scripts' lines.
+    constexpr float kLinesX = 290;
+    constexpr float kCompactScriptRoom = 170;
+    constexpr Vec2 kSize{BattlePlayerLogMana::kCompactScriptX + kCompactScriptRoom,
+                         kLine * (BattlePlayerLogMana::kMostLines + 1)};
 
     Node& root =
         area(hud, "Log", bottomRight(kEdge + 6, kEdge, kSize.x, kSize.y).pivotAt(anchor::kBottomRight));
     root.setScale(2);
+    // The lines' places are measured from the left.
+    Node& lines = area(root, "Lines", fill().pivotAt(anchor::kBottomLeft));
     auto& log = root.add<BattlePlayerLogMana>();
-    log.skillLogEffectSR = &sliced(root, bottomRight(-14, 0, 40, kLine).pivotAt(anchor::kRight),
-                                   "battle/log_flash", kGold.withAlpha(0));
+    log.skillLogEffectSR = &sliced(
+        lines, bottomLeft(kLinesX - BattlePlayerLogMana::kFlashLead, 0, 40, kLine).pivotAt(anchor::kLeft),
+        "battle/log_flash", kGold.withAlpha(0));
 
-    log.skillLogText = &label(root, fill(), kCaption.sized(kFontSize).alignedRight().atBottom().unwrapped());
+    log.skillLogText = &label(lines, fill(kLinesX, 0, 0, 0).pivotAt(anchor::kBottomLeft),
+                              kCaption.sized(kFontSize).alignedLeft().atBottom().unwrapped());
     log.skillLogText->style.autoSize = false;
     log.skillLogText->style.lineSpacing = (kLine / kFontSize - 1.2f) * 100;
     return log;

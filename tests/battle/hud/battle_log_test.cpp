@@ -1,9 +1,11 @@
 #include "battle/hud/battle_log.h"
 #include "battle/hud/hud_layout.h"
+#include "data/items/item_catalog.h"
 #include "data/localize.h"
 #include "data/localize_data.h"
 #include "engine/core/strings.h"
 #include "shell/widgets/text_label.h"
+#include "support/skill_test.h"
 #include "support/world_test.h"
 
 namespace {
@@ -51,6 +53,30 @@ TEST_F(BattleLog, AFullLogDropsItsOldestLineAndThinsOutTowardIt) {
 
     log.BattleInit();
     EXPECT_EQ(text(), "");
+}
+
+// Japanese, Korean and Chinese start their lines further right. Each language's longest line still fits.
+class BattleLogLines : public SkillTest {};
+
+TEST_F(BattleLogLines, StartWhereTheirScriptDoesAndFitInEveryLanguage) {
+    engine::Node& hud = *BattlePlayerLogMana::inst->node().parent();
+    for (int language = static_cast<int>(L::E::JA); language <= static_cast<int>(L::E::DE); ++language) {
+        L::ChangeLocalize(static_cast<L::E>(language));
+        BattlePlayerLogMana& log = buildBattleLog(hud);
+        log.BattleInit();
+        GlyphTextCvsW& label = *log.skillLogText;
+        EXPECT_EQ(label.node().position().x == BattlePlayerLogMana::kCompactScriptX, L::IsContryKanji2())
+            << L::GetContryStr();
+
+        std::vector<std::string> lines{L::Main("ダメージ") + " 99999", L::Main("クリティカル!"),
+                                       L::Main("スキル時間短縮発動!")};
+        for (const ItemOne* skill : ItemDataMana::inst->GetAllSkillList())
+            lines.push_back(skill->GetDisplayName());
+        for (const std::string& line : lines) {
+            label.setText(line);
+            EXPECT_FALSE(label.overflows()) << line;
+        }
+    }
 }
 
 } // namespace
