@@ -52,7 +52,8 @@ void BattleAnimeMana_CommonType::BattleInit_BattleAnimeMana_Common() {
 void BattleAnimeMana_CommonType::openWithTitle(const engine::Action& showTitle) {
     tween::after(*this, kTitleAt, showTitle);
     tween::after(*this, kFightAt, [this] {
-        // A battle begun with no hit points is lost by now, and must stay paused.
+        // A battle begun with no hit points is lost by now: its game over holds the field still while the
+        // sword breaks, and no new enemies may come meanwhile.
         isEnemyAndPlayer_UpdPause = MainBattleMana_CommonType::isDecided();
         liftCurtain(0.8f);
     });
