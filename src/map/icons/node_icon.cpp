@@ -212,15 +212,11 @@ void MapSelectIcoButtonOne::darwUPD(bool maskAnime) {
     mapMask->MaskON(maskAnime);
 }
 
-void MapSelectIcoButtonOne::fadeLines() {
-    for (std::size_t i = 0; i < std::min(info->nextMap.size(), nextLineList.size()); ++i)
-        nextLineList[i]->SetAnimeColor(tempIcoMode, clearsBehindLine(i), kLineSeconds);
-}
-
 void MapSelectIcoButtonOne::darwUPDAnime() {
     if (!isPending()) return;
     const ChangeColorType state = std::exchange(isRequiredChangeIcoColor, ChangeColorType::Default);
-    fadeLines();
+    for (std::size_t i = 0; i < std::min(info->nextMap.size(), nextLineList.size()); ++i)
+        nextLineList[i]->SetAnimeColor(state, clearsBehindLine(i), kLineSeconds);
     mapWaku3->SetAnimeColor(state, info->isTown, kFrameSeconds);
     if (state == ChangeColorType::NoPlayNotNext) return mapMask->MaskOFF(true);
     mapMask->MaskON(true);

@@ -44,8 +44,6 @@ public:
     // Draw the pending state, if there is one: at once, or over a second or so.
     void darwUPD(bool maskAnime);
     void darwUPDAnime();
-    // Brings the lines up to date. Clearing a second branch changes a line but not the state.
-    void fadeLines();
     // One idle step, `sumtime` after the last.
     void UPD_intar(float sumtime);
 

@@ -75,7 +75,6 @@ Task<> MapSelectIcoButtonMana::ReDrawCoroutine(float delayTime, StartType startT
 
     for (MapSelectIcoButtonOne* icon : mapIcoButtonList()) {
         icon->checkUPD(false, isGameOver);
-        if (!icon->isPending()) icon->fadeLines();
         if (isCleared(icon->pendingState())) icon->darwUPDAnime();
     }
     Task<bool> tour = isGameOver ? sweepBack() : reveal(startType);

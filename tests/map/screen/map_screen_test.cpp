@@ -5,6 +5,7 @@
 #include "engine/ui/group.h"
 #include "map/icons/clearing.h"
 #include "map/icons/icon_manager.h"
+#include "map/icons/icon_trim.h"
 #include "map/icons/node_icon.h"
 #include "map/icons/tours.h"
 #include "map/map_facade.h"
@@ -219,6 +220,32 @@ TEST_F(MapScreen, TheRouteZigzagsUpwardAndATownStandsLowAndLeft) {
     EXPECT_FLOAT_EQ(branch(1).cny, 2.8f);
     EXPECT_LT(branch(0).cnx, -20);
     EXPECT_FLOAT_EQ(branch(1).cnx, (branch(0).cnx + branch(2).cnx) / 2);
+}
+
+// A line is redrawn with its own node's state only, and clearing a second branch leaves that state as it was.
+TEST_F(MapScreen, ALineToASecondClearedBranchKeepsItsLook) {
+    drive::Session& game = startOnMap("second-run");
+    const MapInfoOne_OPD& fork = *GetInfo(2);
+    std::vector<std::size_t> battles;
+    for (std::size_t i = 0; i < fork.nextMap.size(); ++i)
+        if (!fork.nextMap[i]->isTown) battles.push_back(i);
+    ASSERT_GE(battles.size(), 2U);
+    const auto lineTo = [&fork](std::size_t index) -> const MapSelectIcoButtonOne_Line& {
+        return *fork.mapIco->node().find("Lines")->children().at(index)->get<MapSelectIcoButtonOne_Line>();
+    };
+
+    winAwayFromTheMap(fork.nextMap[battles[0]]->MapInfoUID());
+    game.until("map");
+    EXPECT_EQ(lineTo(battles[0]).colorLeft, QVRColor::cACE7FFFF);
+    EXPECT_EQ(lineTo(battles[1]).colorLeft, QVRColor::c111);
+
+    winAwayFromTheMap(fork.nextMap[battles[1]]->MapInfoUID());
+    game.until("MessageBox"); // a level bonus
+    game.wait(3);
+    game.back();
+    game.until("map");
+    EXPECT_EQ(lineTo(battles[1]).colorLeft, QVRColor::c111);
+    EXPECT_EQ(lineTo(battles[1]).colorRight, QVRColor::c10605);
 }
 
 TEST_F(MapScreen, NoIconOfALongRunHidesAnother) {
