@@ -58,7 +58,7 @@ MapSelectIcoButtonOne& buildIcon(Node& parent, Node& clearings) {
     made.lineTemplate = {&root.addChild("Lines"), buildLine};
     buildTile(root, made);
     made.mapOptionText =
-        &label(root, bottom(-158, kTile, 150).pivotAt(anchor::kTop), kCaption.sized(40).atTop().unwrapped());
+        &label(root, bottom(-158, kTile, 150).pivotAt(anchor::kTop), kCaption.sized(32).atTop().unwrapped());
     made.mapOptionText->style.lineSpacing = -16;
     return made;
 }

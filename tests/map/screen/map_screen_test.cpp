@@ -258,6 +258,27 @@ TEST_F(MapScreen, NoIconOfALongRunHidesAnother) {
     }
 }
 
+// The node before stands a row lower, and a caption of three lines, in the widest language, keeps above it.
+TEST_F(MapScreen, ACaptionKeepsOffTheIconOfTheNodeBeforeIt) {
+    start({.overrides = {"debug.skipTitle=true"}, .language = "ja", .preset = "level-60"}, "map");
+    int threeLines = 0;
+    for (const MapSelectIcoButtonOne* icon : MapRootSystemMana::GetCurrentWorld()->mapIcoButtonList) {
+        const MapInfoOne_OPD* before = icon->info->parentMap;
+        if (!before || !before->mapIco || icon->info->isTown || before->isTown) continue;
+        const engine::Affine toRoute = icon->node().parent()->toWorld().inverse();
+        const auto inRoute = [&toRoute](const engine::Node& node, const engine::Rect& rect) {
+            return (toRoute * node.toWorld()).bounds(rect);
+        };
+        const GlyphTextCvsW& caption = *icon->mapOptionText;
+        // The square that the icon's rim fills.
+        const engine::Node& square = before->mapIco->node();
+        threeLines += caption.lineCount() == 3;
+        EXPECT_FALSE(inRoute(caption.node(), caption.renderedRect()).overlaps(inRoute(square, square.rect())))
+            << icon->info->MapInfoUID() << ": " << caption.plainText();
+    }
+    EXPECT_GT(threeLines, 0);
+}
+
 TEST(MapSweep, ALongRouteIsSweptFaster) {
     EXPECT_FLOAT_EQ(sweepSeconds(2), 3);
     EXPECT_FLOAT_EQ(sweepSeconds(10), 6.45f);
