@@ -17,6 +17,8 @@ constexpr float kEdge = 24;
 constexpr float kHeader = 192;
 constexpr float kRound = 88; // a button with only a picture
 constexpr Vec2 kMenuButton{316, 112};
+// What the status button's caption leaves free at its right for the new-item mark.
+constexpr float kNewItemMarkRoom = 28;
 // The buttons' row, and above it the prompt's, with the bonus button at its end.
 constexpr float kBottom = 28;
 constexpr float kPromptRow = kBottom + kMenuButton.y + 12;
@@ -132,8 +134,9 @@ void buildButtons(Node& parent, MapSelectUIMana& menus) {
         &slidingButton(parent, "Status", bottomRight(kEdge, kBottom, kMenuButton.x, kMenuButton.y),
                        "map/status", Tone::Gold);
     caption(*menus.ButtonW_LabelGTXW_StatButton, statusCaption);
+    menus.ButtonW_LabelGTXW_StatButton->buttonTextGTX->style.margins.right = kNewItemMarkRoom;
     menus.newItemMark =
-        &icon(menus.ButtonW_LabelGTXW_StatButton->content(), topRight(-10, -22, 56, 56), "map/new_item")
+        &icon(menus.ButtonW_LabelGTXW_StatButton->content(), topRight(-16, -24, 56, 56), "map/new_item")
              .node();
     menus.newItemMark->setRotation(MapSelectUIMana::kNewItemMarkDegrees);
     menus.newItemMark->setActive(false);
