@@ -52,10 +52,6 @@ void MapSelectIcoButtonMana::SetLastScrollHani() {
 }
 
 void MapSelectIcoButtonMana::IcoButtonFastDraw_ReDraw(StartType startType, float delayTime) {
-    engine::stopTasks(*this);
-    engine::tween::kill(*mapBlockLayerTF);
-    isTouring_ = false;
-
     const bool isGameOver = startType == StartType::ゲームオーバ画面を開始;
     world_->SettingParentClearTimes(isGameOver ? 0 : 1);
     if (!isGameOver) SetLastScrollHani();
