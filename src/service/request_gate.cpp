@@ -34,6 +34,9 @@ constexpr int kLargeAnswerBuffer = 128 << 10;
 // When a refusal for want of room says to ask again, in seconds: by then answers that are taken at an
 // ordinary pace have gone.
 constexpr int kRetryAfter = 10;
+// How much of that is thrown away a turn. Far less than a request's piece: callers that go on sending what
+// nobody reads are many, and each piece read lets the caller's machine send more, at this thread's cost.
+constexpr std::size_t kLingerPiece = 4 << 10;
 
 // What the head says of the request.
 struct Head {
@@ -193,13 +196,11 @@ struct RequestGate::Connection {
         return true;
     }
 
+    // A piece a turn, as a request is read.
     bool drain() {
-        for (;;) {
-            // For TCP, a truncating read throws the bytes away.
-            const ssize_t count = ::recv(socket, nullptr, kReadSize, MSG_TRUNC | MSG_DONTWAIT);
-            if (isAllForNow(count)) return true;
-            if (count <= 0 && !isRetry(count)) return close();
-        }
+        // For TCP, a truncating read throws the bytes away.
+        const ssize_t count = ::recv(socket, nullptr, kLingerPiece, MSG_TRUNC | MSG_DONTWAIT);
+        return count > 0 || isAllForNow(count) || isRetry(count) || close();
     }
 
     int socket;
@@ -282,11 +283,14 @@ void RequestGate::run() {
             const std::scoped_lock lock(handedInMutex_);
             if (stopping_) return;
         }
+        // Those that came during the last turn are watched in this one.
+        takeHandedIn();
         watched.assign(1, {.fd = wakeUp_, .events = POLLIN, .revents = 0});
         auto soonest = Clock::time_point::max();
         for (const auto& connection : held_) {
-            const bool isAnswering = connection->stage == Connection::Stage::Answering;
-            const short events = isAnswering ? POLLOUT : POLLIN;
+            const short events = connection->stage == Connection::Stage::Answering ? POLLOUT
+                                 : connection->stage == Connection::Stage::Closing ? POLLIN | POLLRDHUP
+                                                                                   : POLLIN;
             watched.push_back({.fd = connection->socket, .events = events, .revents = 0});
             soonest = std::min(soonest, connection->deadline);
         }
@@ -294,20 +298,21 @@ void RequestGate::run() {
 
         for (std::size_t index = 0; index < held_.size(); ++index) {
             Connection& connection = *held_[index];
-            bool isHeld = watched[index + 1].revents == 0 || serve(connection);
+            const short happened = watched[index + 1].revents;
+            bool isHeld = happened == 0 || serve(connection, happened);
             if (isHeld && Clock::now() >= connection.deadline) isHeld = expire(connection);
             if (!isHeld) held_[index].reset();
         }
         std::erase(held_, nullptr);
-        if (watched[0].revents != 0) takeHandedIn();
     }
 }
 
-bool RequestGate::serve(Connection& connection) {
+bool RequestGate::serve(Connection& connection, short happened) {
     switch (connection.stage) {
     case Connection::Stage::Arriving: return receive(connection);
     case Connection::Stage::Answering: return connection.send();
-    case Connection::Stage::Closing: return connection.drain();
+    // Once the caller has sent all that it will, nothing is left to wait for, however much of it is unread.
+    case Connection::Stage::Closing: return (happened & POLLRDHUP) == 0 && connection.drain();
     }
     return false;
 }
@@ -318,44 +323,45 @@ bool RequestGate::expire(Connection& connection) {
     return connection.send();
 }
 
+// One read a turn, so that no connection's body holds up another's.
 bool RequestGate::receive(Connection& connection) {
-    std::string& bytes = connection.bytes;
-    for (;;) {
-        if (!connection.head) {
-            connection.head = headOf(bytes);
-            if (connection.head) {
-                const std::size_t whole = connection.head->size + connection.head->bodySize;
-                connection.deadline = connection.admitted + timeToCarry(longest_, whole);
-                bytes.reserve(whole);
-            }
-        }
-        const std::optional<Head>& head = connection.head;
-        if (head && head->refusal != 0) {
-            connection.answerWith(refusalOf(head->refusal), longest_);
-            return connection.send();
-        }
-        if (head && bytes.size() >= head->size + head->bodySize) {
-            handler_({.socket = std::exchange(connection.socket, -1), .bytes = std::move(bytes)});
-            return false;
-        }
-
-        const std::size_t wanted =
-            head ? std::min(buffer_.size(), head->size + head->bodySize - bytes.size()) : buffer_.size();
-        const ssize_t got = ::recv(connection.socket, buffer_.data(), wanted, 0);
-        if (got > 0) {
-            bytes.append(buffer_.data(), static_cast<std::size_t>(got));
-        } else if (got == 0 && !bytes.empty()) {
-            // The caller has closed its side before the request is whole, and may still read the refusal.
-            connection.answerWith(refusalOf(kBadRequest), longest_);
-            return connection.send();
-        } else if (isAllForNow(got)) {
-            break;
-        } else if (!isRetry(got)) {
-            return connection.close();
-        }
+    const std::optional<Head>& head = connection.head;
+    const std::size_t wanted =
+        head ? std::min(buffer_.size(), head->size + head->bodySize - connection.bytes.size())
+             : buffer_.size();
+    const ssize_t got = ::recv(connection.socket, buffer_.data(), wanted, 0);
+    if (got > 0) {
+        connection.bytes.append(buffer_.data(), static_cast<std::size_t>(got));
+        return weigh(connection);
     }
+    if (got == 0 && !connection.bytes.empty()) {
+        // The caller has closed its side before the request is whole, and may still read the refusal.
+        connection.answerWith(refusalOf(kBadRequest), longest_);
+        return connection.send();
+    }
+    return isAllForNow(got) || isRetry(got) || connection.close();
+}
 
-    if (connection.head && connection.head->expectsContinue && !connection.continued) {
+// Whether what has arrived is the whole request, or enough to refuse it.
+bool RequestGate::weigh(Connection& connection) {
+    std::string& bytes = connection.bytes;
+    if (!connection.head) {
+        connection.head = headOf(bytes);
+        if (!connection.head) return true;
+        const std::size_t whole = connection.head->size + connection.head->bodySize;
+        connection.deadline = connection.admitted + timeToCarry(longest_, whole);
+        bytes.reserve(whole);
+    }
+    const Head& head = *connection.head;
+    if (head.refusal != 0) {
+        connection.answerWith(refusalOf(head.refusal), longest_);
+        return connection.send();
+    }
+    if (bytes.size() >= head.size + head.bodySize) {
+        handler_({.socket = std::exchange(connection.socket, -1), .bytes = std::move(bytes)});
+        return false;
+    }
+    if (head.expectsContinue && !connection.continued) {
         constexpr std::string_view kGoOn = "HTTP/1.1 100 Continue\r\n\r\n";
         // A socket that takes no more now is one whose caller has stopped reading.
         (void)::send(connection.socket, kGoOn.data(), kGoOn.size(), MSG_NOSIGNAL | MSG_DONTWAIT);

@@ -1,7 +1,8 @@
 // Where connections wait, all of them on one thread of their own, for their request to arrive whole and for
-// their answer to be taken, so that a slow, idle or stalled socket holds up no worker. A request that has not
-// arrived within its time is refused with 408, one whose head already says that it cannot be taken is refused
-// at once, without waiting for its body, and an answer that is not taken within its time is dropped.
+// their answer to be taken, so that a slow, idle or stalled socket holds up no worker. Each connection is
+// read a piece a turn, so that one whose body keeps coming holds up no other. A request that has not arrived
+// within its time is refused with 408, one whose head already says that it cannot be taken is refused at
+// once, without waiting for its body, and an answer that is not taken within its time is dropped.
 #pragma once
 
 #include "service/answer_budget.h"
@@ -61,9 +62,10 @@ private:
     void handIn(std::unique_ptr<Connection> connection);
     static constexpr std::size_t kReadSize = 64 << 10;
 
-    // Whether the connection is still held.
-    bool serve(Connection& connection);
+    // Whether the connection is still held. `happened` is what poll() tells of its socket.
+    bool serve(Connection& connection, short happened);
     bool receive(Connection& connection);
+    bool weigh(Connection& connection);
     bool expire(Connection& connection);
     void wake() const;
 

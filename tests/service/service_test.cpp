@@ -656,6 +656,47 @@ TEST_F(Service, ARequestThatCannotBeTakenIsRefusedAtOnceWithItsBody) {
     EXPECT_TRUE(call(token, wire::kTime)["unixTime"].number().has_value());
 }
 
+// Many callers that go on sending large bodies hold up no call beside them.
+TEST_F(Service, BodiesThatKeepComingHoldUpNoCall) {
+    const std::string token = tokenOf(1);
+    const std::string length = fmt::format("Content-Length: {}\r\n\r\n", wire::kLargestFile);
+    const std::array<std::string, 2> heads{
+        "POST /v1/time HTTP/1.1\r\nHost: loopback\r\n" + length,
+        "PUT /v1/files/content HTTP/1.1\r\nHost: loopback\r\nAuthorization: Bearer wrong\r\n" + length,
+    };
+    const std::string body(wire::kLargestFile, 'b');
+    constexpr int kSenders = 32;
+    std::vector<std::jthread> senders;
+    senders.reserve(kSenders);
+    for (int sender = 0; sender < kSenders; ++sender) {
+        senders.emplace_back([&, &head = heads.at(sender % 2)](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                const RawConnection connection(server->port());
+                connection.send(head);
+                connection.send(body);
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    const std::string request = "POST /v1/time HTTP/1.1\r\nHost: loopback\r\nAuthorization: Bearer " + token +
+                                "\r\nContent-Length: 2\r\n\r\n{}";
+    std::vector<std::chrono::steady_clock::duration> waits;
+    for (int round = 0; round < 25; ++round) {
+        const auto sent = std::chrono::steady_clock::now();
+        const RawConnection connection(server->port());
+        connection.send(request);
+        EXPECT_TRUE(connection.receive().starts_with("HTTP/1.1 200 OK"));
+        waits.push_back(std::chrono::steady_clock::now() - sent);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    senders.clear();
+    std::ranges::sort(waits);
+    // Reading each sender's body to its end before the next took a call 150 ms and more.
+    EXPECT_LT(waits[waits.size() / 2], std::chrono::milliseconds(50))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(waits[waits.size() / 2]).count() << " ms";
+}
+
 // A download that its caller never takes holds no worker, and is still there for it to take.
 TEST_F(Service, AnswersThatAreNotTakenHoldUpNoCall) {
     const std::string token = tokenOf(1);
