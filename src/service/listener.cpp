@@ -81,13 +81,14 @@ private:
 
 } // namespace
 
-Listener::Listener(std::size_t threads, std::chrono::milliseconds longest, std::size_t answerRoom)
+Listener::Listener(std::size_t threads, std::chrono::milliseconds longest, std::size_t answerRoom,
+                   RequestGate::Screen screen)
     : workers_(std::make_unique<httplib::ThreadPool>(threads)),
       transferWorkers_(std::make_unique<httplib::ThreadPool>(kTransferThreads)), answerBudget_(answerRoom) {
     // Bodies and answers of megabytes come and go. Without a fixed threshold the allocator would raise it to
     // their size once one is freed, keep the later ones in its heap, and hold their memory for good.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
-    gate_.emplace(longest, [this](Arrival arrival) {
+    gate_.emplace(longest, std::move(screen), [this](Arrival arrival) {
         httplib::ThreadPool& chosen = isTransfer(arrival.path()) ? *transferWorkers_ : *workers_;
         auto arrived = std::make_shared<Arrival>(std::move(arrival));
         chosen.enqueue([this, arrived] { answer(std::move(*arrived)); });

@@ -18,8 +18,10 @@ namespace service {
 
 class Listener : public httplib::Server {
 public:
-    // `answerRoom` is what the large answers may hold at once.
-    Listener(std::size_t threads, std::chrono::milliseconds longest, std::size_t answerRoom);
+    // `answerRoom` is what the large answers may hold at once; `screen` may refuse a request from its head,
+    // before its body is read: see RequestGate.
+    Listener(std::size_t threads, std::chrono::milliseconds longest, std::size_t answerRoom,
+             RequestGate::Screen screen);
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
     // Call stop() and let listen_after_bind() return first.

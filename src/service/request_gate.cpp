@@ -61,15 +61,15 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-// The path of the request line "METHOD TARGET VERSION", without its query.
-std::string_view pathOf(std::string_view requestLine) {
+// The method and the path, without its query, of the request line "METHOD TARGET VERSION".
+std::pair<std::string_view, std::string_view> methodAndPathOf(std::string_view requestLine) {
     const auto start = requestLine.find(' ');
     if (start == std::string_view::npos) return {};
     const std::string_view target = requestLine.substr(start + 1);
-    return target.substr(0, std::min(target.find(' '), target.find('?')));
+    return {requestLine.substr(0, start), target.substr(0, std::min(target.find(' '), target.find('?')))};
 }
 
-std::optional<Head> headOf(std::string_view bytes) {
+std::optional<Head> headOf(std::string_view bytes, const RequestGate::Screen& screen) {
     std::size_t end = bytes.find("\r\n\r\n");
     end = end == std::string_view::npos ? bytes.find("\n\n") : end + 2;
     if (end == std::string_view::npos) {
@@ -80,6 +80,7 @@ std::optional<Head> headOf(std::string_view bytes) {
     std::optional<std::int64_t> length;
     int lengths = 0;
     bool isPlain = true;
+    std::string_view authorization;
     const std::vector<std::string_view> lines = engine::split(bytes.substr(0, end), '\n');
     for (const std::string_view line : lines) {
         const auto colon = line.find(':');
@@ -94,25 +95,30 @@ std::optional<Head> headOf(std::string_view bytes) {
         if (equalsIgnoringCase(name, "transfer-encoding")) isPlain = false;
         if (equalsIgnoringCase(name, "expect"))
             head.expectsContinue = equalsIgnoringCase(value, "100-continue");
+        if (equalsIgnoringCase(name, "authorization") && authorization.empty()) authorization = value;
     }
+    const auto [method, path] = methodAndPathOf(lines.front());
     // Two readers of such a request could each take it for another one.
     if (lengths > 1 || (lengths == 1 && !isPlain)) {
         head.refusal = kBadRequest;
     } else if (isPlain && length && *length > 0) {
-        if (static_cast<std::uint64_t>(*length) > largestBody(pathOf(lines.front())))
+        if (static_cast<std::uint64_t>(*length) > largestBody(path))
             head.refusal = kTooLarge;
         else
             head.bodySize = static_cast<std::size_t>(*length);
     }
+    if (head.refusal == 0 && screen)
+        head.refusal = screen({.method = method, .path = path, .authorization = authorization});
     return head;
 }
 
 std::string refusalOf(int status) {
     const std::string body = refusalBody(status);
-    const char* reason = status == kTimedOut      ? "Request Timeout"
-                         : status == kTooLarge    ? "Payload Too Large"
-                         : status == kUnavailable ? "Service Unavailable"
-                                                  : "Bad Request";
+    const char* reason = status == kTimedOut       ? "Request Timeout"
+                         : status == kTooLarge     ? "Payload Too Large"
+                         : status == kUnavailable  ? "Service Unavailable"
+                         : status == kUnauthorized ? "Unauthorized"
+                                                   : "Bad Request";
     const std::string retry = status == kUnavailable ? fmt::format("Retry-After: {}\r\n", kRetryAfter) : "";
     return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
                        "{}Connection: close\r\n\r\n{}",
@@ -137,11 +143,11 @@ bool isAllForNow(ssize_t result) {
 } // namespace
 
 std::string_view Arrival::method() const {
-    return std::string_view(bytes).substr(0, bytes.find(' '));
+    return methodAndPathOf(std::string_view(bytes).substr(0, bytes.find('\n'))).first;
 }
 
 std::string_view Arrival::path() const {
-    return pathOf(std::string_view(bytes).substr(0, bytes.find('\n')));
+    return methodAndPathOf(std::string_view(bytes).substr(0, bytes.find('\n'))).second;
 }
 
 std::chrono::milliseconds timeToCarry(std::chrono::milliseconds longest, std::size_t bytes) {
@@ -216,9 +222,9 @@ struct RequestGate::Connection {
     bool continued = false;
 };
 
-RequestGate::RequestGate(std::chrono::milliseconds longest, Handler handler)
-    : longest_(longest), handler_(std::move(handler)), wakeUp_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
-      buffer_(kReadSize) {
+RequestGate::RequestGate(std::chrono::milliseconds longest, Screen screen, Handler handler)
+    : longest_(longest), screen_(std::move(screen)), handler_(std::move(handler)),
+      wakeUp_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), buffer_(kReadSize) {
     if (wakeUp_ < 0) throw std::runtime_error("the service cannot wait for requests");
     thread_ = std::jthread([this] { run(); });
 }
@@ -346,7 +352,7 @@ bool RequestGate::receive(Connection& connection) {
 bool RequestGate::weigh(Connection& connection) {
     std::string& bytes = connection.bytes;
     if (!connection.head) {
-        connection.head = headOf(bytes);
+        connection.head = headOf(bytes, screen_);
         if (!connection.head) return true;
         const std::size_t whole = connection.head->size + connection.head->bodySize;
         connection.deadline = connection.admitted + timeToCarry(longest_, whole);

@@ -28,6 +28,13 @@ struct Arrival {
     std::string_view path() const;
 };
 
+// What a request's head says that may refuse it before its body is read.
+struct RequestHead {
+    std::string_view method;
+    std::string_view path;
+    std::string_view authorization;
+};
+
 // How long a request may take to arrive, or its answer to be taken: a set time, and more for each byte that
 // it carries, so that a large file over a slow line still makes it.
 std::chrono::milliseconds timeToCarry(std::chrono::milliseconds longest, std::size_t bytes);
@@ -35,10 +42,12 @@ std::chrono::milliseconds timeToCarry(std::chrono::milliseconds longest, std::si
 class RequestGate {
 public:
     using Handler = std::function<void(Arrival arrival)>;
+    // Gives the status that refuses the request, or 0.
+    using Screen = std::function<int(const RequestHead& head)>;
 
-    // `handler` runs on the gate's thread, and must hand the arrival on at once; its socket goes back to the
-    // gate with answer().
-    RequestGate(std::chrono::milliseconds longest, Handler handler);
+    // Both run on the gate's thread, and must be quick. `screen` sees each head that the gate itself takes;
+    // `handler` must hand the arrival on at once, and its socket goes back to the gate with answer().
+    RequestGate(std::chrono::milliseconds longest, Screen screen, Handler handler);
     RequestGate(const RequestGate&) = delete;
     RequestGate& operator=(const RequestGate&) = delete;
     // Closes every connection that it still holds.
@@ -70,6 +79,7 @@ private:
     void wake() const;
 
     std::chrono::milliseconds longest_;
+    Screen screen_;
     Handler handler_;
     int wakeUp_;
     std::mutex handedInMutex_;

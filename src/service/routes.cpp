@@ -7,6 +7,7 @@
 #include "service/cloud_files.h"
 #include "service/records.h"
 #include "service/refusal.h"
+#include "service/request_gate.h"
 #include "service/secrets.h"
 #include "service/wire.h"
 
@@ -149,11 +150,14 @@ httplib::Server::Handler transacted(Database& db, Access access, Work work) {
     };
 }
 
-std::string playerOf(Database& db, const Request& request) {
+std::string playerOf(Database& db, std::string_view authorization) {
     constexpr std::string_view kScheme = "Bearer ";
-    const std::string header = request.get_header_value("Authorization");
-    require(header.starts_with(kScheme), "log in first", Refusal::Unauthorized);
-    return accounts::playerWithToken(db, header.substr(kScheme.size()));
+    require(authorization.starts_with(kScheme), "log in first", Refusal::Unauthorized);
+    return accounts::playerWithToken(db, authorization.substr(kScheme.size()));
+}
+
+std::string playerOf(Database& db, const Request& request) {
+    return playerOf(db, request.get_header_value("Authorization"));
 }
 
 Json bodyOf(const Request& request) {
@@ -254,8 +258,9 @@ std::size_t largestAnswer(std::string_view method, std::string_view path) {
 }
 
 std::string refusalBody(int status) {
-    constexpr std::array<std::pair<int, std::string_view>, 8> kReasons{{
+    constexpr std::array<std::pair<int, std::string_view>, 9> kReasons{{
         {kBadRequest, "the request is malformed"},
+        {kUnauthorized, "log in first"},
         {kNotFound, "there is nothing at that address"},
         {kMethodNotAllowed, "that address takes another method"},
         {kTimedOut, "the request came too slowly"},
@@ -269,6 +274,20 @@ std::string refusalBody(int status) {
                                     : status < kServerError ? "the request is refused"
                                                             : "the service failed";
     return Json(Json::Object{{"code", status}, {"error", reason}}).dump();
+}
+
+int refusalOfHead(Database& db, const RequestHead& head) {
+    // Only an upload's body is large enough to be worth refusing unread. The handler checks the token again.
+    if (head.method != "PUT" || head.path != wire::kFileContent) return 0;
+    try {
+        db.transaction(Access::Read, [&] { playerOf(db, head.authorization); });
+    } catch (const Refusal& refusal) {
+        return refusal.status;
+    } catch (const std::exception& failure) {
+        // The handler answers for a database that fails.
+        engine::log::error(failure.what());
+    }
+    return 0;
 }
 
 void addRoutes(httplib::Server& http, Database& db, const AccessValues& access) {

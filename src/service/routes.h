@@ -13,8 +13,10 @@ namespace service {
 
 class Database;
 struct AccessValues;
+struct RequestHead;
 
 inline constexpr int kBadRequest = 400;
+inline constexpr int kUnauthorized = 401;
 // A request that times out before it has arrived whole.
 inline constexpr int kTimedOut = 408;
 inline constexpr int kTooLarge = 413;
@@ -30,6 +32,10 @@ std::size_t largestAnswer(std::string_view method, std::string_view path);
 
 // The body of a refusal, as every refusal has one: {"code", "error"}, the code being the status.
 std::string refusalBody(int status);
+
+// The status that refuses a request from its head alone, before its body is read, or 0: an upload whose token
+// opens no account. Quick, as a read waits for no write.
+int refusalOfHead(Database& db, const RequestHead& head);
 
 // `db` and `access` must outlive the serving.
 void addRoutes(httplib::Server& http, Database& db, const AccessValues& access);

@@ -16,7 +16,8 @@ class Server::State {
 public:
     explicit State(const Options& chosen)
         : options(chosen), db(options.databaseFile),
-          http_(options.threads, options.requestTime, options.answerRoom) {
+          http_(options.threads, options.requestTime, options.answerRoom,
+                [this](const RequestHead& head) { return refusalOfHead(db, head); }) {
         addRoutes(http_, db, options.access);
         options.port = http_.bind(options.host, options.port);
         thread_ = std::jthread([this] {

@@ -608,7 +608,8 @@ TEST_F(Service, ARequestThatComesInPiecesIsAnsweredWhole) {
 }
 
 // Answered from the head alone, at once, with the body unsent or cut short: a length over the address's own
-// limit, two lengths or one beside another framing, a method that the address does not take.
+// limit, two lengths or one beside another framing, an upload without a token that opens an account, a method
+// that the address does not take.
 TEST_F(Service, ARequestThatCannotBeTakenIsRefusedAtOnceWithItsBody) {
     const std::string token = tokenOf(1);
     const std::string head = "Host: loopback\r\nAuthorization: Bearer " + token + "\r\n";
@@ -630,6 +631,11 @@ TEST_F(Service, ARequestThatCannotBeTakenIsRefusedAtOnceWithItsBody) {
         {"POST /v1/time HTTP/1.1\r\n" + head + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n",
          false, 400, ""},
         {"POST /v1/time HTTP/1.1\r\n" + head + "Content-Length: 10\r\n\r\n{}", true, 400, ""},
+        {"PUT /v1/files/content HTTP/1.1\r\nHost: loopback\r\nAuthorization: Bearer " + std::string(40, 'w') +
+             "\r\nContent-Length: 4194304\r\nExpect: 100-continue\r\n\r\n",
+         false, 401, ""},
+        {"PUT /v1/files/content HTTP/1.1\r\nHost: loopback\r\nContent-Length: 4194304\r\n\r\n", false, 401,
+         ""},
         {"POST /v1/ti", true, 400, ""},
         {"DELETE /v1/time HTTP/1.1\r\n" + head + "\r\n", false, 405, "POST"},
         {"GET /v1/login HTTP/1.1\r\n" + head + "\r\n", false, 405, "POST"},
