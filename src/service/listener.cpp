@@ -59,6 +59,9 @@ public:
     }
 
     ssize_t write(const char* bytes, std::size_t size) override {
+        // The gate tells the caller to go on while it awaits the body, which is here by now.
+        constexpr std::string_view kGoOn = "HTTP/1.1 100 Continue\r\n\r\n";
+        if (answer_.empty() && std::string_view(bytes, size) == kGoOn) return static_cast<ssize_t>(size);
         answer_.append(bytes, size);
         return static_cast<ssize_t>(size);
     }

@@ -69,14 +69,23 @@ std::pair<std::string_view, std::string_view> methodAndPathOf(std::string_view r
     return {requestLine.substr(0, start), target.substr(0, std::min(target.find(' '), target.find('?')))};
 }
 
+// Whether a line of these ends in a line feed alone.
+bool hasBareLineFeed(std::string_view lines) {
+    for (auto feed = lines.find('\n'); feed != std::string_view::npos; feed = lines.find('\n', feed + 1))
+        if (feed == 0 || lines[feed - 1] != '\r') return true;
+    return false;
+}
+
 std::optional<Head> headOf(std::string_view bytes, const RequestGate::Screen& screen) {
-    std::size_t end = bytes.find("\r\n\r\n");
-    end = end == std::string_view::npos ? bytes.find("\n\n") : end + 2;
+    const std::size_t end = bytes.find("\r\n\r\n");
+    // The HTTP library ends lines only at CR LF, and would go on reading the head into the body.
+    if (hasBareLineFeed(bytes.substr(0, end == std::string_view::npos ? end : end + 4)))
+        return Head{.size = bytes.size(), .refusal = kBadRequest};
     if (end == std::string_view::npos) {
         if (bytes.size() <= kLongestHead) return std::nullopt;
         return Head{.size = bytes.size()};
     }
-    Head head{.size = end + 2};
+    Head head{.size = end + 4};
     std::optional<std::int64_t> length;
     int lengths = 0;
     bool isPlain = true;

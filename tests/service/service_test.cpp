@@ -602,14 +602,15 @@ TEST_F(Service, ARequestThatComesInPiecesIsAnsweredWhole) {
     connection.send("{");
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     connection.send("}");
+    // Told once to go on.
     const std::string answer = connection.receive();
-    EXPECT_NE(answer.find("HTTP/1.1 200 OK"), std::string::npos) << answer;
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK")) << answer;
     EXPECT_NE(answer.find(R"({"unixTime":)"), std::string::npos) << answer;
 }
 
 // Answered from the head alone, at once, with the body unsent or cut short: a length over the address's own
-// limit, two lengths or one beside another framing, an upload without a token that opens an account, a method
-// that the address does not take.
+// limit, two lengths or one beside another framing, lines that end in a bare line feed, an upload without a
+// token that opens an account, a method that the address does not take.
 TEST_F(Service, ARequestThatCannotBeTakenIsRefusedAtOnceWithItsBody) {
     const std::string token = tokenOf(1);
     const std::string head = "Host: loopback\r\nAuthorization: Bearer " + token + "\r\n";
@@ -631,6 +632,8 @@ TEST_F(Service, ARequestThatCannotBeTakenIsRefusedAtOnceWithItsBody) {
         {"POST /v1/time HTTP/1.1\r\n" + head + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n",
          false, 400, ""},
         {"POST /v1/time HTTP/1.1\r\n" + head + "Content-Length: 10\r\n\r\n{}", true, 400, ""},
+        // Its body holds the end of a head as CR LF would have it.
+        {"POST /v1/time HTTP/1.1\nHost: loopback\nContent-Length: 8\n\n{}\r\n\r\n  ", false, 400, ""},
         {"PUT /v1/files/content HTTP/1.1\r\nHost: loopback\r\nAuthorization: Bearer " + std::string(40, 'w') +
              "\r\nContent-Length: 4194304\r\nExpect: 100-continue\r\n\r\n",
          false, 401, ""},
