@@ -6,7 +6,6 @@
 #include "engine/ui/graphic.h"
 #include "shell/camera/screen_fitting.h"
 #include "shell/input/touch.h"
-#include "shell/util/transform_extension.h"
 #include "shell/widgets/scroll_list.h"
 
 #include <algorithm>
@@ -57,10 +56,7 @@ void UIScrollBase::onFrame() {
         glide();
         if (maxDY_ == 0) return;
     }
-    const float y = scrollLayerRTF->anchoredPosition().y - maxDY_;
-    TransformExtension::SetAnchoredPositionY(*scrollLayerRTF, std::max(top_, std::min(y, topLine_)));
-    updateThumb();
-    onScrolled();
+    scrollTo(scrollLayerRTF->anchoredPosition().y - maxDY_);
 }
 
 void UIScrollBase::followPointer() {

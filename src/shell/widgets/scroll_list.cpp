@@ -71,6 +71,12 @@ void UIScrollBase::scrollToTop() {
     updateThumb();
 }
 
+void UIScrollBase::scrollTo(float y) {
+    TransformExtension::SetAnchoredPositionY(*scrollLayerRTF, std::clamp(y, top_, std::max(top_, topLine_)));
+    updateThumb();
+    onScrolled();
+}
+
 void UIScrollBase::updateThumb() {
     const float range = topLine_ - top_;
     scrollBar->set(range > 0 ? engine::clamp01((scrollLayerRTF->anchoredPosition().y - top_) / range) : 0);
@@ -95,6 +101,14 @@ void UIScroll::lastInit(const UIScrollTemplate* nobjP, int times) {
 void UIScroll::TopFix() {
     scrollToTop();
     check();
+}
+
+void UIScroll::bringIntoView(int id) {
+    const int row = id / xTimes;
+    const float rowTop = rowPitch() * static_cast<float>(row);
+    const float shown = scrollLayerRTF->anchoredPosition().y;
+    const float cellHeight = objP->size.y;
+    scrollTo(std::min(std::max(shown, rowTop + cellHeight - viewHeight()), rowTop));
 }
 
 void UIScroll::Resize() {

@@ -43,6 +43,8 @@ protected:
     // Sets the height of the content, of which `header` lies above the first row.
     void setExtent(float maxH, float header);
     void scrollToTop();
+    // To that y of the content, within its extent.
+    void scrollTo(float y);
     void updateThumb();
     virtual void onScrolled() {}
 
@@ -80,6 +82,8 @@ public:
     void lastInit(const UIScrollTemplate* nobjP, int times);
     void lastInit(const UIScrollTemplate* nobjP, int times, int columns, float rowGap);
     void TopFix();
+    // Scrolls the least that shows the whole row of that entry, or its top part when the view is shorter.
+    void bringIntoView(int id);
     // Follows a change of the view's height without moving the content. Cheap enough for every frame.
     void Resize();
     // The cell that shows that entry, or null.

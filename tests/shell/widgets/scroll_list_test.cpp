@@ -131,3 +131,25 @@ TEST_F(ScrollListTest, AViewThatGrowsIsFilledAndOneAsTallAsItsContentKeepsASaneT
     drag(*list.rectLayerRTF, 100);
     EXPECT_EQ(list.scrollBar->bar->position().y, 0);
 }
+
+TEST_F(ScrollListTest, BringingAnEntryIntoViewScrollsTheLeastThatShowsItsWholeRow) {
+    list.lastInit(&cells, 40);
+    struct Case {
+        int entry;
+        float scrolledTo;
+    };
+    // In view already, below the view, above it, and in the last row.
+    for (const auto [entry, scrolledTo] :
+         {Case{5, 0}, Case{10, 94}, Case{4, 94}, Case{1, 0}, Case{39, 1094}}) {
+        list.bringIntoView(entry);
+        EXPECT_EQ(scrolled(), scrolledTo) << entry;
+        expectEveryEntryInViewIsShown(40);
+    }
+
+    // A view shorter than a row shows the row's top.
+    list.node().setSizeDelta({list.node().size().x, 60});
+    list.Resize();
+    list.bringIntoView(20);
+    EXPECT_EQ(scrolled(), 600);
+    expectEveryEntryInViewIsShown(40);
+}
