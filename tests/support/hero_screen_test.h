@@ -43,8 +43,21 @@ protected:
         game.until(leadsTo, 5);
     }
     static std::string cell(int id) { return "Cell" + engine::toText(id); }
+    static bool canTouch(std::string_view name) {
+        const drive::View view = drive::View::take();
+        return view.button(name) && view.button(name)->reachable;
+    }
+    // Drags the equipment list towards its top, and then towards its end, until the slot can be tapped.
+    void reachSlot(int slot) {
+        const std::string name = cell(slot);
+        for (const float finger : {0.08f, -0.08f}) {
+            for (int drags = 0; drags < 20 && !canTouch(name); ++drags)
+                game.drag({0.5f, 0.68f}, {0.5f, 0.68f + finger}, 0.3);
+        }
+    }
     // From the status to the list of items for a slot.
     void chooseFor(int slot) {
+        reachSlot(slot);
         press(cell(slot), "ItemDetail");
         press("Confirm", "ItemList");
     }

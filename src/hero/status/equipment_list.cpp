@@ -37,12 +37,17 @@ const std::vector<int>& slotCodes() {
 } // namespace
 
 void StatusLayerContent_SoubiItemList::init_reinit() {
-    if (!std::exchange(isInit, true)) {
+    const bool firstBuild = !std::exchange(isInit, true);
+    if (firstBuild)
         rebuild();
-        return;
-    }
-    uiSclorll->AllShowUpdate();
-    if (TutorialMana::IsFirstGameOverGetItemEq()) uiSclorll->TopFix();
+    else
+        uiSclorll->AllShowUpdate();
+    if (!TutorialMana::IsFirstGameOverGetItemEq()) return;
+    if (!firstBuild) uiSclorll->TopFix();
+    // The guide points at the first empty slot, which the top of the list may not show.
+    const auto empty = std::ranges::find(slotCodes(), DataVI38W::kEmptySlot);
+    if (empty != slotCodes().end())
+        uiSclorll->bringIntoView(static_cast<int>(std::distance(slotCodes().begin(), empty)));
 }
 
 void StatusLayerContent_SoubiItemList::BUTTON_hyouziKirikae() {

@@ -24,7 +24,8 @@ constexpr float kInset = 13;
 constexpr float kFoot = 24;
 constexpr float kHeadingHeight = 68;
 constexpr float kBelowHeading = SkillGrid::SkillMatomeH - SkillGrid::icoh - SkillGrid::kPeek;
-constexpr float kRowHeight = 168;
+// Tall enough for an effect of five lines, the most that any item has, at the list's size.
+constexpr float kRowHeight = 204;
 constexpr float kTileHeight = 88;
 constexpr float kTileGap = 6;
 constexpr float kRowPicture = 92;
@@ -64,7 +65,7 @@ float layEquipmentCell(SoubiItemListSlotOne& slot, Node& face, float picture) {
 }
 
 void layRow(SoubiItemListSlotOne& slot, Image& face) {
-    constexpr float kNameLine = 42;
+    constexpr float kNameLine = 40;
     const float textStart = layEquipmentCell(slot, face.node(), kRowPicture);
     slot.nameText->style.fontSize = 30;
     slot.setumeiText =

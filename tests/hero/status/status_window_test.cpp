@@ -19,10 +19,6 @@ class StatusWindow : public HeroScreenTest {
 protected:
     static LayerUI_Status& status() { return *HeroEditMana::GetHeroEditMana->statMana; }
     static int shown(LayerUI_Status::Stat stat) { return std::stoi(status().statTexts[stat]->text()); }
-    static bool canTouch(std::string_view name) {
-        const drive::View view = drive::View::take();
-        return view.button(name) && view.button(name)->reachable;
-    }
 };
 
 TEST_F(StatusWindow, OnlyWhatChangedCountsUpAndItAlwaysEndsOnTheTruth) {
@@ -143,7 +139,7 @@ TEST_F(StatusWindow, ExpandingShowsEveryUsableSkillSlotAndTheLastEquipmentStaysI
     game.back();
 
     const std::string last = cell(static_cast<int>(DataVIro38::inst->soubiItemIDA.value().size()) - 1);
-    for (int drags = 0; drags < 30 && !canTouch(last); ++drags)
+    for (int drags = 0; drags < 80 && !canTouch(last); ++drags)
         game.drag({0.5f, 0.62f}, {0.5f, 0.58f}, 0.5);
     EXPECT_TRUE(canTouch(last));
 }
@@ -196,7 +192,9 @@ TEST_F(StatusWindow, EveryItemFitsItsRowAndItsListEntryInEveryLanguage) {
             EXPECT_EQ(slot.setumeiText->text(), item->GetEffect());
             for (const GlyphTextCvsW* label : {slot.nameText, slot.setumeiText, entryName})
                 EXPECT_FALSE(label->overflows()) << label->text();
-            EXPECT_GE(slot.setumeiText->renderedFontSize(), 21) << slot.setumeiText->text();
+            // Not shrunk to fit either, which five lines of effect would be in a row too short for them.
+            EXPECT_EQ(slot.setumeiText->renderedFontSize(), slot.setumeiText->style.fontSize)
+                << slot.setumeiText->text();
         }
     }
 }
