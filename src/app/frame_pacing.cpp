@@ -22,27 +22,36 @@ int refreshesPerFrame(int refreshHz) {
 
 FramePacer::FramePacer(Clock::time_point start) : due_(start) {
     setRefreshRate(0);
+    due_ -= period_;
 }
 
 void FramePacer::setRefreshRate(int refreshHz) {
     if (refreshHz == refreshHz_) return;
     refreshHz_ = refreshHz;
     const int refreshes = refreshesPerFrame(refreshHz);
-    if (refreshes == 0) {
-        period_ = inSeconds(1.0 / kFramesPerSecond);
-    } else if (refreshes == 1) {
-        // The wait for the refresh spaces the frames by itself. This only keeps a display that does not wait
-        // from being outrun, and is a little shorter than a refresh so as never to hold a frame back past
-        // one.
-        constexpr double kShareOfARefresh = 0.9;
-        period_ = inSeconds(kShareOfARefresh / refreshHz);
-    } else {
+    if (refreshes >= 2) {
+        // The swap waits for one refresh only, so it is the pacer that leaves out the others.
         period_ = inSeconds(static_cast<double>(refreshes) / refreshHz);
+        following_ = {};
+        return;
     }
+    period_ = inSeconds(1.0 / kFramesPerSecond);
+    // A display of 61 refreshes a second, the fastest that counts as 60, ends each frame 1.6 % of a frame
+    // sooner than due. The share is small enough that a swap that does not wait, on a machine whose frames
+    // take nearly all of their time, runs at most 2 % fast.
+    constexpr double kShareOfAFrame = 0.02;
+    following_ = refreshes == 1 ? inSeconds(kShareOfAFrame / kFramesPerSecond) : Clock::duration{};
 }
 
 FramePacer::Clock::time_point FramePacer::next(Clock::time_point now) {
-    due_ = std::max(due_ + period_, now - period_ / 2);
+    const Clock::time_point due = due_ + period_;
+    if (due <= now - period_ / 2) {
+        due_ = now - period_ / 2;
+    } else if (due > now && due - now < following_) {
+        due_ = now;
+    } else {
+        due_ = due;
+    }
     return due_;
 }
 

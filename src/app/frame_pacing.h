@@ -1,9 +1,13 @@
 // How far apart the desktop's frames begin. The game runs 60 frames a second, since the camera, inertia and
-// the sword's hit window count frames. A display shows a frame only at one of its refreshes, and frames wait
-// for the refresh they are shown at, so that none is torn. So a display that refreshes 60 times a second, or
-// a whole multiple of that, shows each frame for the same number of refreshes: the frames begin that many of
-// its refreshes apart. Any other display cannot show 60 a second evenly, and the frames begin a sixtieth of a
-// second apart.
+// the sword's hit window count frames, and it must do so whether or not the display's swap waits for a
+// refresh: some drivers, settings and virtual or remote displays return from it at once.
+//
+// A display that refreshes 60 times a second shows each frame at one refresh. Its swap, when it waits,
+// spaces the frames by itself; the pacer keeps to a sixtieth of a second, and follows the display where its
+// refreshes come a shade sooner than that, so that no refresh is missed. A display that refreshes a whole
+// multiple of 60 times shows each frame for that many refreshes, and the frames begin that many refreshes
+// apart. Any other display cannot show 60 a second evenly, and the frames begin a sixtieth of a second
+// apart.
 #pragma once
 
 #include <chrono>
@@ -18,6 +22,8 @@ class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
 
+    // `start` is when the first frame begins. The second begins as soon as the first ends, so that where the
+    // swap waits, the frames keep to the display's refreshes from the start.
     explicit FramePacer(Clock::time_point start);
 
     // Of the display that shows the window now; 0 when it is not known.
@@ -30,6 +36,8 @@ public:
 private:
     int refreshHz_ = -1;
     Clock::duration period_{};
+    // How much sooner than due a frame may end and still be taken as the display's own beat.
+    Clock::duration following_{};
     Clock::time_point due_;
 };
 
