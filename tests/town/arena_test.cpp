@@ -2,6 +2,7 @@
 #include "drive/fighter.h"
 #include "save/player_state.h"
 #include "shell/util/time.h"
+#include "support/canned_server.h"
 #include "support/online_test.h"
 #include "support/screen_text.h"
 #include "town/arena/arena_window.h"
@@ -161,4 +162,29 @@ TEST_F(Arena, AWatchedVideoPaysForOneLaterEntry) {
     game.until("battle", 5);
     EXPECT_EQ(GetOtherDict(Saved::Slime1MoviePlay), 0);
     EXPECT_TRUE(DataVI38W::IsCrystal(2));
+}
+
+// A service whose clock once answered the year 2100 had that taken as the time of a free entry. Back on the
+// real time, the next free entry is one wait away, and that wait runs down.
+TEST_F(Arena, AFreeEntryAtAWrongServiceTimeHoldsTheNextBackForOneWaitAtMost) {
+    constexpr double kYear2100 = 4'102'444'800;
+    {
+        const CannedServer wrongClock(fmt::format(R"({{"unixTime":{}}})", kYear2100));
+        drive::Session& game = startOnline("at-arena");
+        divertTo(wrongClock.address);
+        enterFree(game);
+    }
+    EXPECT_NEAR(GetOtherDict(Saved::Slime1LastFreePlayUnixTime), kYear2100, 60);
+
+    drive::Session& game = startOnline("");
+    open(game);
+    askToEnter(game);
+    EXPECT_TRUE(shows("(06:00:00)") || shows("(05:59:5"));
+    EXPECT_FALSE(offers("Button1"));
+    EXPECT_LE(GetOtherDict(Saved::Slime1LastFreePlayUnixTime), QVRTime::GetNowTime());
+    game.back();
+
+    game.wait(10);
+    askToEnter(game);
+    EXPECT_TRUE(shows("(05:59:4"));
 }

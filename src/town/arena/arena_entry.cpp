@@ -49,6 +49,12 @@ void ArenaEntry::offer() {
 }
 
 void ArenaEntry::SlimeStartSelectCommonWindow(double now) {
+    // A last free play later than now came from a wrong answer of the service's clock. Counted as now, it
+    // holds the free entry back for one wait at most, not until that time comes round.
+    if (DataVI38W::GetOtherDict(Saved::Slime1LastFreePlayUnixTime) > now) {
+        DataVI38W::SetOtherDict(Saved::Slime1LastFreePlayUnixTime, now);
+        DataVIroSaveMana::DataSave38();
+    }
     leftTime = kFreeEntrySeconds - (now - DataVI38W::GetOtherDict(Saved::Slime1LastFreePlayUnixTime));
     const bool isFree = leftTime <= 0;
     const bool withVideo = QVRMovieRewardMediator::IsLoaded() || isVideoWatched();
