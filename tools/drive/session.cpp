@@ -17,6 +17,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 
 using engine::Vec2;
 namespace feed = engine::input::feed;
@@ -25,8 +26,6 @@ namespace drive {
 namespace {
 
 constexpr int kShotWidth = 540;
-// Only a service that hangs takes this long, even on a machine that other work keeps busy.
-constexpr double kLongestRequestSeconds = 60;
 constexpr double kVirtualEpoch = 1'750'000'000; // a Sunday in June 2025
 
 Vec2 fromBottomLeft(Vec2 place) {
@@ -55,7 +54,8 @@ Session::Session(const app::Options& options)
     // A player's game runs with the log off, but whoever drives it wants to see what went wrong.
     engine::log::setEnabled(true);
     engine::clock::useVirtualCalendar(kVirtualEpoch);
-    engine::net::HttpClient::lockstepSeconds = kLongestRequestSeconds;
+    // Each request keeps the game's own limit, so that a slow service fails as it would for a player.
+    engine::net::HttpClient::lockstepSeconds = std::numeric_limits<double>::infinity();
     PlayerIDMana::makeIdsFromSeed(options.seed);
     game_.world().draw = [this] {
         if (engine::Capture::anyPending()) draw();

@@ -91,8 +91,9 @@ private:
     }
 
     void setConnection() {
-        // In lockstep the request's own time-out is the virtual clock's, which stands still meanwhile.
-        const double seconds = lockstepSeconds.value_or(request_.timeoutSeconds);
+        // In lockstep the time-out is counted in real time, since the virtual clock stands still meanwhile.
+        const double seconds =
+            std::min(request_.timeoutSeconds, lockstepSeconds.value_or(request_.timeoutSeconds));
         set(CURLOPT_URL, request_.url.c_str());
         if (isThisMachine(request_.url)) set(CURLOPT_PROXY, "");
         set(CURLOPT_NOSIGNAL, 1L);

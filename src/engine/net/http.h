@@ -53,9 +53,8 @@ bool isAllowedAddress(const std::string& url);
 // The scene holds one, which must be live for requests to end.
 class HttpClient : public Component {
 public:
-    // For a virtual clock: sending waits for the answer, which the next pass hands over. Every request then
-    // waits up to this many real seconds, whatever its own time-out, which is counted in frames that do not
-    // pass meanwhile: it is the limit of a server that hangs, not of a slow one.
+    // For a virtual clock: sending waits for the answer, which the next pass hands over. A request then waits
+    // its own time-out in real seconds, during which no frame passes, or this many where that is shorter.
     static inline std::optional<double> lockstepSeconds;
 
     HttpClient();

@@ -2,6 +2,7 @@
 #include "support/silent_server.h"
 #include "support/world_test.h"
 
+#include <chrono>
 #include <thread>
 
 using namespace engine;
@@ -38,6 +39,31 @@ TEST_F(Http, FramesGoOnWhileAServerIsSilentAndEachRequestEndsOnce) {
     }
     runFrames(5);
     EXPECT_EQ(failures, 2);
+}
+
+// A virtual clock stands still while a request is carried out, so the request must still end at its own
+// limit: a silent service then fails as it would for a player, and a test may shorten the wait.
+TEST_F(Http, InLockstepARequestToASilentServerWaitsItsOwnLimitOrAShorterOne) {
+    const struct {
+        double lockstep;
+        double own;
+        double waited;
+    } cases[] = {{30, 0.3, 0.3}, {0.1, 10, 0.1}};
+    root.add<net::HttpClient>();
+    const SilentServer silent;
+    for (const auto& [lockstep, own, waited] : cases) {
+        net::HttpClient::lockstepSeconds = lockstep;
+        bool failed = false;
+        const auto begun = std::chrono::steady_clock::now();
+        net::HttpClient::send(root, {.url = silent.address, .timeoutSeconds = own},
+                              [&failed](const net::Response& response) { failed = response.status == 0; });
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
+        runFrames(1);
+        EXPECT_TRUE(failed) << own;
+        EXPECT_GE(took.count(), waited * 0.9) << own;
+        EXPECT_LT(took.count(), waited + 2) << own;
+    }
+    net::HttpClient::lockstepSeconds.reset();
 }
 
 } // namespace
