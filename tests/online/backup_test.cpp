@@ -1,3 +1,4 @@
+#include "data/localize.h"
 #include "engine/storage/compression.h"
 #include "engine/storage/document.h"
 #include "engine/storage/files.h"
@@ -14,6 +15,7 @@
 #include "support/canned_server.h"
 #include "support/driver_process.h"
 #include "support/online_test.h"
+#include "support/screen_text.h"
 
 #include <fmt/core.h>
 
@@ -113,6 +115,52 @@ TEST_F(Backup, NothingIsSavedOverARestoredCopy) {
     EXPECT_TRUE(QVRStashMana(DataVIro38::kPath).GetRaw() == copied);
 }
 
+// The same copy would come at every start, so a switch that waited on one that cannot be read would keep the
+// player out for good.
+TEST_F(Backup, ASwitchToACopyThatCannotBeReadEndsAndPlayGoesOnAsThisPlayer) {
+    server.reset();
+    drive::Session& game = startOnline();
+    const std::string own = PlayerIDMana::GetUID();
+    DataVIro38::inst->setCoin(4321);
+    DataVIroSaveMana::DataSave38(DataVIroSaveMana::DataSaveType::Fast);
+    const std::string sound = storage::compress(DataVIro38::inst->GetRawDataSave(), 8);
+    const std::string damaged = sound.substr(0, sound.size() / 2);
+    startService();
+    const std::string other = fmt::format("{:032x}", 7);
+    const std::string ownId = operate([&](auto& db) { return service::accounts::logIn(db, own).playerId; });
+    const std::string otherId =
+        operate([&](auto& db) { return service::accounts::logIn(db, other).playerId; });
+    storeCopy(otherId, damaged);
+    operate([&](auto& db) { service::records::orderSwitch(db, ownId, other); });
+
+    const auto toldAndPlaysOn = [&](drive::Session& session, double coins) {
+        session.waitFor(
+            "the box", [] { return shows(L::Main("復元できず")); }, 20);
+        session.wait(2);
+        session.click("ButtonC");
+        session.until("map");
+        EXPECT_FALSE(PopWindowMediator::IsCommonPopWindowOpen());
+        EXPECT_TRUE(DataVI38W::IsCoin(coins) && !DataVI38W::IsCoin(coins + 1));
+        session.wait(kOnePass);
+        EXPECT_EQ(lastToLogIn(), ownId);
+    };
+    toldAndPlaysOn(game, 4321);
+
+    // What is played from now on is saved, and backed up for this player alone.
+    DataVIro38::inst->setCoin(1234);
+    DataVIroSaveMana::DataSave38(DataVIroSaveMana::DataSaveType::Fast);
+    ZandriMana::Backup();
+    game.frame(900);
+    game.wait(kOnePass);
+    EXPECT_TRUE(hasCopy());
+    EXPECT_EQ(operate([&](auto& db) { return cloud_files::fetch(db, otherId); }), damaged);
+
+    // The order stays, and the next start tells the player again and goes on with the save that was played.
+    app::Options options{.dataFolder = folder / "game", .overrides = serviceSettings()};
+    options.overrides.emplace_back("debug.skipTitle=true");
+    toldAndPlaysOn(start(options, "MessageBox"), 1234);
+}
+
 // The switch logs in again, with a new call layer; what the first login began still ends as it should.
 TEST_F(Backup, AnAccountSwitchLogsInAnewAndReadsTheUserDataOnlyOnce) {
     server.reset();
@@ -170,11 +218,15 @@ TEST_F(Backup, ACopyThatIsNoSaveLeavesTheSaveUntouched) {
     const auto before = storage::readFile(path);
     const auto login = operate([](auto& db) { return service::accounts::logIn(db, PlayerIDMana::GetUID()); });
     ZandriSaveFileMana cloud;
+    // Whether the copy was put in place; a copy that was not is told as one that cannot be read.
     const auto restores = [&](const std::string& copy) {
         storeCopy(player(), copy);
         bool restored = false;
-        cloud.LoadAllFiles({login.playerId, login.token}, [&] { restored = true; });
+        bool unreadable = false;
+        cloud.LoadAllFiles(
+            {login.playerId, login.token}, [&] { restored = true; }, [&] { unreadable = true; });
         game.wait(0.2);
+        EXPECT_NE(restored, unreadable);
         return restored;
     };
 
@@ -210,18 +262,22 @@ TEST_F(Backup, ARestoreWhoseListIsRefusedEndsBackups) {
         std::string_view service;
         std::string answer;
         bool endsBackups;
-    } cases[]{{"down", "", true},
-              {"refusing", "[]", true},
-              {"empty", "{}", false},
-              {"garbled copy", listing, false}};
+        bool unreadable;
+    } cases[]{{"down", "", true, false},
+              {"refusing", "[]", true, false},
+              {"empty", "{}", false, false},
+              {"garbled copy", listing, false, true}};
     for (const auto& trial : cases) {
         SCOPED_TRACE(trial.service);
         const CannedServer canned(trial.answer);
         divertTo(trial.answer.empty() ? SilentServer().address : canned.address);
         ZandriSaveFileMana cloud;
-        cloud.LoadAllFiles({"P", "T"}, [] { ADD_FAILURE(); });
+        bool unreadable = false;
+        cloud.LoadAllFiles(
+            {"P", "T"}, [] { ADD_FAILURE(); }, [&unreadable] { unreadable = true; });
         game.wait(0.2);
         EXPECT_EQ(cloud.isDeleteSave(), trial.endsBackups);
+        EXPECT_EQ(unreadable, trial.unreadable);
         EXPECT_FALSE(cloud.IsPlayingSetSendSaveFile());
     }
 }

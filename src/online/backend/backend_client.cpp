@@ -85,7 +85,8 @@ void ZandriMana::GetData_OnSuccess(const Json& data) {
 }
 
 Task<> ZandriMana::ChangeIDAndRestart(std::string uuid) {
-    if (std::exchange(isSwitchingAccount_, true)) co_return;
+    if (accountSwitch_ != AccountSwitch::None) co_return;
+    accountSwitch_ = AccountSwitch::Running;
     jobs_->clear();
     switch_boxes::LoadingLoop();
     co_await engine::wait::seconds(kSecondsBeforeSwitch);
@@ -94,7 +95,16 @@ Task<> ZandriMana::ChangeIDAndRestart(std::string uuid) {
         DataVIro38::isStopSave = DataVIro59::isStopSave = true;
         switch_boxes::RestartLoop();
     };
-    Login([this, stopForRestart] { saveFile_->LoadAllFiles(calls_->connection(), stopForRestart); }, uuid);
+    // The same copy would come at every start, so waiting on it would keep the player out for good. Logged
+    // in again as this save's player, nothing of this device's play goes to the other account.
+    const auto playOn = [this] {
+        accountSwitch_ = AccountSwitch::Ended;
+        switch_boxes::Unreadable();
+        Login();
+    };
+    Login([this, stopForRestart,
+           playOn] { saveFile_->LoadAllFiles(calls_->connection(), stopForRestart, playOn); },
+          uuid);
 }
 
 void ZandriMana::UPD_TitleData_Success(const Json& data) {

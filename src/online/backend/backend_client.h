@@ -129,7 +129,8 @@ private:
     engine::Task<void> logIn(Action compFunc, std::string uuid);
     // Obeys what the operator has left in the user data.
     void GetData_OnSuccess(const engine::Json& data);
-    // Takes over another account's save. Play ends here; the next start runs as that account.
+    // Takes over another account's save. Play ends here; the next start runs as that account. A copy that
+    // cannot be read ends the switch instead: the player is told, and plays on as this save's own player.
     engine::Task<void> ChangeIDAndRestart(std::string uuid);
     static void UPD_TitleData_Success(const engine::Json& data);
 
@@ -146,5 +147,8 @@ private:
     std::unique_ptr<ZandriSaveFileMana> saveFile_;
     std::unique_ptr<BackupSchedule> backups_;
     float sumTime_ = 0; // since the last pass
-    bool isSwitchingAccount_ = false;
+    // One switch a run. Passes over the job table stop while it runs, and go on once it has ended without
+    // taking over the other save.
+    enum class AccountSwitch { None, Running, Ended };
+    AccountSwitch accountSwitch_ = AccountSwitch::None;
 };

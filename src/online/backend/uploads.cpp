@@ -60,7 +60,7 @@ void ZandriMana::SetToukei_Slime_Fast(const Action& success, const Action& error
 }
 
 void ZandriMana::onFrame() {
-    if (!calls_ || isSwitchingAccount_) return;
+    if (!calls_ || accountSwitch_ == AccountSwitch::Running) return;
     sumTime_ += engine::realDeltaTime();
     if (sumTime_ <= kPassSeconds) return;
     const float dtime = std::exchange(sumTime_, 0);

@@ -80,9 +80,10 @@ void ZandriSaveFileMana::Save_DeleteBackUp_AbortFileUploadsRequest(const Connect
     engine::spawn(*this, abortUpload(connection));
 }
 
-void ZandriSaveFileMana::LoadAllFiles(const Connection& connection, const engine::Action& compFunc) {
+void ZandriSaveFileMana::LoadAllFiles(const Connection& connection, const engine::Action& compFunc,
+                                      const engine::Action& unreadable) {
     begin(Transfer::Download);
-    engine::spawn(*this, restore(connection, compFunc));
+    engine::spawn(*this, restore(connection, compFunc, unreadable));
 }
 
 void ZandriSaveFileMana::begin(Transfer transfer) {
@@ -96,7 +97,8 @@ Task<> ZandriSaveFileMana::upload(Connection connection, std::string payload) {
     if (!succeeded) isDeleteSave_ = true;
 }
 
-Task<> ZandriSaveFileMana::restore(Connection connection, engine::Action compFunc) {
+Task<> ZandriSaveFileMana::restore(Connection connection, engine::Action compFunc,
+                                   engine::Action unreadable) {
     const Reply listed = co_await connection.call(wire::kListFiles);
     // As a failed upload does, a refused list ends backups. A list without the copy, or a copy that does not
     // come, changes nothing.
@@ -105,5 +107,10 @@ Task<> ZandriSaveFileMana::restore(Connection connection, engine::Action compFun
     if (const std::optional<std::string> address = addressIn(listed))
         packed = co_await connection.get(*address);
     transfer_ = Transfer::None;
-    if (packed && replaceSave(*packed)) compFunc();
+    if (!packed) co_return;
+    if (replaceSave(*packed)) {
+        compFunc();
+    } else if (unreadable) {
+        unreadable();
+    }
 }

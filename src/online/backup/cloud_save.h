@@ -17,9 +17,11 @@ public:
     void Save_DeleteBackUp_AbortFileUploadsRequest(const backend::Connection& connection);
 
     // Replaces the main save's file with the account's copy, and then runs `compFunc`, which must stop all
-    // saving. On any failure the file stays as it is and nothing runs; one that lists no files at all ends
-    // backups too.
-    void LoadAllFiles(const backend::Connection& connection, const engine::Action& compFunc);
+    // saving. On any failure the file stays as it is; one that lists no files at all ends backups too. A copy
+    // that arrives and cannot be read as a save, which no later try would mend, runs `unreadable`; after
+    // any other failure nothing runs.
+    void LoadAllFiles(const backend::Connection& connection, const engine::Action& compFunc,
+                      const engine::Action& unreadable);
 
 private:
     enum class Transfer { None, Upload, Download };
@@ -27,7 +29,8 @@ private:
     // Throws while another is running.
     void begin(Transfer transfer);
     engine::Task<> upload(backend::Connection connection, std::string payload);
-    engine::Task<> restore(backend::Connection connection, engine::Action compFunc);
+    engine::Task<> restore(backend::Connection connection, engine::Action compFunc,
+                           engine::Action unreadable);
 
     Transfer transfer_ = Transfer::None;
     bool isDeleteSave_ = false;

@@ -1,4 +1,5 @@
-// The two message boxes of an account switch. Neither can be left: the way out is to close the game.
+// The message boxes of an account switch. The loading box and the restart box cannot be left: the way out is
+// to close the game.
 #pragma once
 
 namespace switch_boxes {
@@ -7,5 +8,7 @@ namespace switch_boxes {
 void LoadingLoop();
 // Once it is in place.
 void RestartLoop();
+// In place of the loading box, when the save that came cannot be read. It closes, and play goes on.
+void Unreadable();
 
 } // namespace switch_boxes
