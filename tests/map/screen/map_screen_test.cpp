@@ -107,6 +107,8 @@ TEST_P(MapDrag, TheMapMovesByThreeQuartersOfTheFingersWayInTheScreensOwnPixels) 
         EXPECT_NEAR(moved.y, expected.y, 1) << quality;
         EXPECT_TRUE(drive::View::take().windows.empty());
     }
+    // The quality outlives the game, and a high one would spare later tests their camera shake.
+    ScreenMana::ChangeScreenRate(DataVI59W::GetScreenScaletype(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoShapes, MapDrag,
