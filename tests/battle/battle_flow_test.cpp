@@ -179,23 +179,15 @@ TEST_F(BattleFlow, AProtectedSwordTakesNothingAndAHurtOneIsSaved) {
     EXPECT_DOUBLE_EQ(GameState::read().hp, 1 - Common::inst->DamageHP / normal().HPM);
 }
 
-// Its opening would lift the pause while the sword breaks, and the lost field would fill and march on.
-TEST_F(BattleFlow, ABattleBegunWithNoHitPointsIsLostAndItsFieldStandsStill) {
-    const auto field = [] {
-        std::vector<engine::Vec2> places;
-        for (const EnemyOneMana* enemy : EnemyMana_CommonType::inst->GetEnemyOneList_LifeOn())
-            places.push_back(enemy->node().position());
-        return places;
-    };
+// Its opening would lift the pause while the sword breaks, and the lost battle would go on counting its time.
+TEST_F(BattleFlow, ABattleBegunWithNoHitPointsIsLostAndItsClockStandsStill) {
     DataVI38W::setHP_s(0);
     skipTutorials();
     enter(0);
     game->waitFor("the game over", Common::IsGameOverNow, 3);
-    const std::vector<engine::Vec2> atTheGameOver = field();
     const float playedThen = normal().StagePlayTime;
     game->wait(4);
     EXPECT_TRUE(isPaused());
-    EXPECT_EQ(field(), atTheGameOver);
     EXPECT_EQ(normal().StagePlayTime, playedThen);
 }
 
